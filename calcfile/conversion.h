@@ -1,0 +1,38 @@
+#pragma once
+// Rewriting a TI-92 Plus text file as a Voyage 200 text file and back: only
+// header bytes change, so the data and its checksum stay as they are.
+
+#include <cstddef>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calcfile {
+
+// Smallest source the rewrite accepts: a whole header and its end bytes.
+constexpr std::size_t TailleMinConversion = 94;
+
+// "dd/mm/yy, hh:mm" for a local time (15 characters).
+std::string dateConversion(const std::tm &heureLocale);
+
+// The Voyage 200 file for a TI-92 Plus file's bytes: "P" at offset 6,
+// "TextObject file " at 18 and the date text at 34. Nothing for a source
+// shorter than TailleMinConversion.
+std::optional<std::string> versV200(std::string_view source, std::string_view dateHeure);
+
+// The TI-92 Plus file for a Voyage 200 file's bytes: 31 spaces from offset 18.
+std::optional<std::string> versTI92(std::string_view source);
+
+// The name with its extension replaced: the last "." after the last "/"
+// starts the extension; a file part without "." gets "." and the extension
+// appended; an empty name stays empty.
+std::string nomV200(std::string_view nom);
+std::string nomTI92(std::string_view nom);
+
+// The first word of a command line: up to its first space found from the
+// second character on, then trimmed of spaces at both ends; the whole
+// trimmed line when there is no such space.
+std::string premierMot(std::string_view ligne);
+
+} // namespace calcfile

@@ -1,0 +1,66 @@
+#pragma once
+// The calculator's text-variable file: layout constants, the two line
+// conversions between editor text (CR LF line ends) and calculator text
+// (a line-type byte before every line, lines separated by a bare CR), and the
+// checksum. Every string here is a string of calculator codes, one byte each.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calcfile {
+
+// Values of the document's file type; 1 to 4 also index the save filters.
+enum class TypeFichier : int { Inconnu = 0, TI89 = 1, TI92Plus = 2, TI92 = 3, Texte = 4 };
+
+constexpr std::size_t TailleEntete = 90;       // bytes before the calculator text
+constexpr std::size_t TailleHorsTexte = 94;    // header + 0x00, 0xE0 and the checksum
+constexpr std::size_t MaxTexteEcrit = 65531;   // largest calculator text the size field holds
+constexpr std::size_t MaxTailleLue = 32767;    // largest size field the reader accepts
+constexpr std::size_t MaxCaracteresTexte = 32000; // plain-text files
+constexpr std::uint8_t TypeVariableTexte = 0x0B;
+
+// Offsets in the file.
+constexpr std::size_t PosSignature = 0;
+constexpr std::size_t PosDossier = 10;
+constexpr std::size_t PosCommentaire = 18;
+constexpr std::size_t PosTexteCommentaire = 24;
+constexpr std::size_t PosNbVariables = 58;
+constexpr std::size_t PosOffsetDonnees = 60;
+constexpr std::size_t PosVariable = 64;
+constexpr std::size_t PosTypeVariable = 72;
+constexpr std::size_t PosLongueurFichier = 76;
+constexpr std::size_t PosMarque = 80;
+constexpr std::size_t PosTailleVariable = 86;
+constexpr std::size_t PosCurseur = 88;
+constexpr std::size_t PosTexte = 90;
+constexpr std::size_t LongueurNom = 8;
+
+constexpr std::string_view Commentaire = "file created with Quillet";
+
+// The 8-character signature of a calculator type; empty for the others.
+std::string_view signature(TypeFichier type);
+
+// Editor text to calculator text, and back.
+std::string versCalculatrice(std::string_view editeur);
+std::string versEditeur(std::string_view calculatrice);
+
+// Checksum of the variable's data: the bytes from the size field to the 0xE0
+// type byte, for a calculator text `calculatrice`.
+std::uint16_t checksum(std::string_view calculatrice);
+
+// The number of bytes the text takes on the calculator, as the status bar shows
+// it: length + 7 - the number of code-12 characters.
+std::size_t tailleSurTI(std::string_view editeur);
+
+// The extension of a name: the text after its last "."; "" when it holds none.
+std::string extension(std::string_view nom);
+
+// Type from the extension (89t, 9xt, 92t, txt, any letter case), else Inconnu.
+TypeFichier typeParExtension(std::string_view chemin);
+
+// Type from the first bytes of a file: the exact signatures, else Texte.
+TypeFichier typeParSignature(std::string_view debut);
+
+} // namespace calcfile

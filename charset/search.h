@@ -1,0 +1,21 @@
+#pragma once
+// Text search over calculator codes, with the calculator's letter-case rule.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace charset {
+
+// The small form of a letter: A-Z give a-z, the accented capitals 192-222
+// (but 215) give the code 32 higher; any other code is returned unchanged.
+unsigned char minuscule(unsigned char code);
+
+// First occurrence of `cherche` in `texte` that starts at the 1-based
+// position `debut` or later; its 0-based start, or nothing. With `casse`
+// false, letters match regardless of case (see minuscule). An empty
+// `cherche`, or a start beyond the text, finds nothing.
+std::optional<std::size_t> chercherTexte(std::string_view texte, std::string_view cherche,
+                                         std::size_t debut, bool casse);
+
+} // namespace charset
