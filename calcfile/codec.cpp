@@ -1,0 +1,163 @@
+#include "calcfile/codec.h"
+
+#include <algorithm>
+
+namespace calcfile {
+
+namespace {
+
+constexpr std::uint32_t OffsetDonnees = 82; // where the variable entry's data starts
+
+// "65 531": thousands separated by a space, as French texts write them.
+std::string nombre(std::size_t n) {
+    std::string chiffres = std::to_string(n);
+    for (auto pos = chiffres.size(); pos > 3; pos -= 3)
+        chiffres.insert(pos - 3, 1, ' ');
+    return chiffres;
+}
+
+unsigned char octet(std::string_view octets, std::size_t pos) {
+    return static_cast<unsigned char>(octets[pos]);
+}
+
+void ecrire16Gros(std::string &octets, std::size_t pos, std::size_t valeur) {
+    octets[pos] = static_cast<char>((valeur >> 8) & 0xFF);
+    octets[pos + 1] = static_cast<char>(valeur & 0xFF);
+}
+
+void ecrirePetit(std::string &octets, std::size_t pos, std::size_t valeur, std::size_t taille) {
+    for (std::size_t i = 0; i < taille; ++i)
+        octets[pos + i] = static_cast<char>((valeur >> (8 * i)) & 0xFF);
+}
+
+// At most 8 bytes of the name; the rest of the field stays zero.
+void ecrireNom(std::string &octets, std::size_t pos, std::string_view nom) {
+    const auto utile = nom.substr(0, LongueurNom);
+    std::copy(utile.begin(), utile.end(), octets.begin() + static_cast<std::ptrdiff_t>(pos));
+}
+
+// The first byte is always part of the name; it ends at the first zero byte
+// after it, or with the field.
+std::string lireNom(std::string_view octets, std::size_t pos) {
+    const auto champ = octets.substr(pos, LongueurNom);
+    const auto fin = champ.find('\0', 1);
+    return std::string(champ.substr(0, fin));
+}
+
+std::size_t tailleVariable(std::string_view octets) {
+    return std::size_t{octet(octets, PosTailleVariable)} << 8 |
+           octet(octets, PosTailleVariable + 1);
+}
+
+} // namespace
+
+Ecriture ecrireTI(TypeFichier type, const VariableTexte &contenu) {
+    const auto sig = signature(type);
+    if (sig.empty())
+        return {{}, "Type de fichier de calculatrice inconnu."};
+
+    const std::string calc = versCalculatrice(contenu.texte);
+    const std::size_t longueur = calc.size();
+    if (longueur > MaxTexteEcrit) {
+        return {{},
+                "Texte trop long pour un fichier de calculatrice : " + nombre(longueur) +
+                    " octets (" + nombre(MaxTexteEcrit) + " au plus)."};
+    }
+    const std::size_t taille = longueur + 4;
+
+    std::string octets(TailleEntete, '\0');
+    std::copy(sig.begin(), sig.end(), octets.begin() + PosSignature);
+    octets[8] = 0x01;
+    ecrireNom(octets, PosDossier, contenu.dossier);
+    std::copy(Commentaire.begin(), Commentaire.end(), octets.begin() + PosTexteCommentaire);
+    ecrirePetit(octets, PosNbVariables, 1, 2);
+    ecrirePetit(octets, PosOffsetDonnees, OffsetDonnees, 4);
+    ecrireNom(octets, PosVariable, contenu.variable);
+    octets[PosTypeVariable] = static_cast<char>(TypeVariableTexte);
+    ecrirePetit(octets, PosLongueurFichier, longueur + TailleHorsTexte, 4);
+    octets[PosMarque] = static_cast<char>(0xA5);
+    octets[PosMarque + 1] = 0x5A;
+    ecrire16Gros(octets, PosTailleVariable, taille);
+    ecrire16Gros(octets, PosCurseur, 1);
+
+    const std::uint16_t somme = checksum(calc);
+    octets.reserve(longueur + TailleHorsTexte);
+    octets += calc;
+    octets.push_back('\0');
+    octets.push_back(static_cast<char>(0xE0));
+    octets.push_back(static_cast<char>(somme & 0xFF));
+    octets.push_back(static_cast<char>(somme >> 8));
+    return {std::move(octets), {}};
+}
+
+Lecture lireTI(std::string_view octets) {
+    Lecture lecture;
+    if (octets.size() < PosCurseur) {
+        lecture.erreur =
+            "Fichier trop court pour un fichier de calculatrice : " + nombre(octets.size()) +
+            " octets.";
+        return lecture;
+    }
+    // The size field is read as a signed 16-bit number: a high byte of 128 or
+    // more is refused.
+    const std::size_t taille = tailleVariable(octets);
+    if (taille > MaxTailleLue) {
+        lecture.erreur = "Taille de variable trop grande : " + nombre(taille) + " octets (" +
+                         nombre(MaxTailleLue) + " au plus).";
+        return lecture;
+    }
+    if (taille < 4) {
+        lecture.erreur =
+            "Taille de variable incorrecte : " + nombre(taille) + " octets (4 au moins).";
+        return lecture;
+    }
+    const std::size_t longueur = taille - 4;
+    if (octets.size() < PosTexte + longueur) {
+        lecture.erreur = "Fichier tronqué : " + nombre(longueur) + " octets de texte annoncés, " +
+                         nombre(octets.size() > PosTexte ? octets.size() - PosTexte : 0) +
+                         " présents.";
+        return lecture;
+    }
+    lecture.contenu.dossier = lireNom(octets, PosDossier);
+    lecture.contenu.variable = lireNom(octets, PosVariable);
+    lecture.contenu.texte = versEditeur(octets.substr(PosTexte, longueur));
+    return lecture;
+}
+
+bool checksumValide(std::string_view octets) {
+    if (octets.size() < PosCurseur)
+        return false;
+    const std::size_t finDonnees = PosCurseur + tailleVariable(octets);
+    if (octets.size() < finDonnees + 2)
+        return false;
+    unsigned somme = 0;
+    for (std::size_t pos = PosTailleVariable; pos < finDonnees; ++pos)
+        somme += octet(octets, pos);
+    const unsigned stocke = octet(octets, finDonnees) | unsigned{octet(octets, finDonnees + 1)}
+                                                            << 8;
+    return (somme & 0xFFFF) == stocke;
+}
+
+LectureTexte lireTexte(std::string_view octets) {
+    constexpr char CR = 13;
+    constexpr char LF = 10;
+    LectureTexte lecture;
+    std::size_t debut = 0;
+    while (debut < octets.size()) {
+        const auto cr = octets.find(CR, debut);
+        const auto fin = cr == std::string_view::npos ? octets.size() : cr;
+        lecture.texte.append(octets.substr(debut, fin - debut));
+        lecture.texte += "\r\n";
+        if (lecture.texte.size() > MaxCaracteresTexte) {
+            lecture.texte.clear();
+            lecture.tropVolumineux = true;
+            return lecture;
+        }
+        debut = fin + 1;
+        if (cr != std::string_view::npos && debut < octets.size() && octets[debut] == LF)
+            ++debut;
+    }
+    return lecture;
+}
+
+} // namespace calcfile

@@ -1,0 +1,110 @@
+#include "calcfile/format.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace calcfile {
+
+namespace {
+
+constexpr char CR = 13;
+constexpr char LF = 10;
+constexpr char FF = 12;
+constexpr char Espace = ' ';
+
+} // namespace
+
+std::string_view signature(TypeFichier type) {
+    switch (type) {
+    case TypeFichier::TI89:
+        return "**TI89**";
+    case TypeFichier::TI92Plus:
+        return "**TI92P*";
+    case TypeFichier::TI92:
+        return "**TI92**";
+    default:
+        return {};
+    }
+}
+
+std::string versCalculatrice(std::string_view editeur) {
+    std::string calc;
+    calc.reserve(editeur.size() + 1);
+    if (editeur.empty() || editeur.front() != FF)
+        calc.push_back(Espace);
+    // Every LF becomes the next line's line-type byte: a space, or nothing
+    // when the line already starts with its bookmark marker.
+    for (std::size_t i = 0; i < editeur.size(); ++i) {
+        const char c = editeur[i];
+        if (c != LF)
+            calc.push_back(c);
+        else if (i + 1 >= editeur.size() || editeur[i + 1] != FF)
+            calc.push_back(Espace);
+    }
+    return calc;
+}
+
+std::string versEditeur(std::string_view calculatrice) {
+    std::string editeur;
+    editeur.reserve(calculatrice.size() + calculatrice.size() / 8 + 1);
+    std::size_t i = 0;
+    if (!calculatrice.empty() && calculatrice.front() != FF)
+        i = 1; // the first line's line-type byte
+    // The byte after each CR is a line-type byte: it becomes the LF, except a
+    // bookmark marker, which stays at the start of the line.
+    while (i < calculatrice.size()) {
+        const char c = calculatrice[i++];
+        editeur.push_back(c);
+        if (c != CR)
+            continue;
+        editeur.push_back(LF);
+        if (i < calculatrice.size() && calculatrice[i] != FF)
+            ++i;
+    }
+    return editeur;
+}
+
+std::uint16_t checksum(std::string_view calculatrice) {
+    const std::size_t taille = calculatrice.size() + 4;
+    unsigned somme = ((taille >> 8) & 0xFF) + (taille & 0xFF) + 0x01 + 0xE0;
+    for (const char c : calculatrice)
+        somme += static_cast<unsigned char>(c);
+    return static_cast<std::uint16_t>(somme & 0xFFFF);
+}
+
+std::size_t tailleSurTI(std::string_view editeur) {
+    const auto signets = static_cast<std::size_t>(std::count(editeur.begin(), editeur.end(), FF));
+    return editeur.size() + 7 - signets;
+}
+
+std::string extension(std::string_view nom) {
+    const auto point = nom.rfind('.');
+    if (point == std::string_view::npos)
+        return {};
+    return std::string(nom.substr(point + 1));
+}
+
+TypeFichier typeParExtension(std::string_view chemin) {
+    std::string ext = extension(chemin);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == "89t")
+        return TypeFichier::TI89;
+    if (ext == "9xt")
+        return TypeFichier::TI92Plus;
+    if (ext == "92t")
+        return TypeFichier::TI92;
+    if (ext == "txt")
+        return TypeFichier::Texte;
+    return TypeFichier::Inconnu;
+}
+
+TypeFichier typeParSignature(std::string_view debut) {
+    for (const auto type : {TypeFichier::TI89, TypeFichier::TI92Plus, TypeFichier::TI92}) {
+        if (debut.substr(0, 8) == signature(type))
+            return type;
+    }
+    return TypeFichier::Texte;
+}
+
+} // namespace calcfile

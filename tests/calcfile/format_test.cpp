@@ -1,0 +1,130 @@
+#include "calcfile/format.h"
+#include "octets.h"
+
+#include <gtest/gtest.h>
+
+namespace calcfile {
+namespace {
+
+using namespace std::string_literals;
+
+struct CasConversion {
+    std::string editeur;
+    std::string calculatrice;
+};
+
+// Editor text and the calculator text it becomes; each also comes back whole.
+const CasConversion conversions[] = {
+    {"", " "},
+    {"A\r\nB", " A\r B"},
+    {"A\r\n\fB\r\nC", " A\r\fB\r C"},
+    {"\fA", "\fA"},
+    {"\fA\r\n\fB", "\fA\r\fB"},
+    {"A\r\n", " A\r "},
+    {"\r\n\r\n", " \r \r "},
+    {"A\r\n\r\n\fB", " A\r \r\fB"},
+};
+
+TEST(Conversion, EditorTextToCalculatorTextAndBack) {
+    for (const auto &cas : conversions) {
+        SCOPED_TRACE(cas.editeur);
+        EXPECT_EQ(versCalculatrice(cas.editeur), cas.calculatrice);
+        EXPECT_EQ(versEditeur(cas.calculatrice), cas.editeur);
+    }
+}
+
+TEST(Conversion, UnpairedLineEndsFollowTheLineTypeRule) {
+    // A lone LF becomes a space, or disappears before a bookmark marker.
+    EXPECT_EQ(versCalculatrice("A\nB"), " A B");
+    EXPECT_EQ(versCalculatrice("A\n\fB"), " A\fB");
+    // A lone CR stays; on the way back the byte after it is taken as a
+    // line-type byte.
+    EXPECT_EQ(versCalculatrice("A\rB"), " A\rB");
+    EXPECT_EQ(versEditeur(" A\rBC"), "A\r\nC");
+    EXPECT_EQ(versEditeur(" A\r"), "A\r\n");
+    EXPECT_EQ(versEditeur(" A\r\r\rB"), "A\r\n\r\n");
+    EXPECT_EQ(versEditeur(""), "");
+    EXPECT_EQ(versEditeur("X"), "");
+}
+
+TEST(Checksum, CoversSizeCursorTextAndEndBytes) {
+    EXPECT_EQ(checksum(" "), 0x0106);
+    EXPECT_EQ(checksum(" A\r B"), 0x01BA);
+    // Wraps modulo 65536: 300 bytes of 255, size 304 = 0x0130.
+    const unsigned attendu = (300u * 255 + 0x01 + 0x30 + 0x01 + 0xE0) % 65536;
+    EXPECT_EQ(checksum(std::string(300, '\xFF')), attendu);
+    EXPECT_EQ(checksum(std::string(65531, '\xFF')),
+              (65531u * 255 + 0xFF + 0xFF + 0x01 + 0xE0) % 65536);
+}
+
+TEST(TailleSurTI, LengthPlusSevenLessBookmarks) {
+    EXPECT_EQ(tailleSurTI(""), 7u);
+    EXPECT_EQ(tailleSurTI("A\r\nB"), 11u);
+    EXPECT_EQ(tailleSurTI("\fA\r\n\fB"), 11u);
+    EXPECT_EQ(tailleSurTI("A\fB"), 9u); // any code 12 counts
+}
+
+TEST(TailleSurTI, IsTheVariableSizePlusTwoWhenBookmarksStartLines) {
+    for (const auto &cas : conversions) {
+        SCOPED_TRACE(cas.editeur);
+        EXPECT_EQ(tailleSurTI(cas.editeur), cas.calculatrice.size() + 4 + 2);
+    }
+}
+
+TEST(Extension, TextAfterTheLastDot) {
+    const struct {
+        const char *nom, *extension;
+    } cas[] = {
+        {"", ""},           {"fichier", ""},         {"a.89T", "89T"},
+        {"a.b.txt", "txt"}, {"C:/a.89t/b", "89t/b"}, {"C:\\a.b\\c", "b\\c"},
+        {"fin.", ""},       {".cache", "cache"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(extension(c.nom), c.extension) << c.nom;
+}
+
+TEST(Type, ByExtensionInAnyLetterCase) {
+    const struct {
+        const char *chemin;
+        TypeFichier type;
+    } cas[] = {
+        {"X.89T", TypeFichier::TI89},        {"x.89t", TypeFichier::TI89},
+        {"/d/x.9XT", TypeFichier::TI92Plus}, {"x.9xt", TypeFichier::TI92Plus},
+        {"x.92T", TypeFichier::TI92},        {"X.TXT", TypeFichier::Texte},
+        {"x.txt", TypeFichier::Texte},       {"C:/a.89t/b", TypeFichier::Inconnu},
+        {"x.v2t", TypeFichier::Inconnu},     {"x.89", TypeFichier::Inconnu},
+        {"x", TypeFichier::Inconnu},         {"", TypeFichier::Inconnu},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(typeParExtension(c.chemin), c.type) << c.chemin;
+}
+
+TEST(Type, BySignatureExactly) {
+    const struct {
+        std::string debut;
+        TypeFichier type;
+    } cas[] = {
+        {"**TI89**", TypeFichier::TI89},
+        {"**TI92P*\x01\x00main"s, TypeFichier::TI92Plus},
+        {"**TI92**rest", TypeFichier::TI92},
+        {"**ti92**", TypeFichier::Texte},
+        {"**TI92*", TypeFichier::Texte},
+        {"**TI92P", TypeFichier::Texte},
+        {"", TypeFichier::Texte},
+        {"Hello, world", TypeFichier::Texte},
+        {"**TI92**"s.insert(0, 1, '\0'), TypeFichier::Texte},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(typeParSignature(c.debut), c.type) << c.debut;
+}
+
+TEST(Signature, OfEachType) {
+    EXPECT_EQ(signature(TypeFichier::TI89), "**TI89**");
+    EXPECT_EQ(signature(TypeFichier::TI92Plus), "**TI92P*");
+    EXPECT_EQ(signature(TypeFichier::TI92), "**TI92**");
+    EXPECT_EQ(signature(TypeFichier::Texte), "");
+    EXPECT_EQ(signature(TypeFichier::Inconnu), "");
+}
+
+} // namespace
+} // namespace calcfile
