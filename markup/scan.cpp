@@ -1,0 +1,101 @@
+#include "scan.h"
+
+#include <algorithm>
+
+namespace markup {
+
+namespace {
+
+// The tag that starts at `i`, if any: a sign followed by one of its letters.
+// A sign that is the last character of the text is ordinary.
+bool baliseEn(std::string_view texte, std::size_t i, Genre &genre) {
+    if (i + 1 >= texte.size()) {
+        return false;
+    }
+    if (texte[i] == '&' && estLettreLigne(texte[i + 1])) {
+        genre = Genre::Ligne;
+        return true;
+    }
+    if (texte[i] == '#' && estLettreStyle(texte[i + 1])) {
+        genre = Genre::Style;
+        return true;
+    }
+    return false;
+}
+
+bool debutDeLigne(std::string_view texte, std::size_t i) {
+    return i == 0 || texte[i - 1] == '\n';
+}
+
+bool marqueurEn(std::string_view texte, std::size_t i) {
+    return texte[i] == Signet && debutDeLigne(texte, i);
+}
+
+} // namespace
+
+std::vector<Marque> marques(std::string_view texte) {
+    std::vector<Marque> resultat;
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        Genre genre{};
+        if (baliseEn(texte, i, genre)) {
+            resultat.push_back({i, 2, genre});
+            i += 2;
+        } else {
+            if (marqueurEn(texte, i)) {
+                resultat.push_back({i, 1, Genre::Signet});
+            }
+            i += 1;
+        }
+    }
+    return resultat;
+}
+
+std::string supprBalises(std::string_view chaine) {
+    std::string resultat;
+    resultat.reserve(chaine.size());
+    std::size_t i = 0;
+    while (i < chaine.size()) {
+        Genre genre{};
+        if (baliseEn(chaine, i, genre)) {
+            i += 2;
+        } else {
+            resultat += chaine[i];
+            i += 1;
+        }
+    }
+    return resultat;
+}
+
+std::vector<EntreeSignet> signets(std::string_view texte) {
+    std::vector<std::size_t> marqueurs;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (marqueurEn(texte, i)) {
+            marqueurs.push_back(i);
+        }
+    }
+
+    std::vector<EntreeSignet> entrees;
+    entrees.reserve(marqueurs.size());
+    // The next CR LF at or after the last search start; searches only move
+    // forward, so the whole table costs one pass over the text.
+    std::size_t finLigne = 0;
+    bool finConnue = false;
+    for (std::size_t k = 0; k < marqueurs.size(); ++k) {
+        const std::size_t debut = marqueurs[k] + 1;
+        if (!finConnue || (finLigne != std::string_view::npos && finLigne < debut)) {
+            finLigne = texte.find("\r\n", debut);
+            finConnue = true;
+        }
+        std::size_t fin = finLigne == std::string_view::npos ? texte.size() : finLigne;
+        // A lone LF followed by a marker starts the next bookmark line: the
+        // title stops there rather than running on into the next entry.
+        if (k + 1 < marqueurs.size()) {
+            fin = std::min(fin, marqueurs[k + 1] - 1);
+        }
+        entrees.push_back({supprBalises(texte.substr(debut, fin - debut)), marqueurs[k]});
+    }
+    return entrees;
+}
+
+} // namespace markup
