@@ -2,6 +2,8 @@
 // The viewer's markup vocabulary: line tags ("&" + letter), style tags
 // ("#" + letter) and the bookmark marker (code 12 at a line start), the tag
 // toolbar's table, the default title styles and tag colours.
+// Texts shown to the user (captions, descriptions, tooltips) are UTF-8; tag
+// and style texts are calculator codes.
 
 #include <array>
 #include <cstdint>
