@@ -1,0 +1,80 @@
+// Arbitrary bytes as a calculator file: lireTI, checksumValide and the typing
+// must never read out of bounds, and a file that lireTI accepts, written again
+// by ecrireTI, must read back to the same content.
+
+#include "calcfile/codec.h"
+#include "verifier.h"
+
+#include <cstdint>
+#include <string>
+
+using namespace calcfile;
+
+namespace {
+
+void verifierTypage(std::string_view octets) {
+    const auto type = typeParSignature(octets);
+    VERIFIER(type == TypeFichier::TI89 || type == TypeFichier::TI92Plus ||
+             type == TypeFichier::TI92 || type == TypeFichier::Texte);
+    if (type != TypeFichier::Texte)
+        VERIFIER(octets.substr(0, 8) == signature(type));
+
+    // The same bytes as a file name.
+    const auto ext = extension(octets);
+    VERIFIER(ext.find('.') == std::string::npos);
+    VERIFIER(ext.size() < octets.size() || ext.empty());
+    if (typeParExtension(octets) != TypeFichier::Inconnu)
+        VERIFIER(ext.size() == 3);
+}
+
+void verifierRelecture(std::string_view octets) {
+    const bool valide = checksumValide(octets);
+    const auto lecture = lireTI(octets);
+    if (!lecture.ok()) {
+        VERIFIER(lecture.contenu.texte.empty());
+        return;
+    }
+    const std::size_t tailleVariable =
+        static_cast<unsigned char>(octets[PosTailleVariable]) * 256u +
+        static_cast<unsigned char>(octets[PosTailleVariable + 1]);
+    VERIFIER(tailleVariable >= 4 && tailleVariable <= MaxTailleLue);
+    VERIFIER(octets.size() >= TailleEntete + tailleVariable - 4);
+    VERIFIER(!lecture.contenu.dossier.empty() && lecture.contenu.dossier.size() <= LongueurNom);
+    VERIFIER(!lecture.contenu.variable.empty() && lecture.contenu.variable.size() <= LongueurNom);
+
+    auto type = typeParSignature(octets);
+    if (type == TypeFichier::Texte)
+        type = TypeFichier::TI89;
+    const auto ecriture = ecrireTI(type, lecture.contenu);
+    VERIFIER(ecriture.ok());
+    VERIFIER(checksumValide(ecriture.octets));
+    VERIFIER(typeParSignature(ecriture.octets) == type);
+
+    // The writer may make the text one byte longer (a final bare CR gets its
+    // line-type byte), which can take it past what the reader accepts.
+    const auto relecture = lireTI(ecriture.octets);
+    const bool lisible = ecriture.octets.size() - TailleHorsTexte + 4 <= MaxTailleLue;
+    VERIFIER(relecture.ok() == lisible);
+    if (!lisible)
+        return;
+    VERIFIER(relecture.contenu.dossier == lecture.contenu.dossier);
+    VERIFIER(relecture.contenu.variable == lecture.contenu.variable);
+    const auto &texte = lecture.contenu.texte;
+    if (fuzz::finsDeLigneAppariees(texte))
+        VERIFIER(relecture.contenu.texte == texte);
+    else
+        VERIFIER(relecture.contenu.texte == versEditeur(versCalculatrice(texte)));
+
+    // A file that is exactly what the writer makes has a valid checksum.
+    if (ecriture.octets == octets)
+        VERIFIER(valide);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille) {
+    const std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
+    verifierTypage(octets);
+    verifierRelecture(octets);
+    return 0;
+}
