@@ -1,0 +1,206 @@
+#include "calcfile/codec.h"
+#include "tools/calctext/commandes.h"
+#include "tools/calctext/fichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Calctext : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dossier = fs::temp_directory_path() /
+                  ("calctext-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    std::string chemin(const std::string &nom) const { return (dossier / nom).string(); }
+
+    void poser(const std::string &nom, std::string_view octets) const {
+        ASSERT_TRUE(calctext::ecrireFichier(chemin(nom), octets).empty());
+    }
+
+    std::string lire(const std::string &nom) const {
+        return calctext::lireFichier(chemin(nom)).value_or("<absent>");
+    }
+
+    int lancer(std::vector<std::string> arguments) {
+        sortie.str({});
+        erreurs.str({});
+        return calctext::executer(arguments, sortie, erreurs);
+    }
+
+    // Nothing but the given files is in the folder (no temporary left over).
+    void seulement(std::initializer_list<std::string> noms) const {
+        std::set<std::string> attendus(noms), presents;
+        for (const auto &entree : fs::directory_iterator(dossier))
+            presents.insert(entree.path().filename().string());
+        EXPECT_EQ(presents, attendus);
+    }
+
+    fs::path dossier;
+    std::ostringstream sortie, erreurs;
+};
+
+TEST_F(Calctext, PackWritesTheModelOfTheOutputExtensionWithDefaultNames) {
+    poser("texte.txt", "Bonjour\r\n#Utout#U\r\n");
+    struct Cas {
+        const char *sortie;
+        std::string_view signature;
+    };
+    for (const Cas &cas : {Cas{"a.89t", "**TI89**"}, Cas{"b.9XT", "**TI92P*"},
+                           Cas{"c.92T", "**TI92**"}, Cas{"d.89T", "**TI89**"}}) {
+        ASSERT_EQ(lancer({"pack", chemin("texte.txt"), chemin(cas.sortie)}), calctext::Succes)
+            << erreurs.str();
+        const std::string octets = lire(cas.sortie);
+        EXPECT_EQ(octets.substr(0, 8), cas.signature) << cas.sortie;
+        calcfile::Lecture lecture = calcfile::lireTI(octets);
+        ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+        EXPECT_EQ(lecture.contenu.dossier, "main");
+        EXPECT_EQ(lecture.contenu.variable, "untitled");
+        EXPECT_EQ(lecture.contenu.texte, "Bonjour\r\n#Utout#U\r\n");
+        EXPECT_TRUE(calcfile::checksumValide(octets));
+    }
+}
+
+TEST_F(Calctext, NamesAreTerminalTextMappedThroughTheDisplayTable) {
+    poser("t.txt", "x");
+    ASSERT_EQ(
+        lancer({"pack", "--folder", "été", "--name", "Σβ_2", chemin("t.txt"), chemin("t.89t")}),
+        calctext::Succes)
+        << erreurs.str();
+    const std::string octets = lire("t.89t");
+    EXPECT_EQ(octets.substr(10, 8), std::string("\xE9t\xE9\0\0\0\0\0", 8));
+    EXPECT_EQ(octets.substr(64, 8), std::string("\x8E\x81_2\0\0\0\0", 8));
+}
+
+TEST_F(Calctext, InvalidNamesAreRefusedWithTheEditorsComplaintAndNoOutput) {
+    poser("t.txt", "x");
+    struct Cas {
+        const char *option, *valeur, *message;
+    };
+    for (const Cas &cas : {
+             Cas{"--name", "1abc", "Le premier charactère du nom de fichier n'est pas correct."},
+             Cas{"--name", "neuflettr", "La longueur du nom de fichier n'est pas correct."},
+             Cas{"--name", "", "La longueur du nom de fichier n'est pas correct."},
+             Cas{"--folder", "a b", "Un caractère du nom de répertoire n'est pas correct."},
+             Cas{"--folder", "a×b", "Un caractère du nom de répertoire n'est pas correct."},
+             Cas{"--folder", "中", "Un caractère du nom de répertoire n'est pas correct."},
+             Cas{"--folder", "\xFF\xFE", "Un caractère du nom de répertoire n'est pas correct."},
+         }) {
+        EXPECT_EQ(lancer({"pack", cas.option, cas.valeur, chemin("t.txt"), chemin("t.89t")}),
+                  calctext::Refus)
+            << cas.valeur;
+        const std::string message = erreurs.str();
+        EXPECT_NE(message.find(cas.message), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        seulement({"t.txt"});
+    }
+}
+
+TEST_F(Calctext, PackKeepsThePlainTextLimitOfTheEditor) {
+    // 32,000 characters counted with the CR LF added after the last line.
+    poser("juste.txt", std::string(31998, 'a'));
+    poser("trop.txt", std::string(31999, 'a'));
+    EXPECT_EQ(lancer({"pack", chemin("juste.txt"), chemin("juste.9xt")}), calctext::Succes);
+    EXPECT_EQ(lancer({"pack", chemin("trop.txt"), chemin("trop.9xt")}), calctext::Refus);
+    EXPECT_NE(erreurs.str().find("Fichier trop volumineux."), std::string::npos);
+    seulement({"juste.txt", "trop.txt", "juste.9xt"});
+}
+
+TEST_F(Calctext, ARefusalNeverHarmsAnExistingOutput) {
+    poser("ancien.89t", "contenu précieux");
+    poser("abime.89t", std::string("**TI89**\x01\0", 10));
+    EXPECT_EQ(lancer({"pack", chemin("absent.txt"), chemin("ancien.89t")}), calctext::Refus);
+    EXPECT_EQ(lancer({"unpack", chemin("abime.89t"), chemin("ancien.89t")}), calctext::Refus);
+    EXPECT_EQ(lire("ancien.89t"), "contenu précieux");
+    seulement({"ancien.89t", "abime.89t"});
+}
+
+TEST_F(Calctext, UnpackGivesThePackedTextBack) {
+    std::string texte = "\fChapitre #Uun#U\r\n&Ctexte\r\n\r\n";
+    for (int code = 128; code < 256; ++code)
+        texte += static_cast<char>(code);
+    texte += "\r\n";
+    poser("source.txt", texte);
+    ASSERT_EQ(lancer({"pack", chemin("source.txt"), chemin("v.92t")}), calctext::Succes);
+    ASSERT_EQ(lancer({"unpack", chemin("v.92t"), chemin("retour.txt")}), calctext::Succes)
+        << erreurs.str();
+    EXPECT_EQ(lire("retour.txt"), texte);
+}
+
+TEST_F(Calctext, UnpackRefusesFilesThatAreNoCalculatorText) {
+    poser("notes.txt", "juste du texte");
+    poser("court.89t", "**TI89**");
+    EXPECT_EQ(lancer({"unpack", chemin("notes.txt"), chemin("sortie.txt")}), calctext::Refus);
+    EXPECT_EQ(lancer({"unpack", chemin("court.89t"), chemin("sortie.txt")}), calctext::Refus);
+    EXPECT_EQ(lancer({"unpack", chemin("absent.89t"), chemin("sortie.txt")}), calctext::Refus);
+    seulement({"notes.txt", "court.89t"});
+}
+
+TEST_F(Calctext, InfoDescribesTheFile) {
+    poser("s.txt", "intro\r\n\f#UChapitre#U 1\r\ntexte\r\n\f&CFin\r\n");
+    ASSERT_EQ(
+        lancer({"pack", "--folder", "cours", "--name", "maths", chemin("s.txt"), chemin("s.9xt")}),
+        calctext::Succes);
+    ASSERT_EQ(lancer({"info", chemin("s.9xt")}), calctext::Succes) << erreurs.str();
+    const std::string texte = sortie.str();
+    for (const char *attendu :
+         {"Modèle : TI-92 Plus\n", "Dossier : cours\n", "Variable : maths\n",
+          "Somme de contrôle : correcte\n", "Signets : 2\n", "  Chapitre 1\n", "  Fin\n"})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " dans\n" << texte;
+
+    std::string octets = lire("s.9xt");
+    octets[92] = static_cast<char>(octets[92] + 1); // a text byte changes, not the checksum
+    poser("s.9xt", octets);
+    ASSERT_EQ(lancer({"info", chemin("s.9xt")}), calctext::Succes);
+    EXPECT_NE(sortie.str().find("Somme de contrôle : incorrecte"), std::string::npos);
+}
+
+TEST_F(Calctext, UsageErrors) {
+    poser("t.txt", "x");
+    const std::vector<std::vector<std::string>> appels = {
+        {},
+        {"compresser"},
+        {"pack", chemin("t.txt")},
+        {"pack", chemin("t.txt"), chemin("t.txt2")},
+        {"pack", chemin("t.txt"), chemin("sortie.v2t")},
+        {"pack", "--folder"},
+        {"pack", "--couleur", "x", chemin("t.txt"), chemin("t.89t")},
+        {"pack", "--name", "a", "--name", "b", chemin("t.txt"), chemin("t.89t")},
+        {"unpack", chemin("t.txt")},
+        {"info"},
+    };
+    for (const auto &appel : appels) {
+        EXPECT_EQ(lancer(appel), calctext::Usage) << (appel.empty() ? "" : appel[0]);
+        EXPECT_NE(erreurs.str().find("usage"), std::string::npos);
+    }
+    seulement({"t.txt"});
+}
+
+TEST_F(Calctext, TheProgramReportsThroughItsExitStatus) {
+    poser("t.txt", "x");
+    auto statut = [&](const std::string &arguments) {
+        const std::string commande =
+            std::string(CALCTEXT_BINAIRE) + " " + arguments + " 2>/dev/null >/dev/null";
+        int brut = std::system(commande.c_str());
+        return WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
+    };
+    EXPECT_EQ(statut("pack '" + chemin("t.txt") + "' '" + chemin("t.89t") + "'"), 0);
+    EXPECT_EQ(statut("unpack '" + chemin("t.txt") + "' '" + chemin("u.txt") + "'"), 1);
+    EXPECT_EQ(statut("pack"), 2);
+}
+
+} // namespace
