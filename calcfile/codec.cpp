@@ -67,7 +67,7 @@ Ecriture ecrireTI(TypeFichier type, const VariableTexte &contenu) {
 
     std::string octets(TailleEntete, '\0');
     std::copy(sig.begin(), sig.end(), octets.begin() + PosSignature);
-    octets[8] = 0x01;
+    octets[PosSignature + 8] = 0x01; // 0x01, 0x00 after the signature
     ecrireNom(octets, PosDossier, contenu.dossier);
     std::copy(Commentaire.begin(), Commentaire.end(), octets.begin() + PosTexteCommentaire);
     ecrirePetit(octets, PosNbVariables, 1, 2);
