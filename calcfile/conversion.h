@@ -17,8 +17,8 @@ constexpr std::size_t TailleMinConversion = 94;
 std::string dateConversion(const std::tm &heureLocale);
 
 // The Voyage 200 file for a TI-92 Plus file's bytes: "P" at offset 6,
-// "TextObject file " at 18 and the date text at 34. Nothing for a source
-// shorter than TailleMinConversion.
+// "TextObject file " at 18 and the date text at 34 (cut or padded with spaces
+// to 15 bytes). Nothing for a source shorter than TailleMinConversion.
 std::optional<std::string> versV200(std::string_view source, std::string_view dateHeure);
 
 // The TI-92 Plus file for a Voyage 200 file's bytes: 31 spaces from offset 18.

@@ -1,0 +1,102 @@
+#include "demarrage.h"
+
+#include "calcfile/conversion.h"
+#include "dialoguesconsole.h"
+#include "dialoguesqt.h"
+#include "formmain.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <iostream>
+
+#include <unistd.h>
+
+namespace shuttle {
+
+QString ligneDeCommande(const QStringList &arguments) {
+    return arguments.join(QLatin1Char(' '));
+}
+
+QString sourceDeLigne(const QString &ligne, const QString &dossierProgramme) {
+    QString nom = QString::fromStdString(calcfile::premierMot(ligne.toStdString()));
+    if (!nom.startsWith(QLatin1Char('/')))
+        nom = dossierProgramme + QLatin1Char('/') + nom;
+    const QString fichier = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!fichier.contains(QLatin1Char('.')))
+        nom += QStringLiteral(".9xt");
+    return nom;
+}
+
+bool affichageDisponible(const QStringList &arguments) {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           arguments.contains(QStringLiteral("-platform"));
+}
+
+bool chargerTraductions(QCoreApplication &application) {
+    auto *traducteur = new QTranslator(&application);
+    if (!traducteur->load(QStringLiteral("qtbase_fr"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(traducteur);
+}
+
+int codeSortie(Resultat resultat) {
+    switch (resultat) {
+    case Resultat::Converti:
+        return 0;
+    case Resultat::Abandon:
+        return 2;
+    case Resultat::Echec:
+        break;
+    }
+    return 1;
+}
+
+namespace {
+
+Resultat convertirLigne(const QString &ligne, Dialogues &dialogues) {
+    const QString source = sourceDeLigne(ligne, QCoreApplication::applicationDirPath());
+    const QString cible = QString::fromStdString(calcfile::nomV200(source.toStdString()));
+    return Convertisseur(dialogues).convertirV200(source, cible);
+}
+
+} // namespace
+
+int demarrer(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    if (!affichageDisponible(arguments)) {
+        QCoreApplication application(argc, argv);
+        DialoguesConsole console(std::cin, std::cerr, isatty(STDIN_FILENO) != 0);
+        Dialogues &dialogues = console;
+        const QString ligne = ligneDeCommande(application.arguments().mid(1));
+        if (ligne.isEmpty()) {
+            dialogues.message(QStringLiteral("Aucun affichage n'est disponible pour la fenêtre. "
+                                             "Indiquez le fichier à convertir : shuttle "
+                                             "fichier.9xt"));
+            return 1;
+        }
+        return codeSortie(convertirLigne(ligne, dialogues));
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(TitreProgramme);
+    chargerTraductions(application);
+    DialoguesQt dialogues;
+    const QString ligne = ligneDeCommande(application.arguments().mid(1));
+    if (!ligne.isEmpty())
+        return codeSortie(convertirLigne(ligne, dialogues));
+
+    FormMain fenetre(dialogues);
+    dialogues.setParent(&fenetre);
+    fenetre.show();
+    return QApplication::exec();
+}
+
+} // namespace shuttle

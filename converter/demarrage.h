@@ -1,0 +1,37 @@
+#pragma once
+// The converter's start: the window when the command line is empty, else the
+// conversion of the TI-92 Plus file it names into a Voyage 200 file beside it.
+
+#include "convertisseur.h"
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace shuttle {
+
+// The arguments joined with single spaces.
+QString ligneDeCommande(const QStringList &arguments);
+
+// The source file that a non-empty command line names: its first word, taken
+// relative to the program's folder unless it starts with "/", with ".9xt"
+// appended when its file part holds no ".".
+QString sourceDeLigne(const QString &ligne, const QString &dossierProgramme);
+
+// Whether Qt can show windows: a display is named in the environment or the
+// platform is chosen explicitly (QT_QPA_PLATFORM or a "-platform" argument).
+bool affichageDisponible(const QStringList &arguments);
+
+// Installs Qt's own French texts (standard buttons "Oui", "Non", ...);
+// false when they cannot be found.
+bool chargerTraductions(QCoreApplication &application);
+
+// Exit status of a command-line conversion: 0 converted, 1 refused or failed,
+// 2 declined.
+int codeSortie(Resultat resultat);
+
+// The whole program; returns its exit status.
+int demarrer(int argc, char **argv);
+
+} // namespace shuttle

@@ -1,0 +1,151 @@
+#include "formmain.h"
+
+#include "calcfile/conversion.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace shuttle {
+
+namespace {
+
+// Logical pixels for a length in twips (1440 a inch, 96 pixels a inch).
+constexpr int pixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+QString nomV200(const QString &nom) {
+    return QString::fromStdString(calcfile::nomV200(nom.toStdString()));
+}
+
+QString nomTI92(const QString &nom) {
+    return QString::fromStdString(calcfile::nomTI92(nom.toStdString()));
+}
+
+QPushButton *boutonPoints(const QString &nom, QWidget *parent) {
+    auto *bouton = new QPushButton(QStringLiteral("..."), parent);
+    bouton->setObjectName(nom);
+    bouton->setFixedWidth(
+        std::max(pixels(255), bouton->fontMetrics().horizontalAdvance(bouton->text()) + 8));
+    bouton->setAutoDefault(false);
+    return bouton;
+}
+
+QLineEdit *zoneChemin(const QString &nom, QWidget *parent) {
+    auto *zone = new QLineEdit(parent);
+    zone->setObjectName(nom);
+    zone->setMinimumWidth(pixels(5175));
+    return zone;
+}
+
+QLabel *etiquette(const QString &nom, const QString &texte, QWidget *parent) {
+    auto *label = new QLabel(texte, parent);
+    label->setObjectName(nom);
+    label->setMinimumWidth(pixels(735));
+    return label;
+}
+
+} // namespace
+
+FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
+    : QWidget(parent), dialogues_(dialogues), convertisseur_(dialogues, std::move(horloge)) {
+    setWindowTitle(QStringLiteral("Conversion text TI92+ / V200"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Sens"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    optSens[0] = new QRadioButton(QStringLiteral("TI92+ -> Voyager 200"), Frame1);
+    optSens[0]->setObjectName(QStringLiteral("optSens0"));
+    optSens[1] = new QRadioButton(QStringLiteral(" Voyager 200 -> TI92+"), Frame1);
+    optSens[1]->setObjectName(QStringLiteral("optSens1"));
+    optSens[0]->setChecked(true);
+    auto *sens = new QVBoxLayout(Frame1);
+    sens->setContentsMargins(pixels(120), sens->contentsMargins().top(), 0,
+                             sens->contentsMargins().bottom());
+    for (QRadioButton *option : optSens) {
+        option->setMinimumWidth(pixels(1935));
+        sens->addWidget(option);
+    }
+
+    Label1 = etiquette(QStringLiteral("Label1"), QStringLiteral("Source :"), this);
+    txtFile = zoneChemin(QStringLiteral("txtFile"), this);
+    cmdMore = boutonPoints(QStringLiteral("cmdMore"), this);
+    Label2 = etiquette(QStringLiteral("Label2"), QStringLiteral("Cible :"), this);
+    txtCible = zoneChemin(QStringLiteral("txtCible"), this);
+    cmdMoreCible = boutonPoints(QStringLiteral("cmdMoreCible"), this);
+
+    cmdConvert = new QPushButton(QStringLiteral("Convertir !"), this);
+    cmdConvert->setObjectName(QStringLiteral("cmdConvert"));
+    cmdConvert->setMinimumHeight(pixels(375));
+
+    auto *chemins = new QGridLayout;
+    chemins->addWidget(Label1, 0, 0);
+    chemins->addWidget(txtFile, 0, 1);
+    chemins->addWidget(cmdMore, 0, 2);
+    chemins->addWidget(Label2, 1, 0);
+    chemins->addWidget(txtCible, 1, 1);
+    chemins->addWidget(cmdMoreCible, 1, 2);
+    chemins->setColumnStretch(1, 1);
+
+    auto *fenetre = new QVBoxLayout(this);
+    fenetre->setContentsMargins(0, 0, pixels(45), pixels(15));
+    fenetre->addWidget(Frame1);
+    fenetre->addLayout(chemins);
+    fenetre->addWidget(cmdConvert);
+    resize(pixels(6420), pixels(2190));
+
+    connect(cmdMore, &QPushButton::clicked, this, &FormMain::cmdMore_Click);
+    connect(cmdMoreCible, &QPushButton::clicked, this, &FormMain::cmdMoreCible_Click);
+    connect(cmdConvert, &QPushButton::clicked, this, &FormMain::cmdConvert_Click);
+}
+
+QStringList FormMain::filtreTI92() {
+    return {QStringLiteral("Fichier TI92+ (*.9xt)"), QStringLiteral("Tous les fichiers (*)")};
+}
+
+QStringList FormMain::filtreV200() {
+    return {QStringLiteral("Fichier V200 (*.v2t)"), QStringLiteral("Tous les fichiers (*)")};
+}
+
+bool FormMain::versV200() const {
+    return optSens[0]->isChecked();
+}
+
+void FormMain::cmdMore_Click() {
+    nomDialogue_ = versV200() ? nomTI92(nomDialogue_) : nomV200(nomDialogue_);
+    const QString choisi =
+        dialogues_.ouvrirFichier(nomDialogue_, versV200() ? filtreTI92() : filtreV200());
+    if (choisi.isEmpty())
+        return;
+    nomDialogue_ = choisi;
+    txtFile->setText(choisi);
+}
+
+void FormMain::cmdMoreCible_Click() {
+    nomDialogue_ = versV200() ? nomV200(nomDialogue_) : nomTI92(nomDialogue_);
+    const QString choisi =
+        dialogues_.enregistrerFichier(nomDialogue_, versV200() ? filtreV200() : filtreTI92());
+    if (choisi.isEmpty())
+        return;
+    nomDialogue_ = choisi;
+    txtCible->setText(choisi);
+}
+
+void FormMain::cmdConvert_Click() {
+    const QString source = txtFile->text();
+    QString cible = txtCible->text();
+    if (cible.isEmpty())
+        cible = versV200() ? nomV200(source) : nomTI92(source);
+    const Resultat resultat = versV200() ? convertisseur_.convertirV200(source, cible)
+                                         : convertisseur_.convertirTI92(source, cible);
+    if (resultat == Resultat::Converti)
+        dialogues_.message(QStringLiteral("Conversion de ") + source + QStringLiteral(" vers ") +
+                               cible + QStringLiteral(" terminé avec succès"),
+                           Dialogues::Icone::Information, QStringLiteral("Conversion terminée"));
+}
+
+} // namespace shuttle

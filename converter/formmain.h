@@ -1,0 +1,55 @@
+#pragma once
+// The converter's window: the direction, the source and target paths, a
+// "..." file dialog for each, and the button that converts.
+
+#include "convertisseur.h"
+#include "dialogues.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace shuttle {
+
+class FormMain : public QWidget {
+    Q_OBJECT
+public:
+    FormMain(Dialogues &dialogues, Horloge horloge = heureLocale, QWidget *parent = nullptr);
+
+    // Filters of the two file kinds, in the file dialogs' form.
+    static QStringList filtreTI92();
+    static QStringList filtreV200();
+
+public slots:
+    void cmdMore_Click();
+    void cmdMoreCible_Click();
+    void cmdConvert_Click();
+
+private:
+    // Element 0 selected: TI-92 Plus to Voyage 200.
+    bool versV200() const;
+
+    Dialogues &dialogues_;
+    Convertisseur convertisseur_;
+    // The name that both file dialogs start from; it keeps the last one
+    // proposed or chosen for the whole run.
+    QString nomDialogue_;
+
+    QGroupBox *Frame1;
+    std::array<QRadioButton *, 2> optSens;
+    QLabel *Label1;
+    QLineEdit *txtFile;
+    QPushButton *cmdMore;
+    QLabel *Label2;
+    QLineEdit *txtCible;
+    QPushButton *cmdMoreCible;
+    QPushButton *cmdConvert;
+};
+
+} // namespace shuttle

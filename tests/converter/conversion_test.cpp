@@ -1,0 +1,177 @@
+// The in-memory rewrite between TI-92 Plus and Voyage 200 files, the date
+// text, the derived names and the first word of a command line.
+
+#include "calcfile/codec.h"
+#include "calcfile/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace calcfile {
+namespace {
+
+std::string codesHauts() {
+    std::string s;
+    for (int c = 128; c <= 255; ++c)
+        s.push_back(static_cast<char>(c));
+    return s;
+}
+
+// A TI-92 Plus file as the editor writes it, with every code from 128 to 255
+// in its text.
+std::string fichierTI92Plus(std::string texte = "Titre\r\n" + codesHauts() + "\r\nfin") {
+    const Ecriture ecriture = ecrireTI(TypeFichier::TI92Plus, {"main", "essai", texte});
+    EXPECT_TRUE(ecriture.ok()) << ecriture.erreur;
+    return ecriture.octets;
+}
+
+std::tm heure(int annee, int mois, int jour, int heures, int minutes) {
+    std::tm t{};
+    t.tm_year = annee - 1900;
+    t.tm_mon = mois - 1;
+    t.tm_mday = jour;
+    t.tm_hour = heures;
+    t.tm_min = minutes;
+    return t;
+}
+
+TEST(DateConversion, DayMonthTwoDigitYearHoursMinutes) {
+    const struct {
+        std::tm heure;
+        const char *texte;
+    } cas[] = {
+        {heure(2003, 2, 23, 14, 5), "23/02/03, 14:05"},
+        {heure(2000, 1, 1, 0, 0), "01/01/00, 00:00"},
+        {heure(1999, 12, 31, 23, 59), "31/12/99, 23:59"},
+        {heure(2107, 7, 4, 9, 30), "04/07/07, 09:30"},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(dateConversion(c.heure), c.texte);
+        EXPECT_EQ(dateConversion(c.heure).size(), 15u);
+    }
+}
+
+TEST(VersV200, RewritesSignatureLetterCommentAndDateOnly) {
+    // Whatever byte 6 holds, the Voyage 200 file has "P" there.
+    for (const char lettre : {'P', 'p', '*', '\0', '\xFF'}) {
+        std::string source = fichierTI92Plus();
+        source[6] = lettre;
+        std::string attendu = source;
+        attendu[6] = 'P';
+        attendu.replace(18, 16, "TextObject file ");
+        attendu.replace(34, 15, "23/02/03, 14:05");
+
+        const auto cible = versV200(source, "23/02/03, 14:05");
+        ASSERT_TRUE(cible);
+        EXPECT_EQ(*cible, attendu);
+        // The editor's comment is covered; its zeros after 48 stay.
+        EXPECT_EQ(cible->substr(49, 9), std::string(9, '\0'));
+        EXPECT_TRUE(checksumValide(*cible));
+        EXPECT_EQ(cible->substr(cible->size() - 2), source.substr(source.size() - 2));
+    }
+}
+
+TEST(VersV200, LeavesCodes128To255OfTheTextUntouched) {
+    const std::string source = fichierTI92Plus();
+    const auto cible = versV200(source, "23/02/03, 14:05");
+    ASSERT_TRUE(cible);
+    const std::size_t position = source.find(codesHauts());
+    ASSERT_NE(position, std::string::npos);
+    EXPECT_EQ(cible->substr(position, 128), codesHauts());
+    EXPECT_EQ(cible->substr(49), source.substr(49));
+}
+
+TEST(VersV200, TwoMinutesApartDifferOnlyInTheDate) {
+    const std::string source = fichierTI92Plus();
+    const auto premier = versV200(source, dateConversion(heure(2003, 2, 23, 14, 5)));
+    const auto second = versV200(source, dateConversion(heure(2003, 2, 23, 14, 6)));
+    ASSERT_TRUE(premier && second);
+    ASSERT_EQ(premier->size(), second->size());
+    for (std::size_t i = 0; i < premier->size(); ++i) {
+        if ((*premier)[i] != (*second)[i]) {
+            EXPECT_TRUE(i >= 34 && i <= 48) << "octet " << i;
+        }
+    }
+    EXPECT_NE(*premier, *second);
+}
+
+TEST(VersTI92, WritesSpacesFrom18To48AndLeavesTheRest) {
+    std::string source = *versV200(fichierTI92Plus(), "23/02/03, 14:05");
+    source[6] = 'x'; // not touched in this direction
+    std::string attendu = source;
+    attendu.replace(18, 31, std::string(31, ' '));
+
+    const auto cible = versTI92(source);
+    ASSERT_TRUE(cible);
+    EXPECT_EQ(*cible, attendu);
+    EXPECT_EQ((*cible)[6], 'x');
+    EXPECT_TRUE(checksumValide(*cible));
+}
+
+TEST(Conversion, RefusesSourcesTooShortForTheHeader) {
+    for (const std::size_t taille : {0u, 48u, 49u, 93u}) {
+        const std::string source(taille, 'a');
+        EXPECT_FALSE(versV200(source, "23/02/03, 14:05")) << taille;
+        EXPECT_FALSE(versTI92(source)) << taille;
+    }
+    const std::string juste(94, 'a');
+    EXPECT_TRUE(versV200(juste, "23/02/03, 14:05"));
+    EXPECT_TRUE(versTI92(juste));
+}
+
+TEST(Conversion, ConvertsSourcesBeyond32816BytesLikeAnyOther) {
+    const std::string source = fichierTI92Plus(std::string(40000, 'a'));
+    ASSERT_GT(source.size(), 32816u);
+    const auto cible = versV200(source, "23/02/03, 14:05");
+    ASSERT_TRUE(cible);
+    EXPECT_EQ(cible->size(), source.size());
+    EXPECT_EQ(cible->substr(49), source.substr(49));
+    EXPECT_TRUE(checksumValide(*cible));
+    const auto retour = versTI92(*cible);
+    ASSERT_TRUE(retour);
+    EXPECT_EQ(retour->substr(49), source.substr(49));
+}
+
+TEST(NomsDerives, ReplaceTheExtensionOfTheFilePart) {
+    const struct {
+        const char *nom, *v200, *ti92;
+    } cas[] = {
+        {"", "", ""},
+        {"a", "a.v2t", "a.9xt"},
+        {"a.9xt", "a.v2t", "a.9xt"},
+        {"/t/a.v2t", "/t/a.v2t", "/t/a.9xt"},
+        {"a.b.9xt", "a.b.v2t", "a.b.9xt"},
+        {"/x/.hidden/a.9xt", "/x/.hidden/a.v2t", "/x/.hidden/a.9xt"},
+        {"dir.d/a", "dir.d/a.v2t", "dir.d/a.9xt"},
+        {"/a.b/x.9xt", "/a.b/x.v2t", "/a.b/x.9xt"},
+        {"/x/a.", "/x/a.v2t", "/x/a.9xt"},
+        {"/x/", "/x/.v2t", "/x/.9xt"},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(nomV200(c.nom), c.v200) << c.nom;
+        EXPECT_EQ(nomTI92(c.nom), c.ti92) << c.nom;
+    }
+}
+
+TEST(PremierMot, CutsAtTheFirstSpaceAfterTheFirstCharacter) {
+    const struct {
+        const char *ligne, *mot;
+    } cas[] = {
+        {"", ""},
+        {"a.9xt", "a.9xt"},
+        {"/x/b.9xt", "/x/b.9xt"},
+        {" a.9xt", "a.9xt"}, // a leading space is not the cut
+        {"  a.9xt", ""},     // the second one is
+        {"a.9xt   ", "a.9xt"},
+        {"/t/a b.9xt", "/t/a"},     // a path with a space keeps its first part
+        {"\"a.9xt\"", "\"a.9xt\""}, // quotation marks stay
+        {"\"/t/a b.9xt\"", "\"/t/a"},
+        {"a\tb", "a\tb"}, // only spaces count
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(premierMot(c.ligne), c.mot) << '[' << c.ligne << ']';
+}
+
+} // namespace
+} // namespace calcfile

@@ -1,0 +1,191 @@
+// The conversions on disk: the checks and messages around the rewrite, the
+// overwrite question, and the target written whole or not at all.
+
+#include "converter/convertisseur.h"
+
+#include "calcfile/codec.h"
+#include "dialoguesscript.h"
+#include "fichiers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace shuttle::test {
+namespace {
+
+using Genre = DialoguesScript::Genre;
+
+enum class Sens { V200, TI92 };
+
+class ConversionSurDisque : public testing::TestWithParam<Sens> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        source = dossier.filePath("a.9xt");
+        cible = dossier.filePath("a.v2t");
+        ecrireFichier(source, sourceTI92Plus());
+    }
+
+    Resultat convertir(const QString &de, const QString &vers) {
+        Convertisseur convertisseur(dialogues, [] { return heureFixe(); });
+        return GetParam() == Sens::V200 ? convertisseur.convertirV200(de, vers)
+                                        : convertisseur.convertirTI92(de, vers);
+    }
+
+    // What the target holds after converting the current source.
+    std::string attendu() const {
+        const std::string octets = lireFichier(source);
+        if (GetParam() == Sens::V200)
+            return attenduV200(octets);
+        std::string ti92 = octets;
+        ti92.replace(18, 31, std::string(31, ' '));
+        return ti92;
+    }
+
+    QTemporaryDir dossier;
+    QString source, cible;
+    DialoguesScript dialogues;
+};
+
+TEST_P(ConversionSurDisque, WritesTheConvertedFileWithoutAQuestion) {
+    EXPECT_EQ(convertir(source, cible), Resultat::Converti);
+    EXPECT_EQ(lireFichier(cible), attendu());
+    EXPECT_TRUE(calcfile::checksumValide(lireFichier(cible)));
+    EXPECT_TRUE(dialogues.boites.empty());
+    EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"a.9xt", "a.v2t"}));
+}
+
+TEST_P(ConversionSurDisque, MissingSourceIsReportedWithoutOverwriteQuestion) {
+    ecrireFichier(cible, "ancien");
+    const QString absent = dossier.filePath("absent.9xt");
+    EXPECT_EQ(convertir(absent, cible), Resultat::Echec);
+    ASSERT_EQ(dialogues.boites.size(), 1u);
+    EXPECT_EQ(dialogues.boites[0].genre, Genre::Message);
+    EXPECT_EQ(dialogues.boites[0].texte, "Le fichier " + absent + " n'existe pas");
+    EXPECT_EQ(dialogues.boites[0].titre, "Shuttle");
+    EXPECT_EQ(lireFichier(cible), "ancien");
+}
+
+TEST_P(ConversionSurDisque, EmptyOrFolderSourceCountsAsMissing) {
+    for (const QString &nom : {QString(), dossier.path()}) {
+        dialogues.boites.clear();
+        EXPECT_EQ(convertir(nom, cible), Resultat::Echec);
+        EXPECT_EQ(dialogues.textes(Genre::Message),
+                  QStringList("Le fichier " + nom + " n'existe pas"));
+    }
+    EXPECT_FALSE(QFile::exists(cible));
+}
+
+TEST_P(ConversionSurDisque, ExistingTargetAnsweredNoIsLeftAlone) {
+    ecrireFichier(cible, "ancien");
+    dialogues.reponses = {Dialogues::Reponse::Non};
+    EXPECT_EQ(convertir(source, cible), Resultat::Abandon);
+    EXPECT_EQ(dialogues.textes(Genre::Question),
+              QStringList(cible + " existe déjà. Voulez-vous l'écraser ?"));
+    EXPECT_TRUE(dialogues.textes(Genre::Message).isEmpty());
+    EXPECT_EQ(lireFichier(cible), "ancien");
+}
+
+TEST_P(ConversionSurDisque, ExistingTargetAnsweredYesIsReplaced) {
+    ecrireFichier(cible, std::string(5000, 'x')); // longer than the result
+    dialogues.reponses = {Dialogues::Reponse::Oui};
+    EXPECT_EQ(convertir(source, cible), Resultat::Converti);
+    EXPECT_EQ(dialogues.textes(Genre::Question).size(), 1);
+    EXPECT_EQ(lireFichier(cible), attendu());
+    EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"a.9xt", "a.v2t"}));
+}
+
+TEST_P(ConversionSurDisque, SourceAndTargetTheSameFileAreRefused) {
+    const std::string avant = lireFichier(source);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("sous"));
+    ASSERT_TRUE(QFile::link(source, dossier.filePath("lien.9xt")));
+    for (const QString &meme :
+         {source, dossier.path() + "/sous/../a.9xt", dossier.filePath("lien.9xt")}) {
+        dialogues.boites.clear();
+        EXPECT_EQ(convertir(source, meme), Resultat::Echec);
+        EXPECT_EQ(dialogues.textes(Genre::Message),
+                  QStringList("La source et la cible sont le même fichier : " + meme));
+        EXPECT_TRUE(dialogues.textes(Genre::Question).isEmpty());
+    }
+    EXPECT_EQ(lireFichier(source), avant);
+}
+
+TEST_P(ConversionSurDisque, SourceTooShortForTheHeaderIsRefused) {
+    ecrireFichier(source, std::string(93, '*'));
+    EXPECT_EQ(convertir(source, cible), Resultat::Echec);
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList("Le fichier " + source +
+                          " est trop court pour être un fichier texte de calculatrice."));
+    EXPECT_FALSE(QFile::exists(cible));
+}
+
+TEST_P(ConversionSurDisque, UnwritableTargetFolderLeavesNothingBehind) {
+    ecrireFichier(dossier.filePath("pas-un-dossier"), "x");
+    const QStringList avant = contenuDossier(dossier.path());
+    for (const QString &impossible : {dossier.filePath("absent/a.v2t"),
+                                      dossier.filePath("pas-un-dossier/a.v2t"), dossier.path()}) {
+        dialogues.boites.clear();
+        EXPECT_EQ(convertir(source, impossible), Resultat::Echec);
+        EXPECT_EQ(dialogues.textes(Genre::Message),
+                  QStringList("Erreur lors de l'écriture du fichier : " + impossible));
+        EXPECT_TRUE(dialogues.textes(Genre::Question).isEmpty());
+    }
+    EXPECT_EQ(contenuDossier(dossier.path()), avant);
+}
+
+// A write that fails half-way (as on a full disk) keeps the existing target
+// whole and leaves no temporary file: the file size limit stands in for the
+// full disk, and works whatever the user's rights.
+TEST_P(ConversionSurDisque, FailedWriteKeepsTheExistingTargetWhole) {
+    ecrireFichier(source, sourceTI92Plus(std::string(20000, 'a')));
+    ecrireFichier(cible, "ancien");
+    dialogues.reponses = {Dialogues::Reponse::Oui};
+
+    rlimit limite{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit petite = limite;
+    petite.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petite), 0);
+    const Resultat resultat = convertir(source, cible);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, signalAvant);
+
+    EXPECT_EQ(resultat, Resultat::Echec);
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList("Erreur lors de l'écriture du fichier : " + cible));
+    EXPECT_EQ(lireFichier(cible), "ancien");
+    EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"a.9xt", "a.v2t"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sens, ConversionSurDisque, testing::Values(Sens::V200, Sens::TI92),
+                         [](const auto &info) {
+                             return std::string(info.param == Sens::V200 ? "V200" : "TI92");
+                         });
+
+TEST(ConvertirV200, DateBytesComeFromTheClock) {
+    QTemporaryDir dossier;
+    const QString source = dossier.filePath("a.9xt");
+    ecrireFichier(source, sourceTI92Plus());
+    DialoguesScript dialogues;
+    int minutes = 5;
+    Convertisseur convertisseur(dialogues, [&] { return heureFixe(minutes); });
+
+    ASSERT_EQ(convertisseur.convertirV200(source, dossier.filePath("1.v2t")), Resultat::Converti);
+    minutes = 6;
+    ASSERT_EQ(convertisseur.convertirV200(source, dossier.filePath("2.v2t")), Resultat::Converti);
+    const std::string premier = lireFichier(dossier.filePath("1.v2t"));
+    const std::string second = lireFichier(dossier.filePath("2.v2t"));
+    EXPECT_EQ(premier.substr(18, 31), "TextObject file 23/02/03, 14:05");
+    EXPECT_EQ(second.substr(18, 31), "TextObject file 23/02/03, 14:06");
+    EXPECT_EQ(premier.substr(0, 34), second.substr(0, 34));
+    EXPECT_EQ(premier.substr(49), second.substr(49));
+}
+
+} // namespace
+} // namespace shuttle::test

@@ -1,0 +1,200 @@
+// The start: the source named by a command line, Qt's French texts, the
+// terminal's answers, and the real program converting from its command line
+// with no display.
+
+#include "converter/demarrage.h"
+#include "converter/dialoguesconsole.h"
+
+#include "calcfile/codec.h"
+#include "fichiers.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace shuttle::test {
+namespace {
+
+TEST(SourceDeLigne, CompletesTheFirstWordWithProgramFolderAndExtension) {
+    const struct {
+        const char *ligne, *dossier, *source;
+    } cas[] = {
+        {"a", "/p", "/p/a.9xt"},
+        {"a", "/p.d", "/p.d/a.9xt"}, // a dot in the folder does not count
+        {"a.v2t", "/p", "/p/a.v2t"},
+        {"sous/e", "/p", "/p/sous/e.9xt"},
+        {"/x/b.9xt", "/p", "/x/b.9xt"},
+        {"/x.d/b", "/p", "/x.d/b.9xt"},
+        {"/x/c d.9xt", "/p", "/x/c.9xt"}, // only the part before the space
+        {" /x/b.9xt", "/p", "/x/b.9xt"},
+        {"\"/x/b.9xt\"", "/p", "/p/\"/x/b.9xt\""}, // quotation marks stay
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(sourceDeLigne(c.ligne, c.dossier), c.source) << c.ligne;
+    EXPECT_EQ(ligneDeCommande({"/x/c", "d.9xt"}), "/x/c d.9xt");
+}
+
+TEST(Traductions, StandardButtonsReadOuiAndNon) {
+    ASSERT_TRUE(chargerTraductions(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Oui");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), "&Non");
+}
+
+TEST(DialoguesConsole, ReadsYesFromOAndYAnswersInAnyCase) {
+    const struct {
+        const char *entree;
+        Dialogues::Reponse reponse;
+    } cas[] = {
+        {"o\n", Dialogues::Reponse::Oui},      {"OUI\n", Dialogues::Reponse::Oui},
+        {" Yes \n", Dialogues::Reponse::Oui},  {"y", Dialogues::Reponse::Oui},
+        {"n\n", Dialogues::Reponse::Non},      {"\n", Dialogues::Reponse::Non},
+        {"", Dialogues::Reponse::Non},         {"oui merci\n", Dialogues::Reponse::Non},
+        {"non\no\n", Dialogues::Reponse::Non},
+    };
+    for (const auto &c : cas) {
+        std::istringstream entree(c.entree);
+        std::ostringstream erreurs;
+        DialoguesConsole console(entree, erreurs, false);
+        EXPECT_EQ(console.questionOuiNon("Écraser ?"), c.reponse) << '[' << c.entree << ']';
+        EXPECT_EQ(erreurs.str().rfind("Écraser ? (o/n) ", 0), 0u) << erreurs.str();
+    }
+}
+
+TEST(DialoguesConsole, MessagesGoToTheErrorStream) {
+    std::istringstream entree;
+    std::ostringstream erreurs;
+    DialoguesConsole console(entree, erreurs, true);
+    Dialogues &dialogues = console;
+    dialogues.message("Le fichier x n'existe pas");
+    EXPECT_EQ(erreurs.str(), "Shuttle : Le fichier x n'existe pas\n");
+}
+
+// The real program, started in a folder of its own with no display.
+class LigneDeCommande : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        ASSERT_TRUE(QDir(dossier.path()).mkpath("travail"));
+    }
+
+    struct Execution {
+        int code = -1;
+        QString erreurs;
+    };
+
+    // Runs `programme` from the folder "travail" with `arguments`; `reponse`
+    // is its whole standard input (none: the input is closed at once).
+    Execution lancer(const QStringList &arguments, const QByteArray &reponse = {},
+                     const QString &programme = QStringLiteral(SHUTTLE_PROGRAMME)) {
+        QProcess processus;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environnement.remove(QString::fromLatin1(variable));
+        environnement.insert("HOME", dossier.path());
+        processus.setProcessEnvironment(environnement);
+        processus.setWorkingDirectory(dossier.filePath("travail"));
+        processus.start(programme, arguments);
+        EXPECT_TRUE(processus.waitForStarted());
+        processus.write(reponse);
+        processus.closeWriteChannel();
+        EXPECT_TRUE(processus.waitForFinished(60000));
+        EXPECT_EQ(processus.exitStatus(), QProcess::NormalExit);
+        return {processus.exitCode(), QString::fromUtf8(processus.readAllStandardError())};
+    }
+
+    QTemporaryDir dossier;
+};
+
+TEST_F(LigneDeCommande, ConvertsAnAbsolutePathBesideItself) {
+    const QString source = dossier.filePath("b.9xt");
+    ecrireFichier(source, sourceTI92Plus());
+    const Execution execution = lancer({source});
+    EXPECT_EQ(execution.code, 0);
+    EXPECT_TRUE(execution.erreurs.isEmpty()) << execution.erreurs.toStdString();
+
+    const std::string avant = lireFichier(source);
+    const std::string apres = lireFichier(dossier.filePath("b.v2t"));
+    ASSERT_EQ(apres.size(), avant.size());
+    EXPECT_EQ(apres.substr(0, 34), attenduV200(avant).substr(0, 34));
+    EXPECT_EQ(apres.substr(49), avant.substr(49));
+    EXPECT_TRUE(calcfile::checksumValide(apres));
+}
+
+TEST_F(LigneDeCommande, RelativeNameIsTakenFromTheProgramsFolder) {
+    // A copy of the program in a folder whose name holds a dot.
+    ASSERT_TRUE(QDir(dossier.path()).mkpath("prog.d"));
+    const QString copie = dossier.filePath("prog.d/shuttle");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SHUTTLE_PROGRAMME), copie));
+    ecrireFichier(dossier.filePath("prog.d/a.9xt"), sourceTI92Plus());
+    ecrireFichier(dossier.filePath("travail/a.9xt"), sourceTI92Plus());
+
+    const Execution execution = lancer({"a"}, {}, copie);
+    EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+    EXPECT_TRUE(QFile::exists(dossier.filePath("prog.d/a.v2t")));
+    EXPECT_FALSE(QFile::exists(dossier.filePath("travail/a.v2t")));
+}
+
+TEST_F(LigneDeCommande, PathWithASpaceKeepsOnlyItsFirstPart) {
+    ecrireFichier(dossier.filePath("c.9xt"), sourceTI92Plus());
+    ecrireFichier(dossier.filePath("c d.9xt"), sourceTI92Plus());
+    const Execution execution = lancer({dossier.filePath("c d.9xt")});
+    EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+    EXPECT_TRUE(QFile::exists(dossier.filePath("c.v2t")));
+    EXPECT_FALSE(QFile::exists(dossier.filePath("c d.v2t")));
+}
+
+TEST_F(LigneDeCommande, MissingSourceFailsWithItsMessage) {
+    const QString absent = dossier.filePath("absent");
+    const Execution execution = lancer({absent});
+    EXPECT_EQ(execution.code, 1);
+    EXPECT_TRUE(execution.erreurs.contains("Le fichier " + absent + ".9xt n'existe pas"))
+        << execution.erreurs.toStdString();
+    EXPECT_FALSE(QFile::exists(dossier.filePath("absent.v2t")));
+}
+
+TEST_F(LigneDeCommande, ShortSourceIsRefused) {
+    ecrireFichier(dossier.filePath("court.9xt"), "**TI92P*");
+    const Execution execution = lancer({dossier.filePath("court.9xt")});
+    EXPECT_EQ(execution.code, 1);
+    EXPECT_TRUE(execution.erreurs.contains("trop court")) << execution.erreurs.toStdString();
+    EXPECT_FALSE(QFile::exists(dossier.filePath("court.v2t")));
+}
+
+TEST_F(LigneDeCommande, ExistingTargetFollowsTheTerminalsAnswer) {
+    const QString source = dossier.filePath("e.9xt");
+    const QString cible = dossier.filePath("e.v2t");
+    ecrireFichier(source, sourceTI92Plus());
+    const struct {
+        QByteArray reponse;
+        int code;
+        bool remplace;
+    } cas[] = {
+        {"n\n", 2, false},
+        {"", 2, false}, // no answer at all
+        {"\n", 2, false},
+        {"o\n", 0, true},
+    };
+    for (const auto &c : cas) {
+        ecrireFichier(cible, "ancien");
+        const Execution execution = lancer({source}, c.reponse);
+        EXPECT_EQ(execution.code, c.code) << c.reponse.toStdString();
+        EXPECT_TRUE(execution.erreurs.contains(cible + " existe déjà. Voulez-vous l'écraser ?"));
+        const std::string attendu = c.remplace ? lireFichier(source).substr(49) : "ancien";
+        EXPECT_EQ(lireFichier(cible).substr(c.remplace ? 49 : 0), attendu);
+    }
+    EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"e.9xt", "e.v2t", "travail"}));
+}
+
+TEST_F(LigneDeCommande, NoDisplayAndNoFileSaysHowToUseIt) {
+    const Execution execution = lancer({});
+    EXPECT_EQ(execution.code, 1);
+    EXPECT_TRUE(execution.erreurs.contains("Aucun affichage")) << execution.erreurs.toStdString();
+}
+
+} // namespace
+} // namespace shuttle::test

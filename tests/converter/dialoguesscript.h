@@ -1,0 +1,72 @@
+#pragma once
+// A scripted double of the converter's modal boxes: records every box shown
+// and answers from queues; a box with no answer queued fails the test.
+
+#include "converter/dialogues.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+namespace shuttle::test {
+
+class DialoguesScript : public Dialogues {
+public:
+    enum class Genre { Message, Question, Ouvrir, Enregistrer };
+    struct Boite {
+        Genre genre;
+        QString texte; // message or question; proposed name for file dialogs
+        Icone icone = Icone::Aucune;
+        QString titre;
+        QStringList filtres;
+    };
+
+    std::vector<Boite> boites;
+    std::deque<Reponse> reponses;
+    std::deque<QString> fichiers; // "" cancels
+
+    void message(const QString &texte, Icone icone, const QString &titre) override {
+        boites.push_back(
+            {Genre::Message, texte, icone, titre.isEmpty() ? TitreProgramme : titre, {}});
+    }
+    Reponse questionOuiNon(const QString &texte) override {
+        boites.push_back({Genre::Question, texte, Icone::Aucune, TitreProgramme, {}});
+        if (reponses.empty()) {
+            ADD_FAILURE() << "Question sans réponse prévue : " << texte.toStdString();
+            return Reponse::Non;
+        }
+        const Reponse reponse = reponses.front();
+        reponses.pop_front();
+        return reponse;
+    }
+    QString ouvrirFichier(const QString &nom, const QStringList &filtres) override {
+        return fichier(Genre::Ouvrir, nom, filtres);
+    }
+    QString enregistrerFichier(const QString &nom, const QStringList &filtres) override {
+        return fichier(Genre::Enregistrer, nom, filtres);
+    }
+
+    // The texts of the boxes of one kind, in order.
+    QStringList textes(Genre genre) const {
+        QStringList liste;
+        for (const Boite &boite : boites)
+            if (boite.genre == genre)
+                liste << boite.texte;
+        return liste;
+    }
+
+private:
+    QString fichier(Genre genre, const QString &nom, const QStringList &filtres) {
+        boites.push_back({genre, nom, Icone::Aucune, {}, filtres});
+        if (fichiers.empty()) {
+            ADD_FAILURE() << "Dialogue de fichier sans réponse prévue";
+            return {};
+        }
+        const QString choisi = fichiers.front();
+        fichiers.pop_front();
+        return choisi;
+    }
+};
+
+} // namespace shuttle::test
