@@ -81,9 +81,7 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
                            Dialogues::Icone::Critique);
         return Resultat::Echec;
     }
-    const std::optional<std::string> converti =
-        reecrire(std::string_view(octets->constData(), static_cast<std::size_t>(octets->size())));
-    if (!converti) {
+    if (static_cast<std::size_t>(octets->size()) < calcfile::TailleMinConversion) {
         dialogues_.message(QStringLiteral("Le fichier ") + source +
                                QStringLiteral(" est trop court pour être un fichier texte de "
                                               "calculatrice."),
@@ -97,7 +95,10 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
             Dialogues::Reponse::Non)
         return Resultat::Abandon;
 
-    if (!ecrire(cible, *converti)) {
+    // Rewritten only now, so that the date is that of the conversion.
+    const std::optional<std::string> converti =
+        reecrire(std::string_view(octets->constData(), static_cast<std::size_t>(octets->size())));
+    if (!converti || !ecrire(cible, *converti)) {
         dialogues_.message(QStringLiteral("Erreur lors de l'écriture du fichier : ") + cible,
                            Dialogues::Icone::Critique);
         return Resultat::Echec;
