@@ -1,0 +1,18 @@
+#pragma once
+// Calculator codes as the characters that the windows show, and back, through
+// the display table: one character per code.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// The characters that show `codes`.
+QString versAffichage(std::string_view codes);
+
+// The codes that `texte` shows; a character that no code shows becomes "?",
+// which no calculator name accepts.
+std::string versCodes(const QString &texte);
+
+// Whether every character of `texte` is shown by a calculator code.
+bool toutAffichable(const QString &texte);
