@@ -119,20 +119,19 @@ void FormMain::cmdMore_Click() {
     nomDialogue_ = versV200() ? nomTI92(nomDialogue_) : nomV200(nomDialogue_);
     const QString choisi =
         dialogues_.ouvrirFichier(nomDialogue_, versV200() ? filtreTI92() : filtreV200());
-    if (choisi.isEmpty())
-        return;
-    nomDialogue_ = choisi;
-    txtFile->setText(choisi);
+    // A cancelled dialog still hands back the name it proposed.
+    if (!choisi.isEmpty())
+        nomDialogue_ = choisi;
+    txtFile->setText(nomDialogue_);
 }
 
 void FormMain::cmdMoreCible_Click() {
     nomDialogue_ = versV200() ? nomV200(nomDialogue_) : nomTI92(nomDialogue_);
     const QString choisi =
         dialogues_.enregistrerFichier(nomDialogue_, versV200() ? filtreV200() : filtreTI92());
-    if (choisi.isEmpty())
-        return;
-    nomDialogue_ = choisi;
-    txtCible->setText(choisi);
+    if (!choisi.isEmpty())
+        nomDialogue_ = choisi;
+    txtCible->setText(nomDialogue_);
 }
 
 void FormMain::cmdConvert_Click() {

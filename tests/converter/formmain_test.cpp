@@ -101,14 +101,15 @@ TEST_F(Fenetre, ReverseDirectionSwapsTheProposedExtensions) {
               QStringList({"Fichier TI92+ (*.9xt)", "Tous les fichiers (*)"}));
 }
 
-TEST_F(Fenetre, CancellingKeepsWhatTheFieldHeld) {
+TEST_F(Fenetre, CancellingPutsTheProposedNameIntoTheField) {
     txtFile()->setText("/t/tape.9xt");
-    txtCible()->setText("/t/tape.v2t");
-    dialogues.fichiers = {"", ""};
+    dialogues.fichiers = {"", "/t/a.9xt", ""};
+    cliquer("cmdMore"); // the empty name proposed, and cancelled
+    EXPECT_EQ(txtFile()->text(), "");
     cliquer("cmdMore");
-    cliquer("cmdMoreCible");
-    EXPECT_EQ(txtFile()->text(), "/t/tape.9xt");
-    EXPECT_EQ(txtCible()->text(), "/t/tape.v2t");
+    cliquer("cmdMoreCible"); // proposes a.v2t, cancelled
+    EXPECT_EQ(txtFile()->text(), "/t/a.9xt");
+    EXPECT_EQ(txtCible()->text(), "/t/a.v2t");
 }
 
 TEST_F(Fenetre, ConvertsToTheDerivedTargetAndSaysSo) {
