@@ -1,0 +1,116 @@
+// Files packed by calctext from arbitrary plain texts are accepted by
+// libtifiles with a matching checksum, and unpack gives the text back
+// wherever the line conversions promise it.
+
+#include "calcfile/codec.h"
+#include "tools/calctext/commandes.h"
+#include "tools/calctext/fichiers.h"
+
+// ticonv.h, included by tifiles.h, uses the C keyword.
+#define restrict __restrict
+#include <tifiles.h>
+#undef restrict
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A plain text of random bytes, weighted towards line ends, bookmark markers
+// and tag signs so that every conversion rule is exercised.
+std::string texteAuHasard(std::mt19937 &hasard, bool lignesSeulementCRLF) {
+    std::uniform_int_distribution<int> longueur(0, 3000), octet(1, 255), genre(0, 9);
+    std::string texte;
+    const int n = longueur(hasard);
+    for (int i = 0; i < n; ++i) {
+        switch (genre(hasard)) {
+        case 0:
+            texte += "\r\n";
+            break;
+        case 1:
+            texte += lignesSeulementCRLF ? "\r\n\f" : "\r\f";
+            break;
+        case 2:
+            texte += lignesSeulementCRLF ? "#U" : "\n";
+            break;
+        default:
+            texte += static_cast<char>(octet(hasard));
+        }
+    }
+    if (!lignesSeulementCRLF)
+        return texte;
+    // No lone CR or LF anywhere.
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const bool crSeul = texte[i] == '\r' && (i + 1 >= texte.size() || texte[i + 1] != '\n');
+        const bool lfSeul = texte[i] == '\n' && (i == 0 || texte[i - 1] != '\r');
+        if (crSeul || lfSeul)
+            texte[i] = 'x';
+    }
+    return texte;
+}
+
+class CalctextTifiles : public testing::Test {
+public:
+    static void SetUpTestSuite() { tifiles_library_init(); }
+    static void TearDownTestSuite() { tifiles_library_exit(); }
+
+protected:
+    void SetUp() override {
+        std::string modele = (fs::temp_directory_path() / "calctext-interop-XXXXXX").string();
+        ASSERT_NE(mkdtemp(modele.data()), nullptr);
+        dossier = modele;
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    int calctext(std::vector<std::string> arguments) {
+        std::ostringstream sortie, erreurs;
+        int code = calctext::executer(arguments, sortie, erreurs);
+        EXPECT_EQ(erreurs.str(), "");
+        return code;
+    }
+
+    fs::path dossier;
+};
+
+TEST_F(CalctextTifiles, PackedFilesAreAcceptedAndUnpackedBack) {
+    struct Modele {
+        const char *extension;
+        CalcModel modele;
+    };
+    const Modele modeles[] = {{".89t", CALC_TI89}, {".9XT", CALC_TI92P}, {".92t", CALC_TI92}};
+    std::mt19937 hasard(20261215);
+    for (int essai = 0; essai < 60; ++essai) {
+        const bool apparie = essai % 2 == 0;
+        const std::string texte = texteAuHasard(hasard, apparie);
+        const Modele &modele = modeles[essai % 3];
+        const std::string entree = (dossier / "entree.txt").string();
+        const std::string fichier = (dossier / ("paquet" + std::string(modele.extension))).string();
+        const std::string retour = (dossier / "retour.txt").string();
+        SCOPED_TRACE("essai " + std::to_string(essai));
+        ASSERT_TRUE(calctext::ecrireFichier(entree, texte).empty());
+        ASSERT_EQ(calctext({"pack", "--folder", "été", "--name", "essai", entree, fichier}), 0);
+
+        FileContent *contenu = tifiles_content_create_regular(modele.modele);
+        ASSERT_EQ(tifiles_file_read_regular(fichier.c_str(), contenu), 0);
+        EXPECT_EQ(contenu->checksum, contenu->stored_checksum);
+        ASSERT_EQ(contenu->num_entries, 1u);
+        EXPECT_EQ(contenu->entries[0]->type, calcfile::TypeVariableTexte);
+        EXPECT_EQ(std::string(contenu->entries[0]->name), "essai");
+        tifiles_content_delete_regular(contenu);
+
+        // What the editor reads from the plain text is what comes back, as
+        // long as its line ends all come in CR LF pairs.
+        const std::string lu = calcfile::lireTexte(texte).texte;
+        ASSERT_EQ(calctext({"unpack", fichier, retour}), 0);
+        if (apparie) {
+            EXPECT_EQ(calctext::lireFichier(retour).value_or(""), lu);
+        }
+    }
+}
+
+} // namespace
