@@ -4,10 +4,14 @@
 // ends; positions count a CR LF as two. Each code is shown as one Unicode
 // character of the display table; a CR LF pair is the widget's line break,
 // a lone CR or LF stays one visible character. The widget's own undo is off.
+// It is a plain-text widget with coloured characters: QPlainTextEdit lays out
+// only the paragraph that changes, where QTextEdit re-lays out every paragraph
+// after it, which makes typing in a long text slow.
 
 #include "markup/scan.h"
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -22,7 +26,7 @@ struct TexteColore {
     bool operator==(const TexteColore &) const = default;
 };
 
-class ZoneTexte : public QTextEdit {
+class ZoneTexte : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit ZoneTexte(QWidget *parent = nullptr);
@@ -59,6 +63,11 @@ public:
     void peindre(const std::vector<markup::Marque> &marques,
                  const std::array<std::uint32_t, 3> &couleurs);
 
+    // Inserts text from outside (the clipboard's plain text) as a paste does:
+    // every line end ("\r\n", "\n" or a lone "\r") becomes a line break, and a
+    // character that no calculator code shows is left out and signalled.
+    void collerTexte(const QString &texte);
+
     // The family the widget really draws with.
     QString nomPolice() const;
 
@@ -67,4 +76,34 @@ signals:
     void change();
     // A typed or pasted character that no calculator code shows was left out.
     void caractereRefuse(QString caractere);
+
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override;
+    void inputMethodEvent(QInputMethodEvent *evenement) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // Calculator length, and positions both ways (widget positions count a
+    // line break as one).
+    int longueur() const;
+    int versCalculatrice(int positionWidget) const;
+    int versWidget(int positionCalculatrice) const;
+
+    TexteColore lireColore(int debut, int fin) const;
+    void remplacerTout(std::string_view codes, const std::uint32_t *couleurs);
+    void remplacerSelection(std::string_view codes, const std::uint32_t *couleurs);
+    void insererSaisie(const QString &texte, bool sautsDeLigne);
+    void raccorder(int debut, int fin, bool saisie);
+    void signalerRefus(const QStringList &refuses);
+
+    void noterChangement(int position, int retires, int ajoutes);
+    void apresChangement();
+
+    // Set while the class edits its own document: no change() then, and no
+    // check of what was typed.
+    bool interne_ = false;
+    // The part of the document changed by an edit of the widget itself.
+    int changeDebut_ = -1;
+    int changeFin_ = -1;
 };

@@ -1,0 +1,423 @@
+// The text area in calculator terms: texts, positions counting CR LF as two,
+// colours, the change signal, and what typing and pasting let in.
+#include "editor/zonetexte.h"
+
+#include "charset/display.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr std::uint32_t Noir = 0;
+constexpr std::uint32_t Bleu = 0xFF8000;   // packed 0xBBGGRR: 0, 128, 255
+constexpr std::uint32_t Orange = 0x4080FF; // 255, 128, 64
+
+// Types `texte` as key presses carrying it (QTest's keyClicks only knows ASCII).
+void taper(QWidget *widget, const QString &texte) {
+    for (const QChar c : texte) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+std::string tousLesCodes() {
+    std::string codes;
+    for (int c = 1; c < 256; ++c) {
+        codes += static_cast<char>(c);
+    }
+    return codes;
+}
+
+class ZoneTexteTest : public ::testing::Test {
+protected:
+    ZoneTexte zone;
+    QSignalSpy changes{&zone, &ZoneTexte::change};
+    QSignalSpy refus{&zone, &ZoneTexte::caractereRefuse};
+
+    TexteColore colore(std::string codes, std::uint32_t couleur) {
+        return {codes, std::vector<std::uint32_t>(codes.size(), couleur)};
+    }
+};
+
+// ---- Text round trips ----
+
+struct CasTexte {
+    const char *nom;
+    std::string codes;
+};
+
+class ZoneTexteAllerRetour : public ::testing::TestWithParam<CasTexte> {};
+
+TEST_P(ZoneTexteAllerRetour, TextComesBackAsSet) {
+    ZoneTexte zone;
+    const std::string &codes = GetParam().codes;
+    zone.setText(codes);
+    EXPECT_EQ(zone.text(), codes);
+    zone.setSelStart(0);
+    zone.setSelLength(static_cast<int>(codes.size()));
+    EXPECT_EQ(zone.selStart(), 0);
+    EXPECT_EQ(zone.selLength(), static_cast<int>(codes.size()));
+    EXPECT_EQ(zone.selText(), codes);
+    // Every character black.
+    const TexteColore lu = zone.textColore();
+    EXPECT_EQ(lu.codes, codes);
+    EXPECT_EQ(lu.couleurs, std::vector<std::uint32_t>(codes.size(), Noir));
+}
+
+INSTANTIATE_TEST_SUITE_P(Textes, ZoneTexteAllerRetour,
+                         ::testing::Values(CasTexte{"vide", ""}, CasTexte{"simple", "abc"},
+                                           CasTexte{"lignes", "ab\r\ncd\r\n\r\nef"},
+                                           CasTexte{"finCRLF", "ab\r\n"},
+                                           CasTexte{"CRseul", "a\rb"}, CasTexte{"LFseul", "a\nb"},
+                                           CasTexte{"CRCRLF", "a\r\r\nb"},
+                                           CasTexte{"LFCR", "a\n\rb"}, CasTexte{"CRLFLF", "\r\n\n"},
+                                           CasTexte{"signet", "\x0cTitre\r\n\x0c"},
+                                           CasTexte{"hauts", std::string("\x80\x9a\xe9\xff", 4)},
+                                           CasTexte{"tous", tousLesCodes()}),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(ZoneTexteTest, LineBreakIsOneWidgetBreakLoneCodesAreGlyphs) {
+    zone.setText("a\r\nb\rc\nd");
+    EXPECT_EQ(zone.document()->blockCount(), 2);
+    EXPECT_EQ(zone.document()->toRawText(), QString("a") + QChar::ParagraphSeparator + "b" +
+                                                QChar(0x240D) + "c" + QChar(0x240A) + "d");
+}
+
+// ---- Positions ----
+
+TEST_F(ZoneTexteTest, PositionsCountLineBreakAsTwo) {
+    zone.setText("ab\r\ncd\r\n\r\nef");
+    struct Cas {
+        int debut, longueur;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {0, 2, "ab"},          {2, 2, "\r\n"}, {4, 2, "cd"}, {3, 0, ""},  // between CR and LF
+        {4, 7, "cd\r\n\r\ne"}, {10, 2, "ef"},  {11, 5, "f"}, {12, 3, ""}, // at the end, clamped
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.debut);
+        zone.setSelStart(c.debut);
+        zone.setSelLength(c.longueur);
+        EXPECT_EQ(zone.selText(), c.attendu);
+        EXPECT_EQ(zone.selLength(), static_cast<int>(c.attendu.size()));
+    }
+}
+
+TEST_F(ZoneTexteTest, SelStartRoundTripsOnEveryPositionButInsideABreak) {
+    const std::string codes = "a\r\n\rb\n\r\n\x0c\r\nz";
+    zone.setText(codes);
+    for (int p = 0; p <= static_cast<int>(codes.size()); ++p) {
+        SCOPED_TRACE(p);
+        zone.setSelStart(p);
+        const bool dansUnSaut =
+            p > 0 && codes[p - 1] == '\r' && p < static_cast<int>(codes.size()) && codes[p] == '\n';
+        // Between the CR and the LF of a break the caret snaps before the break.
+        EXPECT_EQ(zone.selStart(), dansUnSaut ? p - 1 : p);
+        EXPECT_EQ(zone.selLength(), 0);
+    }
+}
+
+TEST_F(ZoneTexteTest, OutOfRangePositionsAreClamped) {
+    zone.setText("ab\r\nc");
+    zone.setSelStart(-4);
+    EXPECT_EQ(zone.selStart(), 0);
+    zone.setSelStart(99);
+    EXPECT_EQ(zone.selStart(), 5);
+    zone.setSelStart(1);
+    zone.setSelLength(-3);
+    EXPECT_EQ(zone.selLength(), 0);
+}
+
+TEST_F(ZoneTexteTest, PositionsStayRightOnALongText) {
+    std::string codes;
+    for (int ligne = 0; ligne < 3000; ++ligne) {
+        codes += "ligne " + std::to_string(ligne) + "\r\n";
+    }
+    zone.setText(codes);
+    for (const std::size_t p : {0UL, 1UL, codes.size() / 3, codes.size() / 2, codes.size() - 20}) {
+        const auto position = codes.find("ligne", p);
+        zone.setSelStart(static_cast<int>(position));
+        zone.setSelLength(5);
+        EXPECT_EQ(zone.selStart(), static_cast<int>(position));
+        EXPECT_EQ(zone.selText(), "ligne");
+    }
+}
+
+// ---- Colours ----
+
+TEST_F(ZoneTexteTest, ColouredTextRoundTripsExactly) {
+    TexteColore contenu;
+    contenu.codes = "#U&L\r\n\x0cx\r\n\ry\n";
+    contenu.couleurs = {Bleu, Bleu, 0x808000, 0x808000, Orange,   Orange, Orange,
+                        1,    2,    2,        0x123456, 0xABCDEF, 7};
+    ASSERT_EQ(contenu.couleurs.size(), contenu.codes.size());
+    zone.setTextColore(contenu);
+    EXPECT_EQ(zone.textColore(), contenu);
+    EXPECT_EQ(zone.text(), contenu.codes);
+}
+
+TEST_F(ZoneTexteTest, ColouredSelectionRoundTripsAndReplacesTheSelection) {
+    TexteColore contenu;
+    contenu.codes = "ab\r\ncd";
+    contenu.couleurs = {Bleu, Noir, Orange, Orange, Noir, Bleu};
+    zone.setTextColore(contenu);
+    zone.setSelStart(1);
+    zone.setSelLength(4);
+    const TexteColore selection = zone.selTextColore();
+    EXPECT_EQ(selection.codes, "b\r\nc");
+    EXPECT_EQ(selection.couleurs, (std::vector<std::uint32_t>{Noir, Orange, Orange, Noir}));
+
+    zone.setSelStart(6);
+    zone.setSelTextColore(selection);
+    EXPECT_EQ(zone.text(), "ab\r\ncdb\r\nc");
+    EXPECT_EQ(zone.selStart(), 10); // after the inserted characters
+    EXPECT_EQ(zone.selLength(), 0);
+    const TexteColore tout = zone.textColore();
+    EXPECT_EQ(tout.couleurs, (std::vector<std::uint32_t>{Bleu, Noir, Orange, Orange, Noir, Bleu,
+                                                         Noir, Orange, Orange, Noir}));
+}
+
+TEST_F(ZoneTexteTest, SetTextIsBlackEvenAfterColouredContent) {
+    zone.setTextColore(colore("abc", Bleu));
+    zone.setText("abc");
+    EXPECT_EQ(zone.textColore(), colore("abc", Noir));
+}
+
+TEST_F(ZoneTexteTest, SelColorColoursTheSelectionOnly) {
+    zone.setText("abcdef");
+    zone.setSelStart(2);
+    zone.setSelLength(2);
+    zone.setSelColor(Bleu);
+    EXPECT_EQ(zone.textColore().couleurs,
+              (std::vector<std::uint32_t>{Noir, Noir, Bleu, Bleu, Noir, Noir}));
+    EXPECT_EQ(zone.selStart(), 2);
+    EXPECT_EQ(zone.selLength(), 2);
+    EXPECT_EQ(zone.text(), "abcdef");
+}
+
+TEST_F(ZoneTexteTest, SelTextTakesTheInsertionColourThenTheCaretFollows) {
+    zone.setText("ab");
+    zone.setSelStart(1);
+    zone.setSelColor(Bleu); // nothing selected: the next insertion's colour
+    zone.setSelText("#U#U");
+    EXPECT_EQ(zone.text(), "a#U#Ub");
+    EXPECT_EQ(zone.selStart(), 5);
+    EXPECT_EQ(zone.textColore().couleurs,
+              (std::vector<std::uint32_t>{Noir, Bleu, Bleu, Bleu, Bleu, Noir}));
+
+    // The way the tag toolbar inserts: opening part, caret moved, closing part.
+    zone.setText("xyz");
+    zone.setSelStart(1);
+    zone.setSelLength(1);
+    const int s = zone.selStart();
+    const int n = zone.selLength();
+    zone.setSelLength(0);
+    zone.setSelColor(Bleu);
+    zone.setSelText("#1");
+    zone.setSelStart(s + 2 + n);
+    zone.setSelColor(Bleu);
+    zone.setSelText("#2");
+    zone.setSelColor(Noir);
+    zone.setSelStart(s + 2);
+    zone.setSelLength(n);
+    EXPECT_EQ(zone.text(), "x#1y#2z");
+    EXPECT_EQ(zone.selText(), "y");
+    EXPECT_EQ(zone.textColore().couleurs,
+              (std::vector<std::uint32_t>{Noir, Bleu, Bleu, Noir, Bleu, Bleu, Noir}));
+}
+
+TEST_F(ZoneTexteTest, SelTextReplacesTheSelectionAndEmptyDeletesIt) {
+    zone.setText("ab\r\ncd");
+    zone.setSelStart(1);
+    zone.setSelLength(4);
+    zone.setSelText("X\r\nY");
+    EXPECT_EQ(zone.text(), "aX\r\nYd");
+    EXPECT_EQ(zone.selStart(), 5);
+    zone.setSelStart(1);
+    zone.setSelLength(4);
+    zone.setSelText("");
+    EXPECT_EQ(zone.text(), "ad");
+}
+
+TEST_F(ZoneTexteTest, ACrAndAnLfThatMeetBecomeALineBreak) {
+    // A title style split between its CR and LF, inserted in two parts.
+    zone.setText("ab");
+    zone.setSelStart(1);
+    zone.setSelText("x\r");
+    EXPECT_EQ(zone.document()->blockCount(), 1);
+    zone.setSelStart(3);
+    zone.setSelText("\ny");
+    EXPECT_EQ(zone.text(), "ax\r\nyb");
+    EXPECT_EQ(zone.document()->blockCount(), 2);
+    EXPECT_EQ(zone.selStart(), 5);
+
+    // Deleting what separates a lone CR from a lone LF.
+    zone.setText("a\rX\nb");
+    zone.setSelStart(2);
+    zone.setSelLength(1);
+    zone.setSelText("");
+    EXPECT_EQ(zone.text(), "a\r\nb");
+    EXPECT_EQ(zone.document()->blockCount(), 2);
+}
+
+TEST_F(ZoneTexteTest, PaintColoursEachMarkAndKeepsTextAndSelection) {
+    const std::string codes = "#Utexte#U\r\n\x0c&Ltitre\r\nfin";
+    zone.setTextColore(colore(codes, 0x111111));
+    zone.setSelStart(13);
+    zone.setSelLength(4);
+    changes.clear();
+    const std::vector<markup::Marque> marques = {{0, 2, markup::Genre::Style},
+                                                 {7, 2, markup::Genre::Style},
+                                                 {11, 1, markup::Genre::Signet},
+                                                 {12, 2, markup::Genre::Ligne}};
+    zone.peindre(marques, {Bleu, 0x808000, Orange});
+    const TexteColore lu = zone.textColore();
+    EXPECT_EQ(lu.codes, codes);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::uint32_t attendu = Noir;
+        if (i < 2 || (i >= 7 && i < 9)) {
+            attendu = Bleu;
+        } else if (i == 11) {
+            attendu = Orange;
+        } else if (i == 12 || i == 13) {
+            attendu = 0x808000;
+        }
+        EXPECT_EQ(lu.couleurs[i], attendu);
+    }
+    EXPECT_EQ(zone.selStart(), 13);
+    EXPECT_EQ(zone.selLength(), 4);
+    EXPECT_EQ(changes.count(), 0); // colours only
+}
+
+// ---- The change signal ----
+
+TEST_F(ZoneTexteTest, ChangeFollowsEveryChangeOfTheTextOnce) {
+    zone.setText("abc");
+    EXPECT_EQ(changes.count(), 1);
+    zone.setTextColore(colore("xy", Bleu));
+    EXPECT_EQ(changes.count(), 2);
+    zone.setSelStart(1);
+    zone.setSelLength(1);
+    EXPECT_EQ(changes.count(), 2); // moving the selection is no change
+    zone.setSelText("z");
+    EXPECT_EQ(changes.count(), 3);
+    zone.setSelStart(0);
+    zone.setSelText(""); // nothing selected, nothing inserted: no change
+    EXPECT_EQ(changes.count(), 3);
+    zone.setSelLength(1);
+    zone.setSelTextColore(colore("q", Orange));
+    EXPECT_EQ(changes.count(), 4);
+
+    zone.setFocus();
+    zone.setSelStart(2);
+    QTest::keyClick(&zone, Qt::Key_A);
+    EXPECT_EQ(changes.count(), 5);
+    EXPECT_EQ(zone.text(), "qza");
+    QTest::keyClick(&zone, Qt::Key_Backspace);
+    EXPECT_EQ(changes.count(), 6);
+    QTest::keyClick(&zone, Qt::Key_Return);
+    EXPECT_EQ(changes.count(), 7);
+    EXPECT_EQ(zone.text(), "qz\r\n");
+    EXPECT_EQ(zone.selStart(), 4);
+}
+
+// ---- Typing and pasting ----
+
+TEST_F(ZoneTexteTest, TypedCharactersEnterAsTheirCodes) {
+    zone.setText("");
+    QTest::keyClicks(&zone, "a");
+    taper(&zone, QString::fromUtf8("é±α"));
+    EXPECT_EQ(zone.text(), "a\xe9\xb1\x80");
+    EXPECT_EQ(refus.count(), 0);
+}
+
+TEST_F(ZoneTexteTest, TypedCharacterWithNoCodeIsRefusedAndSignalled) {
+    zone.setText("ab");
+    zone.setSelStart(1);
+    zone.setSelLength(1);
+    changes.clear();
+    for (const QString &refuse : {QString(QChar(0x4E2D)), QString(QChar(0x2400)), QString("\t")}) {
+        SCOPED_TRACE(refuse.toStdString());
+        refus.clear();
+        if (refuse == "\t") {
+            QTest::keyClick(&zone, Qt::Key_Tab);
+        } else {
+            taper(&zone, refuse);
+        }
+        ASSERT_EQ(refus.count(), 1);
+        EXPECT_EQ(refus.at(0).at(0).toString(), refuse);
+    }
+    EXPECT_EQ(zone.text(), "ab"); // the selection was not replaced by nothing
+    EXPECT_EQ(zone.selLength(), 1);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(ZoneTexteTest, InputMethodTextIsFilteredToo) {
+    zone.setText("");
+    QInputMethodEvent evenement;
+    evenement.setCommitString(QString("a") + QChar(0x4E2D) + "b");
+    QApplication::sendEvent(&zone, &evenement);
+    EXPECT_EQ(zone.text(), "ab");
+    EXPECT_EQ(refus.count(), 1);
+}
+
+TEST_F(ZoneTexteTest, PastedLineEndsBecomeLineBreaksAndUnknownCharactersAreLeftOut) {
+    struct Cas {
+        QString colle;
+        std::string attendu;
+        int refuses;
+    };
+    const Cas cas[] = {
+        {"un\r\ndeux", "un\r\ndeux", 0},
+        {"un\ndeux\n", "un\r\ndeux\r\n", 0},
+        {"un\rdeux", "un\r\ndeux", 0}, // a pasted lone CR is a line end too
+        {QString("x") + QChar(0x240D) + QChar(0x240A), "x\r\n", 0},
+        {QString("a") + QChar(0x4E2D) + QChar(0x2400) + "b", "ab", 2},
+        {QString::fromUtf8("a😀b"), "ab", 1},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.colle.toStdString());
+        zone.setText("");
+        refus.clear();
+        changes.clear();
+        QApplication::clipboard()->setText(c.colle);
+        zone.paste();
+        EXPECT_EQ(zone.text(), c.attendu);
+        EXPECT_EQ(refus.count(), c.refuses);
+        EXPECT_EQ(changes.count(), 1);
+    }
+}
+
+TEST_F(ZoneTexteTest, CollerTexteInsertsAtTheCaretInTheInsertionColour) {
+    zone.setText("ab");
+    zone.setSelStart(1);
+    zone.setSelColor(Bleu);
+    zone.collerTexte("x\ny");
+    EXPECT_EQ(zone.text(), "ax\r\nyb");
+    EXPECT_EQ(zone.selStart(), 5);
+    EXPECT_EQ(zone.textColore().couleurs,
+              (std::vector<std::uint32_t>{Noir, Bleu, Bleu, Bleu, Bleu, Noir}));
+}
+
+TEST_F(ZoneTexteTest, TextOutsideTheTableNeverStaysInTheDocument) {
+    // Qt's own plain-text insertion bypasses the paste filter.
+    zone.setText("ab");
+    zone.setSelStart(2);
+    zone.insertPlainText(QString(QChar(0x4E2D)) + "c");
+    EXPECT_EQ(zone.text(), "abc");
+    EXPECT_EQ(zone.document()->toRawText(), "abc");
+    EXPECT_EQ(refus.count(), 1);
+}
+
+} // namespace
