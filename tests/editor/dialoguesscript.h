@@ -1,0 +1,122 @@
+#pragma once
+// A scripted double of the editor's modal boxes, for tests: it records every
+// box that the program shows (kind, text, title, icon, proposal, folder,
+// filters) and answers from queues that the test fills beforehand. A box that
+// needs an answer while its queue is empty fails the test and is cancelled.
+//
+//   DialoguesScript dialogues;
+//   dialogues.reponses.push_back(Dialogues::Reponse::Non);
+//   dialogues.fichiers.push_back({dossier + "/essai.89T", 0});
+//   ... run the command ...
+//   EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Question),
+//             QStringList{"Enregistrer les modifications ?"});
+
+#include "editor/dialogues.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+class DialoguesScript : public Dialogues {
+public:
+    enum class Genre { Message, Question, Saisie, Ouvrir, Enregistrer };
+
+    // One box as it was shown.
+    struct Boite {
+        Genre genre;
+        QString texte; // message, question or input prompt ("" for file dialogs)
+        QString titre; // the title the box has: "Quillet" unless another was given
+        Icone icone = Icone::Aucune;
+        QString proposition; // input box's proposed answer, save dialog's proposed name
+        QString dossier;     // file dialogs' start folder
+        QStringList filtres; // file dialogs' filters
+        int filtre = 0;      // file dialogs' preselected filter (0-based)
+    };
+
+    static inline const QString TitreProgramme = QStringLiteral("Quillet");
+
+    // What was shown, in order.
+    std::vector<Boite> boites;
+
+    // The answers, taken from the front as the boxes come.
+    std::deque<Reponse> reponses;      // questions Yes/No/Cancel
+    std::deque<QString> saisies;       // input boxes; "" is a cancelled box
+    std::deque<ChoixFichier> fichiers; // file dialogs; an empty path is a cancelled dialog
+
+    void message(const QString &texte, Icone icone, const QString &titre) override {
+        boites.push_back({Genre::Message, texte, titre.isEmpty() ? TitreProgramme : titre, icone});
+    }
+
+    Reponse questionOuiNonAnnuler(const QString &texte) override {
+        boites.push_back({Genre::Question, texte, TitreProgramme, Icone::Question});
+        if (reponses.empty()) {
+            ADD_FAILURE() << "Unexpected question: " << texte.toStdString();
+            return Reponse::Annuler;
+        }
+        return suivante(reponses);
+    }
+
+    QString saisie(const QString &invite, const QString &proposition) override {
+        Boite boite{Genre::Saisie, invite, TitreProgramme};
+        boite.proposition = proposition;
+        boites.push_back(boite);
+        if (saisies.empty()) {
+            ADD_FAILURE() << "Unexpected input box: " << invite.toStdString();
+            return {};
+        }
+        return suivante(saisies);
+    }
+
+    ChoixFichier ouvrirFichier(const QString &dossier, const QStringList &filtres,
+                               int filtre) override {
+        return fichier(Genre::Ouvrir, dossier, {}, filtres, filtre);
+    }
+
+    ChoixFichier enregistrerFichier(const QString &dossier, const QString &nom,
+                                    const QStringList &filtres, int filtre) override {
+        return fichier(Genre::Enregistrer, dossier, nom, filtres, filtre);
+    }
+
+    // The texts of the boxes of one kind, in order.
+    QStringList textes(Genre genre) const {
+        QStringList liste;
+        for (const Boite &boite : boites) {
+            if (boite.genre == genre) {
+                liste << boite.texte;
+            }
+        }
+        return liste;
+    }
+
+    // How many boxes of one kind were shown.
+    int nombre(Genre genre) const { return static_cast<int>(textes(genre).size()); }
+
+    // Forgets the boxes shown so far (the queued answers stay).
+    void oublier() { boites.clear(); }
+
+    // Whether every queued answer was used.
+    bool toutRepondu() const { return reponses.empty() && saisies.empty() && fichiers.empty(); }
+
+private:
+    template <class T> static T suivante(std::deque<T> &file) {
+        T valeur = file.front();
+        file.pop_front();
+        return valeur;
+    }
+
+    ChoixFichier fichier(Genre genre, const QString &dossier, const QString &nom,
+                         const QStringList &filtres, int filtre) {
+        Boite boite{genre, {}, TitreProgramme};
+        boite.proposition = nom;
+        boite.dossier = dossier;
+        boite.filtres = filtres;
+        boite.filtre = filtre;
+        boites.push_back(boite);
+        if (fichiers.empty()) {
+            ADD_FAILURE() << "Unexpected file dialog";
+            return {};
+        }
+        return suivante(fichiers);
+    }
+};
