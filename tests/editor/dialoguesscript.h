@@ -24,7 +24,7 @@ public:
 
     // One box as it was shown.
     struct Boite {
-        Genre genre;
+        Genre genre = Genre::Message;
         QString texte; // message, question or input prompt ("" for file dialogs)
         QString titre; // the title the box has: "Quillet" unless another was given
         Icone icone = Icone::Aucune;
@@ -45,11 +45,13 @@ public:
     std::deque<ChoixFichier> fichiers; // file dialogs; an empty path is a cancelled dialog
 
     void message(const QString &texte, Icone icone, const QString &titre) override {
-        boites.push_back({Genre::Message, texte, titre.isEmpty() ? TitreProgramme : titre, icone});
+        Boite &boite = montrer(Genre::Message, texte);
+        boite.titre = titre.isEmpty() ? TitreProgramme : titre;
+        boite.icone = icone;
     }
 
     Reponse questionOuiNonAnnuler(const QString &texte) override {
-        boites.push_back({Genre::Question, texte, TitreProgramme, Icone::Question});
+        montrer(Genre::Question, texte).icone = Icone::Question;
         if (reponses.empty()) {
             ADD_FAILURE() << "Unexpected question: " << texte.toStdString();
             return Reponse::Annuler;
@@ -58,9 +60,7 @@ public:
     }
 
     QString saisie(const QString &invite, const QString &proposition) override {
-        Boite boite{Genre::Saisie, invite, TitreProgramme};
-        boite.proposition = proposition;
-        boites.push_back(boite);
+        montrer(Genre::Saisie, invite).proposition = proposition;
         if (saisies.empty()) {
             ADD_FAILURE() << "Unexpected input box: " << invite.toStdString();
             return {};
@@ -99,6 +99,14 @@ public:
     bool toutRepondu() const { return reponses.empty() && saisies.empty() && fichiers.empty(); }
 
 private:
+    Boite &montrer(Genre genre, const QString &texte) {
+        Boite &boite = boites.emplace_back();
+        boite.genre = genre;
+        boite.texte = texte;
+        boite.titre = TitreProgramme;
+        return boite;
+    }
+
     template <class T> static T suivante(std::deque<T> &file) {
         T valeur = file.front();
         file.pop_front();
@@ -107,12 +115,11 @@ private:
 
     ChoixFichier fichier(Genre genre, const QString &dossier, const QString &nom,
                          const QStringList &filtres, int filtre) {
-        Boite boite{genre, {}, TitreProgramme};
+        Boite &boite = montrer(genre, {});
         boite.proposition = nom;
         boite.dossier = dossier;
         boite.filtres = filtres;
         boite.filtre = filtre;
-        boites.push_back(boite);
         if (fichiers.empty()) {
             ADD_FAILURE() << "Unexpected file dialog";
             return {};
