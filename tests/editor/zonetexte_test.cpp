@@ -55,6 +55,10 @@ struct CasTexte {
     std::string codes;
 };
 
+void PrintTo(const CasTexte &cas, std::ostream *sortie) {
+    *sortie << cas.nom;
+}
+
 class ZoneTexteAllerRetour : public ::testing::TestWithParam<CasTexte> {};
 
 TEST_P(ZoneTexteAllerRetour, TextComesBackAsSet) {

@@ -1,0 +1,257 @@
+// The modal boxes: the Qt implementation, driven as a user would while it
+// waits in its own event loop, and the scripted double's refusal of a box that
+// nobody expected.
+#include "dialoguesscript.h"
+
+#include "editor/dialoguesqt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs `action` on the modal box as soon as it shows, from inside its exec().
+void quandModal(std::function<void(QWidget *)> action, int essais = 500) {
+    QTimer::singleShot(0, [action = std::move(action), essais]() mutable {
+        QWidget *boite = QApplication::activeModalWidget();
+        if (boite && boite->isVisible()) {
+            action(boite);
+        } else if (essais > 0) {
+            quandModal(std::move(action), essais - 1);
+        } else {
+            ADD_FAILURE() << "No modal box was shown";
+        }
+    });
+}
+
+// Same, for a box of type T; any other box is closed and the test fails.
+template <class T> void quand(std::function<void(T *)> action) {
+    quandModal([action = std::move(action)](QWidget *boite) {
+        if (auto *attendue = qobject_cast<T *>(boite)) {
+            action(attendue);
+        } else {
+            ADD_FAILURE() << "Unexpected box " << boite->metaObject()->className();
+            boite->close();
+        }
+    });
+}
+
+// The file dialog's OK: QFileDialog keeps accept() protected, QDialog has it public.
+void accepter(QFileDialog *boite) {
+    static_cast<QDialog *>(boite)->accept();
+}
+
+const QStringList FiltresEnregistrer = {"Fichier texte TI-89 (*.89T)",
+                                        "Fichier texte TI-92+ (*.9XT)",
+                                        "Fichier texte TI-92 (*.92T)", "Texte brut (*.txt)"};
+
+TEST(DialoguesQt, MessageShowsItsTextAsItIsUnderTheProgramsTitle) {
+    DialoguesQt dialogues;
+    struct Cas {
+        QString titre, titreAttendu;
+    };
+    for (const Cas &cas : {Cas{"", "Quillet"}, Cas{"Autre", "Autre"}}) {
+        bool vue = false;
+        quand<QMessageBox>([&](QMessageBox *boite) {
+            vue = true;
+            EXPECT_EQ(boite->windowTitle(), cas.titreAttendu);
+            EXPECT_EQ(boite->text(), "Fichier <b>introuvable</b>");
+            EXPECT_EQ(boite->textFormat(), Qt::PlainText);
+            EXPECT_EQ(boite->icon(), QMessageBox::Information);
+            ASSERT_NE(boite->button(QMessageBox::Ok), nullptr);
+            boite->button(QMessageBox::Ok)->click();
+        });
+        dialogues.message("Fichier <b>introuvable</b>", Dialogues::Icone::Information, cas.titre);
+        EXPECT_TRUE(vue);
+    }
+}
+
+TEST(DialoguesQt, QuestionAnswersWithTheButtonPressedAndClosingCancels) {
+    DialoguesQt dialogues;
+    struct Cas {
+        QMessageBox::StandardButton bouton; // NoButton: the box is closed
+        Dialogues::Reponse attendue;
+    };
+    const Cas cas[] = {{QMessageBox::Yes, Dialogues::Reponse::Oui},
+                       {QMessageBox::No, Dialogues::Reponse::Non},
+                       {QMessageBox::Cancel, Dialogues::Reponse::Annuler},
+                       {QMessageBox::NoButton, Dialogues::Reponse::Annuler}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.bouton));
+        quand<QMessageBox>([&](QMessageBox *boite) {
+            EXPECT_EQ(boite->windowTitle(), "Quillet");
+            EXPECT_EQ(boite->icon(), QMessageBox::Question);
+            if (c.bouton == QMessageBox::NoButton) {
+                boite->close();
+            } else {
+                boite->button(c.bouton)->click();
+            }
+        });
+        EXPECT_EQ(dialogues.questionOuiNonAnnuler("Enregistrer les modifications ?"), c.attendue);
+    }
+}
+
+TEST(DialoguesQt, InputBoxProposesAndGivesTheAnswerOrNothingWhenCancelled) {
+    DialoguesQt dialogues;
+    quand<QInputDialog>([](QInputDialog *boite) {
+        EXPECT_EQ(boite->windowTitle(), "Quillet");
+        EXPECT_EQ(boite->labelText(), "Nom de la variable");
+        EXPECT_EQ(boite->textValue(), "essai");
+        boite->setTextValue("chap1");
+        boite->accept();
+    });
+    EXPECT_EQ(dialogues.saisie("Nom de la variable", "essai"), "chap1");
+
+    quand<QInputDialog>([](QInputDialog *boite) { boite->reject(); });
+    EXPECT_EQ(dialogues.saisie("Nom de la variable", "essai"), "");
+}
+
+TEST(DialoguesQt, SaveDialogProposesTheNameAndAddsTheSelectedFiltersExtension) {
+    QTemporaryDir dossier;
+    DialoguesQt dialogues;
+    quand<QFileDialog>([&](QFileDialog *boite) {
+        EXPECT_EQ(boite->windowTitle(), "Quillet");
+        EXPECT_TRUE(boite->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(boite->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(boite->directory().absolutePath(), QDir(dossier.path()).absolutePath());
+        EXPECT_EQ(boite->nameFilters(), FiltresEnregistrer);
+        EXPECT_EQ(boite->selectedNameFilter(), FiltresEnregistrer[1]);
+        EXPECT_EQ(boite->defaultSuffix(), "9XT");
+        auto *nom = boite->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_NE(nom, nullptr);
+        EXPECT_EQ(nom->text(), "essai");
+        accepter(boite);
+    });
+    const auto choix = dialogues.enregistrerFichier(dossier.path(), "essai", FiltresEnregistrer, 1);
+    EXPECT_EQ(choix.chemin, dossier.filePath("essai.9XT"));
+    EXPECT_EQ(choix.filtre, 1);
+
+    // Choosing another type of file changes the extension added.
+    quand<QFileDialog>([&](QFileDialog *boite) {
+        auto *types = boite->findChild<QComboBox *>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        QTest::keyClick(types, Qt::Key_End); // the last type, plain text
+        EXPECT_EQ(boite->selectedNameFilter(), FiltresEnregistrer[3]);
+        EXPECT_EQ(boite->defaultSuffix().toStdString(), "txt");
+        accepter(boite);
+    });
+    const auto texte = dialogues.enregistrerFichier(dossier.path(), "notes", FiltresEnregistrer, 0);
+    EXPECT_EQ(texte.chemin.toStdString(), dossier.filePath("notes.txt").toStdString());
+    EXPECT_EQ(texte.filtre, 3);
+}
+
+TEST(DialoguesQt, SaveDialogAsksBeforeReplacingAFileAndCancelGivesNoPath) {
+    QTemporaryDir dossier;
+    QFile existant(dossier.filePath("essai.89T"));
+    ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+    existant.close();
+    DialoguesQt dialogues;
+    bool demande = false;
+    quand<QFileDialog>([&](QFileDialog *boite) {
+        quand<QMessageBox>([&](QMessageBox *question) {
+            demande = true;
+            question->button(QMessageBox::No)->click();
+        });
+        accepter(boite); // answered No: the dialog stays
+        EXPECT_TRUE(boite->isVisible());
+        boite->reject();
+    });
+    const auto choix = dialogues.enregistrerFichier(dossier.path(), "essai", FiltresEnregistrer, 0);
+    EXPECT_TRUE(demande);
+    EXPECT_TRUE(choix.chemin.isEmpty());
+}
+
+TEST(DialoguesQt, OpenDialogGivesAnExistingFileAndItsFilter) {
+    QTemporaryDir dossier;
+    QFile fichier(dossier.filePath("cours.9XT"));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    const QStringList filtres = {"Fichier texte TI68k (*.89T *.92T *.9XT)",
+                                 "Tous les fichiers (*)"};
+    DialoguesQt dialogues;
+    quand<QFileDialog>([&](QFileDialog *boite) {
+        EXPECT_EQ(boite->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(boite->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(boite->selectedNameFilter(), filtres[1]);
+        boite->selectFile("cours.9XT");
+        accepter(boite);
+    });
+    const auto choix = dialogues.ouvrirFichier(dossier.path(), filtres, 1);
+    EXPECT_EQ(choix.chemin, dossier.filePath("cours.9XT"));
+    EXPECT_EQ(choix.filtre, 1);
+
+    // A start folder that no longer exists gives the home folder.
+    quand<QFileDialog>([](QFileDialog *boite) {
+        EXPECT_EQ(boite->directory().absolutePath(), QDir::home().absolutePath());
+        boite->reject();
+    });
+    EXPECT_TRUE(dialogues.ouvrirFichier(dossier.filePath("parti"), filtres, 0).chemin.isEmpty());
+}
+
+TEST(DialoguesQt, DefaultExtensionIsTheFiltersOnlyOne) {
+    EXPECT_EQ(DialoguesQt::extensionParDefaut("Fichier texte TI-89 (*.89T)"), "89T");
+    EXPECT_EQ(DialoguesQt::extensionParDefaut("Texte brut (*.txt)"), "txt");
+    EXPECT_EQ(DialoguesQt::extensionParDefaut("Fichier texte TI68k (*.89T *.92T *.9XT)"), "txt");
+    EXPECT_EQ(DialoguesQt::extensionParDefaut("Tous les fichiers (*.*)"), "txt");
+    EXPECT_EQ(DialoguesQt::extensionParDefaut(""), "txt");
+}
+
+// The double: a box that needs an answer nobody queued fails the test and is
+// cancelled, so that the code under test takes its cancel path.
+DialoguesScript::Reponse reponseImprevue;
+Dialogues::ChoixFichier fichierImprevu{"x", 3};
+
+TEST(DialoguesScript, AnUnexpectedBoxFailsTheTestAndCancels) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            DialoguesScript script;
+            reponseImprevue = script.questionOuiNonAnnuler("Enregistrer les modifications ?");
+        },
+        "Unexpected question");
+    EXPECT_EQ(reponseImprevue, Dialogues::Reponse::Annuler);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            DialoguesScript script;
+            fichierImprevu = script.ouvrirFichier("/tmp", {}, 0);
+        },
+        "Unexpected file dialog");
+    EXPECT_TRUE(fichierImprevu.chemin.isEmpty());
+}
+
+TEST(DialoguesScript, AnswersInOrderAndRecordsWhatWasShown) {
+    DialoguesScript script;
+    script.reponses = {Dialogues::Reponse::Non, Dialogues::Reponse::Oui};
+    script.saisies = {"essai"};
+    script.fichiers = {{"/tmp/a.89T", 0}};
+    Dialogues &dialogues = script;
+    EXPECT_EQ(dialogues.questionOuiNonAnnuler("q1"), Dialogues::Reponse::Non);
+    EXPECT_EQ(dialogues.questionOuiNonAnnuler("q2"), Dialogues::Reponse::Oui);
+    EXPECT_EQ(dialogues.saisie("invite", "prop"), "essai");
+    dialogues.message("m");
+    EXPECT_EQ(dialogues.enregistrerFichier("/tmp", "a", FiltresEnregistrer, 2).chemin,
+              "/tmp/a.89T");
+    EXPECT_TRUE(script.toutRepondu());
+    EXPECT_EQ(script.textes(DialoguesScript::Genre::Question), (QStringList{"q1", "q2"}));
+    ASSERT_EQ(script.boites.size(), 5U);
+    EXPECT_EQ(script.boites[2].proposition, "prop");
+    EXPECT_EQ(script.boites[3].titre, "Quillet");
+    EXPECT_EQ(script.boites[4].genre, DialoguesScript::Genre::Enregistrer);
+    EXPECT_EQ(script.boites[4].proposition, "a");
+    EXPECT_EQ(script.boites[4].filtre, 2);
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+// Qt's standard buttons read in French once the translations are installed.
+#include "editor/traduction.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Traduction, StandardButtonsReadOuiNonAnnuler) {
+    ASSERT_TRUE(installerTraductions(*qApp));
+    QMessageBox boite(QMessageBox::Question, "Quillet", "Enregistrer les modifications ?",
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto texte = [&](QMessageBox::StandardButton bouton) {
+        return boite.button(bouton)->text().remove('&');
+    };
+    EXPECT_EQ(texte(QMessageBox::Yes), "Oui");
+    EXPECT_EQ(texte(QMessageBox::No), "Non");
+    EXPECT_EQ(texte(QMessageBox::Cancel), "Annuler");
+}
+
+} // namespace
