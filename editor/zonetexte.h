@@ -19,7 +19,8 @@
 #include <string_view>
 #include <vector>
 
-// Text with one colour per character (0xBBGGRR, red in the lowest byte).
+// Text with one colour per character (0xBBGGRR, red in the lowest byte). In
+// the text area a line break has one colour: the CR's is kept for both.
 struct TexteColore {
     std::string codes;
     std::vector<std::uint32_t> couleurs; // same length as codes
@@ -35,7 +36,8 @@ public:
     std::string text() const;
     void setText(std::string_view codes);
 
-    // Whole text with its colours; setting it restores both.
+    // Whole text with its colours; setting it restores both (codes without a
+    // colour are black).
     TexteColore textColore() const;
     void setTextColore(const TexteColore &contenu);
 
@@ -74,7 +76,8 @@ public:
 signals:
     // After every change of the text (and possibly of colours).
     void change();
-    // A typed or pasted character that no calculator code shows was left out.
+    // A typed or pasted character that no calculator code shows was left out
+    // (code 0 too: no calculator text holds it).
     void caractereRefuse(QString caractere);
 
 protected:

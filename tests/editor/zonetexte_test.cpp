@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -302,6 +303,25 @@ TEST_F(ZoneTexteTest, PaintColoursEachMarkAndKeepsTextAndSelection) {
     EXPECT_EQ(zone.selStart(), 13);
     EXPECT_EQ(zone.selLength(), 4);
     EXPECT_EQ(changes.count(), 0); // colours only
+}
+
+TEST_F(ZoneTexteTest, PaintKeepsTheViewWhereItWas) {
+    std::string codes;
+    std::vector<markup::Marque> marques;
+    for (int ligne = 0; ligne < 400; ++ligne) {
+        marques.push_back({codes.size(), 2, markup::Genre::Style});
+        codes += "#Uligne#U\r\n";
+    }
+    zone.resize(300, 200);
+    zone.show();
+    zone.setText(codes);
+    zone.setSelStart(static_cast<int>(codes.size() / 2));
+    const int vue = zone.verticalScrollBar()->value();
+    ASSERT_GT(vue, 0);
+    zone.peindre(marques, {Bleu, Bleu, Bleu});
+    EXPECT_EQ(zone.verticalScrollBar()->value(), vue);
+    EXPECT_EQ(zone.selStart(), static_cast<int>(codes.size() / 2));
+    EXPECT_EQ(zone.textColore().couleurs[0], Bleu);
 }
 
 // ---- The change signal ----
