@@ -680,9 +680,11 @@ void FrmMain::closeEvent(QCloseEvent *event) {
 
 bool FrmMain::ecrireFichier(const QString &chemin, const std::string &octets) {
     // The new content goes to a temporary file that replaces the old one only
-    // once it is complete, so a failed save leaves the old file whole.
+    // once it is complete, so a failed save leaves the old file whole. The
+    // write is unbuffered: a buffered one hides a short write (a full disk)
+    // and would let the incomplete file replace the old one.
     QSaveFile fichier(chemin);
-    const bool ok = fichier.open(QIODevice::WriteOnly) &&
+    const bool ok = fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                     fichier.write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
                     fichier.commit();
     if (!ok) {

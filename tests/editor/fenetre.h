@@ -1,0 +1,67 @@
+#pragma once
+// A fixture for the main window's tests: the real window with scripted modal
+// boxes, its settings in a temporary INI file, and a temporary folder for files.
+
+#include "dialoguesscript.h"
+
+#include "calcfile/codec.h"
+#include "editor/frmmain.h"
+#include "editor/police.h"
+#include "editor/reglages.h"
+#include "editor/zonetexte.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class FenetreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    QString fichierReglages = dossier.filePath(QStringLiteral("reglages.ini"));
+    Reglages reglages{fichierReglages};
+    DialoguesScript dialogues;
+    std::unique_ptr<FrmMain> fenetre;
+
+    // Starts the window as the program does, with `argument` on the command line.
+    void demarrer(const QString &argument = {}) {
+        // The calculator font is there, as beside the program; the start-up
+        // check without it has its own test.
+        if (!QFontDatabase::families().contains(QString::fromLatin1(NomPolice)))
+            chargerPolice();
+        fenetre = std::make_unique<FrmMain>(dialogues, reglages);
+        fenetre->demarrer(argument);
+    }
+
+    ZoneTexte &txt() { return fenetre->txt(); }
+    const FichierCourant &fichier() { return fenetre->fichierCourant(); }
+
+    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
+
+    static void ecrire(const QString &chemin, const std::string &octets) {
+        QFile fichier(chemin);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        ASSERT_EQ(fichier.write(octets.data(), qint64(octets.size())), qint64(octets.size()));
+    }
+
+    static std::string lire(const QString &chemin) {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::ReadOnly))
+            return "<absent>";
+        const QByteArray octets = fichier.readAll();
+        return {octets.constData(), std::size_t(octets.size())};
+    }
+
+    // A calculator file as the foundation's writer makes it.
+    static std::string fichierTI(calcfile::TypeFichier type, const std::string &texte,
+                                 const std::string &dossierTI = "main",
+                                 const std::string &variable = "untitled") {
+        const auto ecriture = calcfile::ecrireTI(type, {dossierTI, variable, texte});
+        EXPECT_TRUE(ecriture.ok()) << ecriture.erreur;
+        return ecriture.octets;
+    }
+};

@@ -1,0 +1,429 @@
+// Opening and saving through the main window: calculator and plain-text
+// files, Save As with the variable-name prompt, the colouring after an
+// opening, and what failed opens and saves leave behind.
+
+#include "fenetre.h"
+
+#include "calcfile/format.h"
+#include "markup/tags.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using calcfile::TypeFichier;
+using Genre = DialoguesScript::Genre;
+using Reponse = Dialogues::Reponse;
+
+namespace {
+
+const QString MessageEcriture = QStringLiteral("Erreur lors de l'écriture du fichier : ");
+const QString MessageOuverture = QStringLiteral("Erreur lors de l'ouverture du fichier : ");
+
+// Save As of a new document to each type.
+struct CasEnregistrerSous {
+    const char *nom;
+    const char *fichier;
+    TypeFichier type;
+    int filtre; // the filter the dialog returns
+};
+
+class EnregistrerSousTest : public FenetreTest,
+                            public ::testing::WithParamInterface<CasEnregistrerSous> {};
+
+TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
+    const auto &cas = GetParam();
+    demarrer();
+    const std::string texte = "\f&LTitre\r\n#Uab#U";
+    txt().setText(texte);
+    const QString cible = chemin(QString::fromLatin1(cas.fichier));
+    dialogues.fichiers.push_back({cible, cas.filtre});
+    const bool calculatrice = cas.type != TypeFichier::Texte;
+    if (calculatrice) {
+        dialogues.saisies.push_back(QStringLiteral("9essai"));
+        dialogues.saisies.push_back(QStringLiteral("essai"));
+    }
+
+    fenetre->mnuFileSaveas_Click();
+
+    ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
+    const auto &dialogue = dialogues.boites.front();
+    EXPECT_EQ(dialogue.proposition, QStringLiteral("Sans titre"));
+    EXPECT_EQ(dialogue.filtre, 0); // a new document is TI-89
+    EXPECT_EQ(dialogue.filtres.size(), 4);
+    EXPECT_EQ(dialogue.dossier, QDir::homePath());
+    EXPECT_TRUE(dialogues.toutRepondu());
+    if (calculatrice) {
+        EXPECT_EQ(dialogues.nombre(Genre::Saisie), 2);
+        for (const auto &boite : dialogues.boites)
+            if (boite.genre == Genre::Saisie) {
+                EXPECT_EQ(boite.texte,
+                          QStringLiteral(
+                              "Quel nom de fichier voulez vous que la calculatrice utilise ?"));
+                EXPECT_EQ(boite.proposition, QStringLiteral("essai"));
+            }
+        EXPECT_EQ(dialogues.textes(Genre::Message),
+                  QStringList{QStringLiteral("Le premier charactère non valide.")});
+        EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("essai"));
+        EXPECT_EQ(fichier().nomVariable, QStringLiteral("essai"));
+        EXPECT_EQ(lire(cible), fichierTI(cas.type, texte, "main", "essai"));
+    } else {
+        EXPECT_EQ(dialogues.nombre(Genre::Saisie), 0);
+        EXPECT_EQ(lire(cible), texte);
+    }
+    EXPECT_EQ(fichier().typeFichier, cas.type);
+    EXPECT_EQ(fichier().chemin, cible);
+    EXPECT_FALSE(fichier().modifie);
+    EXPECT_FALSE(fenetre->premierDialogue());
+    EXPECT_EQ(fenetre->windowTitle(),
+              QStringLiteral("Quillet - [") + QString::fromLatin1(cas.fichier) + ']');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, EnregistrerSousTest,
+    ::testing::Values(CasEnregistrerSous{"TI89", "essai.89T", TypeFichier::TI89, 0},
+                      CasEnregistrerSous{"TI92Plus", "essai.9XT", TypeFichier::TI92Plus, 1},
+                      CasEnregistrerSous{"TI92", "essai.92T", TypeFichier::TI92, 2},
+                      CasEnregistrerSous{"minuscules", "essai.89t", TypeFichier::TI89, 0},
+                      CasEnregistrerSous{"Texte", "notes.txt", TypeFichier::Texte, 3},
+                      CasEnregistrerSous{"sansExtension", "notes", TypeFichier::Texte, 0}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(FenetreTest, SaveAsWithANamedVariableAsksNothing) {
+    demarrer();
+    txt().setText("abc");
+    fenetre->txtFile().setText(QStringLiteral("chap1"));
+    const QString cible = chemin(QStringLiteral("chap.9XT"));
+    dialogues.fichiers.push_back({cible, 1});
+    fenetre->mnuFileSaveas_Click();
+    EXPECT_EQ(dialogues.nombre(Genre::Saisie), 0);
+    EXPECT_EQ(lire(cible), fichierTI(TypeFichier::TI92Plus, "abc", "main", "chap1"));
+}
+
+TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
+    demarrer();
+    // Cancelled dialog, on a document without changes.
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileSaveas_Click();
+    EXPECT_EQ(fichier(), FichierCourant{});
+    EXPECT_TRUE(fenetre->premierDialogue());
+    // Cancelled name prompt: nothing written, the document as it was.
+    txt().setText("abc");
+    const QString cible = chemin(QStringLiteral("essai.89T"));
+    dialogues.fichiers.push_back({cible, 0});
+    dialogues.saisies.push_back(QString());
+    fenetre->mnuFileSaveas_Click();
+    EXPECT_FALSE(QFile::exists(cible));
+    EXPECT_EQ(fichier().chemin, QString());
+    EXPECT_TRUE(fichier().modifie);
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+    EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
+}
+
+// Opening a calculator file as the foundation writes it: text, names,
+// caption, colours of tags and bookmarks; saving it unchanged gives the same bytes.
+TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
+    const std::string texte = "\f&LTitre #Uun#U\r\nab&&Lcd\r\n\f\r\nx\fy#2";
+    const std::string octets = fichierTI(TypeFichier::TI92Plus, texte, "cours", "chap1");
+    const QString fichierTI92 = chemin(QStringLiteral("chap1.9xt"));
+    ecrire(fichierTI92, octets);
+    demarrer();
+
+    dialogues.fichiers.push_back({fichierTI92, 0});
+    fenetre->mnuFileOpen_Click();
+
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+    EXPECT_EQ(txt().text(), texte);
+    EXPECT_EQ(fenetre->txtPath().text(), QStringLiteral("cours"));
+    EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("chap1"));
+    EXPECT_EQ(fichier().typeFichier, TypeFichier::TI92Plus);
+    EXPECT_EQ(fichier().titre, QStringLiteral("chap1.9xt"));
+    EXPECT_FALSE(fichier().modifie);
+    EXPECT_FALSE(fenetre->premierDialogue());
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [chap1.9xt]"));
+
+    const std::uint32_t style = markup::defautCouleur(0), ligne = markup::defautCouleur(1),
+                        signet = markup::defautCouleur(2);
+    std::vector<std::uint32_t> attendu(texte.size(), 0);
+    auto colorerAttendu = [&](std::size_t debut, std::size_t longueur, std::uint32_t couleur) {
+        std::fill_n(attendu.begin() + std::ptrdiff_t(debut), longueur, couleur);
+    };
+    colorerAttendu(0, 1, signet);
+    colorerAttendu(1, 2, ligne);  // &L
+    colorerAttendu(9, 2, style);  // #U
+    colorerAttendu(13, 2, style); // #U
+    colorerAttendu(20, 2, ligne); // the second & of &&L is the tag's
+    colorerAttendu(26, 1, signet);
+    colorerAttendu(32, 2, style); // #2; the FF inside the line stays black
+    EXPECT_EQ(txt().textColore(), (TexteColore{texte, attendu}));
+
+    fenetre->mnuFileSave_Click();
+    EXPECT_EQ(lire(fichierTI92), octets);
+    // A second, cancelled Open leaves the file named; the dialog starts in its folder.
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileOpen_Click();
+    EXPECT_EQ(dialogues.boites.back().dossier, FrmMain::dossierDe(fichierTI92));
+    EXPECT_EQ(fichier().chemin, fichierTI92);
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [chap1.9xt]"));
+}
+
+TEST_F(FenetreTest, ColoursComeFromTheSettings) {
+    reglages.ecrire(QStringLiteral("couleurs"), QStringLiteral("1"), QStringLiteral("255"));
+    reglages.ecrire(QStringLiteral("couleurs"), QStringLiteral("0"), QStringLiteral("rouge"));
+    demarrer();
+    txt().setText("&L#U");
+    txt().setSelStart(1);
+    txt().setSelLength(2);
+    const std::string annuler = fenetre->texteAnnuler();
+    fenetre->colorer(txt());
+    EXPECT_EQ(
+        txt().textColore().couleurs,
+        (std::vector<std::uint32_t>{255, 255, markup::defautCouleur(0), markup::defautCouleur(0)}));
+    EXPECT_EQ(txt().selStart(), 1);
+    EXPECT_EQ(txt().selLength(), 2);
+    // Colouring is no change of the document: no undo step.
+    EXPECT_EQ(fenetre->texteAnnuler(), annuler);
+}
+
+// Files typed by their first bytes when the extension names no type.
+struct CasSignature {
+    const char *nom;
+    std::string debut;
+    TypeFichier type;
+};
+
+class SignatureTest : public FenetreTest, public ::testing::WithParamInterface<CasSignature> {};
+
+TEST_P(SignatureTest, FileTypedByItsSignature) {
+    const auto &cas = GetParam();
+    const QString cible = chemin(QStringLiteral("sans.extension"));
+    std::string octets = fichierTI(TypeFichier::TI92, "texte", "dos", "var");
+    octets.replace(0, cas.debut.size(), cas.debut);
+    ecrire(cible, octets);
+    demarrer(cible);
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+    EXPECT_EQ(fichier().typeFichier, cas.type);
+    if (cas.type == TypeFichier::Texte) {
+        EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
+    } else {
+        EXPECT_EQ(txt().text(), "texte");
+        EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("var"));
+        // Saved again as that calculator type under its own name.
+        txt().setText("texte2");
+        fenetre->mnuFileSave_Click();
+        EXPECT_EQ(lire(cible), fichierTI(cas.type, "texte2", "dos", "var"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signatures, SignatureTest,
+    ::testing::Values(CasSignature{"TI89", "**TI89**", TypeFichier::TI89},
+                      CasSignature{"TI92Plus", "**TI92P*", TypeFichier::TI92Plus},
+                      CasSignature{"TI92", "**TI92**", TypeFichier::TI92},
+                      CasSignature{"casseDifferente", "**ti92**", TypeFichier::Texte}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(FenetreTest, PlainTextOpensWithCrLfAfterEveryLine) {
+    const QString notes = chemin(QStringLiteral("NOTES.TXT"));
+    ecrire(notes, "un\rdeux\nx\r\ntrois");
+    demarrer(notes);
+    EXPECT_EQ(txt().text(), "un\r\ndeux\nx\r\ntrois\r\n");
+    EXPECT_EQ(fichier().typeFichier, TypeFichier::Texte);
+    EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
+}
+
+// A failed open puts the previous document back, coloured.
+struct CasOuvertureRatee {
+    const char *nom;
+    const char *fichier;
+    std::string octets;
+    QStringList messagesAvant;
+};
+
+class OuvertureRateeTest : public FenetreTest,
+                           public ::testing::WithParamInterface<CasOuvertureRatee> {};
+
+TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
+    const auto &cas = GetParam();
+    const QString bon = chemin(QStringLiteral("bon.89t"));
+    ecrire(bon, fichierTI(TypeFichier::TI89, "&Ltexte", "dos", "var"));
+    demarrer(bon);
+    txt().setSelStart(3);
+    txt().setSelLength(2);
+    const FichierCourant avant = fichier();
+    const TexteColore contenu = txt().textColore();
+
+    const QString mauvais = chemin(QString::fromLatin1(cas.fichier));
+    if (!cas.octets.empty())
+        ecrire(mauvais, cas.octets);
+    dialogues.fichiers.push_back({mauvais, 0});
+    fenetre->mnuFileOpen_Click();
+
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              cas.messagesAvant + QStringList{MessageOuverture + mauvais});
+    EXPECT_EQ(txt().textColore(), contenu);
+    EXPECT_EQ(fichier(), avant);
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [bon.89t]"));
+    EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("var"));
+}
+
+std::string tailleTropGrande() {
+    std::string octets(100, ' ');
+    octets.replace(0, 8, "**TI89**");
+    octets[86] = char(0x80);
+    octets[87] = 0;
+    return octets;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, OuvertureRateeTest,
+    ::testing::Values(CasOuvertureRatee{"absent", "absent.89t", {}, {}},
+                      CasOuvertureRatee{"tailleTropGrande", "grand.89t", tailleTropGrande(), {}},
+                      CasOuvertureRatee{
+                          "tronque", "court.92t", std::string("**TI92**\1\0main", 14), {}},
+                      CasOuvertureRatee{"texteTropVolumineux",
+                                        "gros.txt",
+                                        std::string(32001, 'a'),
+                                        {QStringLiteral("Fichier trop volumineux.")}}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(FenetreTest, LargestFilesOpen) {
+    // The largest size field the reader takes, and a plain text of exactly 32,000 characters.
+    const QString grand = chemin(QStringLiteral("grand.89t"));
+    std::string texte(32762, 'a');
+    ecrire(grand, fichierTI(TypeFichier::TI89, texte));
+    demarrer(grand);
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+    EXPECT_EQ(txt().text(), texte);
+
+    const QString plein = chemin(QStringLiteral("plein.txt"));
+    ecrire(plein, std::string(31998, 'b'));
+    fenetre->ouvrirFichier(plein);
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+    EXPECT_EQ(txt().text().size(), 32000u);
+}
+
+// Limits the size of the files this process writes, so that a write fails
+// whoever runs the tests (root ignores permissions).
+class LimiteTaille {
+public:
+    explicit LimiteTaille(rlim_t octets) {
+        getrlimit(RLIMIT_FSIZE, &avant_);
+        ancien_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = avant_;
+        limite.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteTaille() {
+        setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, ancien_);
+    }
+
+private:
+    rlimit avant_{};
+    void (*ancien_)(int) = nullptr;
+};
+
+TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+    const QString notes = chemin(QStringLiteral("notes.89t"));
+    const std::string ancien = fichierTI(TypeFichier::TI89, "court");
+    ecrire(notes, ancien);
+    demarrer(notes);
+    txt().setText(std::string(2000, 'x'));
+    {
+        LimiteTaille limite(1000);
+        fenetre->mnuFileSave_Click();
+    }
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+    EXPECT_EQ(lire(notes), ancien);
+    EXPECT_TRUE(fichier().modifie);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("notes.89t")}));
+
+    // The save-changes prompt whose save failed does not go on.
+    dialogues.oublier();
+    dialogues.reponses.push_back(Reponse::Oui);
+    {
+        LimiteTaille limite(1000);
+        fenetre->mnuFileNew_Click();
+    }
+    EXPECT_TRUE(fenetre->abandon());
+    EXPECT_EQ(txt().text(), std::string(2000, 'x'));
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+
+    // Written once the limit is gone.
+    fenetre->mnuFileSave_Click();
+    EXPECT_EQ(lire(notes), fichierTI(TypeFichier::TI89, std::string(2000, 'x')));
+    EXPECT_FALSE(fichier().modifie);
+}
+
+TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
+    const QString notes = chemin(QStringLiteral("notes.txt"));
+    ecrire(notes, "avant\r\n");
+    demarrer(notes);
+    txt().setText("apres");
+    ASSERT_TRUE(QFile::remove(notes));
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("notes.txt")));
+    fenetre->mnuFileSave_Click();
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+    EXPECT_TRUE(QFileInfo(notes).isDir());
+    EXPECT_TRUE(fichier().modifie);
+}
+
+TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
+    const QString obstacle = chemin(QStringLiteral("obstacle"));
+    ecrire(obstacle, "un fichier");
+    demarrer();
+    txt().setText("abc");
+    fenetre->txtFile().setText(QStringLiteral("var"));
+    const FichierCourant avant = fichier();
+    const QString cible = obstacle + QStringLiteral("/essai.92T");
+    dialogues.fichiers.push_back({cible, 2});
+    fenetre->mnuFileSaveas_Click();
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + cible});
+    EXPECT_EQ(fichier(), avant);
+    EXPECT_TRUE(fichier().modifie);
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+    EXPECT_EQ(lire(obstacle), "un fichier");
+}
+
+TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
+    demarrer();
+    std::string texte(calcfile::MaxTexteEcrit, 'a'); // one more with the line-type byte
+    txt().setText(texte);
+    fenetre->txtFile().setText(QStringLiteral("long"));
+    const QString cible = chemin(QStringLiteral("long.89T"));
+    dialogues.fichiers.push_back({cible, 0});
+    fenetre->mnuFileSaveas_Click();
+    const QStringList messages = dialogues.textes(Genre::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(messages.front().isEmpty());
+    EXPECT_FALSE(messages.front().startsWith(MessageEcriture));
+    EXPECT_FALSE(QFile::exists(cible));
+    EXPECT_TRUE(fichier().modifie);
+    EXPECT_EQ(fichier().chemin, QString());
+
+    // One character less fits.
+    texte.pop_back();
+    txt().setText(texte);
+    dialogues.fichiers.push_back({cible, 0});
+    fenetre->mnuFileSaveas_Click();
+    EXPECT_EQ(lire(cible).size(), calcfile::MaxTexteEcrit + calcfile::TailleHorsTexte);
+}
+
+TEST_F(FenetreTest, FirstDialogStartsInTheDefaultFolder) {
+    reglages.ecrire(QStringLiteral("Settings"), QStringLiteral("DefaultDir"), dossier.path());
+    demarrer();
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileOpen_Click();
+    EXPECT_EQ(dialogues.boites.back().dossier, dossier.path());
+    EXPECT_EQ(dialogues.boites.back().filtres.size(), 6);
+    // A cancelled dialog returns no name: the next one starts there too.
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileSaveas_Click();
+    EXPECT_EQ(dialogues.boites.back().dossier, dossier.path());
+}
+
+} // namespace

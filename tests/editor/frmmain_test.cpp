@@ -1,0 +1,363 @@
+// The main window's document lifecycle: size on the calculator, modified flag,
+// the save-changes prompt, New, Quit, start-up, the name boxes, the menus.
+
+#include "fenetre.h"
+
+#include "editor/police.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QTest>
+
+using Genre = DialoguesScript::Genre;
+using Reponse = Dialogues::Reponse;
+
+namespace {
+
+struct CasTaille {
+    const char *nom;
+    std::string texte;
+    int taille;
+};
+
+class TailleTest : public FenetreTest, public ::testing::WithParamInterface<CasTaille> {};
+
+TEST_P(TailleTest, StatusBarShowsTheSizeOnTheCalculator) {
+    demarrer();
+    txt().setText("x"); // a change, so that the empty text is a change too
+    txt().setText(GetParam().texte);
+    EXPECT_EQ(fenetre->tailleAffichee(),
+              QStringLiteral("taille sur TI :  %1 octets     ").arg(GetParam().taille));
+}
+
+INSTANTIATE_TEST_SUITE_P(Textes, TailleTest,
+                         ::testing::Values(CasTaille{"vide", "", 7}, CasTaille{"abc", "abc", 10},
+                                           CasTaille{"deuxLignes", "ab\r\ncd", 13},
+                                           CasTaille{"signet", "\fTitre", 12},
+                                           CasTaille{"douzeAuMilieu", "a\fb", 9}),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(FenetreTest, NewDocumentState) {
+    demarrer();
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+    EXPECT_EQ(fichier(), FichierCourant{});
+    EXPECT_EQ(fenetre->txtPath().text(), QStringLiteral("main"));
+    EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
+    EXPECT_TRUE(fenetre->premierDialogue());
+    EXPECT_EQ(fenetre->txtFile().maxLength(), 8);
+    EXPECT_EQ(fenetre->txtPath().maxLength(), 8);
+    EXPECT_EQ(fenetre->txtFile().toolTip(), QStringLiteral("nom de variable"));
+    EXPECT_EQ(fenetre->txtPath().toolTip(), QStringLiteral("nom de dossier"));
+    EXPECT_FALSE(fenetre->txtTemp().isVisibleTo(fenetre.get()));
+}
+
+TEST_F(FenetreTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
+    demarrer();
+    QTest::keyClicks(&txt(), QStringLiteral("ab"));
+    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(fenetre->annulerPossible());
+    EXPECT_EQ(fenetre->texteAnnuler(), "a");
+    EXPECT_EQ(fenetre->curseurAnnuler(), 1);
+
+    // Deleting every character clears the flag: New then asks nothing.
+    QTest::keyClick(&txt(), Qt::Key_Backspace);
+    QTest::keyClick(&txt(), Qt::Key_Backspace);
+    EXPECT_FALSE(fichier().modifie);
+    fenetre->mnuFileNew_Click();
+    EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
+}
+
+TEST_F(FenetreTest, NameBoxChangeMarksModifiedButAnEmptyTextAsksNothing) {
+    demarrer();
+    fenetre->txtFile().setText(QStringLiteral("chap1"));
+    EXPECT_TRUE(fichier().modifie);
+    fenetre->mnuFileQuit_Click();
+    EXPECT_TRUE(fenetre->termine());
+    EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
+}
+
+// The save-changes prompt's three answers, through New on a document that
+// has a file.
+struct CasInvite {
+    const char *nom;
+    Reponse reponse;
+    bool enregistre;
+    bool continue_;
+};
+
+class InviteTest : public FenetreTest, public ::testing::WithParamInterface<CasInvite> {};
+
+TEST_P(InviteTest, SaveChangesPrompt) {
+    const QString notes = chemin(QStringLiteral("notes.txt"));
+    ecrire(notes, "avant\r\n");
+    demarrer(notes);
+    txt().setText("apres");
+    dialogues.reponses.push_back(GetParam().reponse);
+
+    fenetre->mnuFileNew_Click();
+
+    EXPECT_EQ(dialogues.textes(Genre::Question),
+              QStringList{QStringLiteral("Enregistrer les modifications ?")});
+    EXPECT_EQ(lire(notes), GetParam().enregistre ? "apres" : "avant\r\n");
+    EXPECT_EQ(fenetre->abandon(), !GetParam().continue_);
+    if (GetParam().continue_) {
+        EXPECT_EQ(txt().text(), "");
+        EXPECT_EQ(fichier().chemin, QString());
+    } else {
+        EXPECT_EQ(txt().text(), "apres");
+        EXPECT_EQ(fichier().chemin, notes);
+        EXPECT_TRUE(fichier().modifie);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reponses, InviteTest,
+                         ::testing::Values(CasInvite{"Oui", Reponse::Oui, true, true},
+                                           CasInvite{"Non", Reponse::Non, false, true},
+                                           CasInvite{"Annuler", Reponse::Annuler, false, false}),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(FenetreTest, QuitYesWithoutFileAndCancelledSaveDialogKeepsRunning) {
+    demarrer();
+    txt().setText("texte");
+    dialogues.reponses.push_back(Reponse::Oui);
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileQuit_Click();
+    EXPECT_FALSE(fenetre->termine());
+    EXPECT_TRUE(fichier().modifie);
+    EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
+    EXPECT_TRUE(dialogues.toutRepondu());
+}
+
+TEST_F(FenetreTest, QuitAnsweredNoEndsWithoutWriting) {
+    demarrer();
+    txt().setText("texte");
+    dialogues.reponses.push_back(Reponse::Non);
+    fenetre->mnuFileQuit_Click();
+    EXPECT_TRUE(fenetre->termine());
+    EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 0);
+}
+
+TEST_F(FenetreTest, ClosingTheWindowRunsQuit) {
+    demarrer();
+    fenetre->show();
+    txt().setText("texte");
+    dialogues.reponses.push_back(Reponse::Annuler);
+    EXPECT_FALSE(fenetre->close());
+    EXPECT_TRUE(fenetre->isVisible());
+    dialogues.reponses.push_back(Reponse::Non);
+    EXPECT_TRUE(fenetre->close());
+    EXPECT_TRUE(fenetre->termine());
+}
+
+TEST_F(FenetreTest, FileToolbarKeys) {
+    demarrer();
+    txt().setText("texte");
+    fenetre->tlbFile_ButtonClick(QStringLiteral("New")); // keys compare exactly
+    EXPECT_EQ(txt().text(), "texte");
+    dialogues.reponses.push_back(Reponse::Non);
+    fenetre->tlbFile_ButtonClick(QStringLiteral("new"));
+    EXPECT_EQ(txt().text(), "");
+    dialogues.fichiers.push_back({});
+    fenetre->tlbFile_ButtonClick(QStringLiteral("open"));
+    EXPECT_EQ(dialogues.nombre(Genre::Ouvrir), 1);
+    dialogues.fichiers.push_back({});
+    fenetre->tlbFile_ButtonClick(QStringLiteral("save"));
+    EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
+}
+
+TEST_F(FenetreTest, StartUpWithAnUnopenablePath) {
+    const QString absent = chemin(QStringLiteral("absent dossier/essai.89t"));
+    demarrer(absent);
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList{QStringLiteral("Erreur lors de l'ouverture du fichier : ") + absent});
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet"));
+    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(fichier().chemin, QString());
+    // The first Save goes through Save As.
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileSave_Click();
+    EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
+}
+
+TEST_F(FenetreTest, FontCheckAtStartUp) {
+    const QString message = QStringLiteral(
+        "La police de caractères ZA89 Ziza Riza 12d16 (TI89fake.fon) est soit absente soit non "
+        "reconnue par Windows. Si la police est bien présente dans le répertoire Windows\\Fonts, "
+        "essayez de la réinstaller manuellement.\r\nCette police est nécessaire au bon "
+        "fonctionnement du programme.");
+    QFontDatabase::removeAllApplicationFonts();
+    {
+        FrmMain sansPolice(dialogues, reglages);
+        sansPolice.demarrer({});
+        EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{message});
+    }
+    dialogues.oublier();
+    ASSERT_TRUE(chargerPolice());
+    FrmMain avecPolice(dialogues, reglages);
+    avecPolice.demarrer({});
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+}
+
+TEST_F(FenetreTest, ColourResetMakesTypedTextBlack) {
+    demarrer();
+    txt().setText("#U");
+    fenetre->colorer(txt());
+    txt().setSelStart(2);
+    QTest::keyClick(&txt(), Qt::Key_A);
+    const TexteColore contenu = txt().textColore();
+    ASSERT_EQ(contenu.codes, "#Ua");
+    EXPECT_NE(contenu.couleurs[1], 0u);
+    EXPECT_EQ(contenu.couleurs[2], 0u);
+}
+
+TEST_F(FenetreTest, ResizeRule) {
+    demarrer();
+    fenetre->resize(9000 / 15, 7500 / 15);
+    fenetre->show();
+    EXPECT_EQ(txt().width(), (9000 - 2590) / 15);
+    EXPECT_EQ(txt().height(), (7500 - 2080) / 15);
+    EXPECT_EQ(txt().x(), 2520 / 15);
+    // Narrower or lower than the rule's limits: that side stays.
+    fenetre->resize(2400 / 15, 7800 / 15);
+    EXPECT_EQ(txt().width(), (9000 - 2590) / 15);
+    EXPECT_EQ(txt().height(), (7800 - 2080) / 15);
+}
+
+// Name boxes: Escape and the check on leaving a box.
+class BoitesNomTest : public FenetreTest {
+protected:
+    void SetUp() override {
+        demarrer();
+        fenetre->show();
+        QApplication::setActiveWindow(fenetre.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    }
+};
+
+TEST_F(BoitesNomTest, EscapeGivesTheFocusToTheText) {
+    fenetre->txtFile().setFocus();
+    QTest::keyClick(&fenetre->txtFile(), Qt::Key_Escape);
+    EXPECT_TRUE(txt().hasFocus());
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+}
+
+struct CasBoite {
+    const char *nom;
+    bool fichier;
+    QString texte;
+    QString message;
+};
+
+class VerifBoiteTest : public BoitesNomTest, public ::testing::WithParamInterface<CasBoite> {};
+
+TEST_P(VerifBoiteTest, LeavingABoxChecksItsName) {
+    QLineEdit &boite = GetParam().fichier ? fenetre->txtFile() : fenetre->txtPath();
+    boite.setFocus();
+    boite.setText(GetParam().texte);
+    txt().setFocus();
+    if (GetParam().message.isEmpty()) {
+        EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+        EXPECT_TRUE(txt().hasFocus());
+    } else {
+        EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{GetParam().message});
+        EXPECT_TRUE(boite.hasFocus());
+    }
+    EXPECT_EQ(boite.text(), GetParam().texte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, VerifBoiteTest,
+    ::testing::Values(
+        CasBoite{"fichierVide", true, QString(),
+                 QStringLiteral("La longueur du nom de fichier n'est pas correct.")},
+        CasBoite{"dossierEspace", false, QStringLiteral("ab cd"),
+                 QStringLiteral("Un caractère du nom de répertoire n'est pas correct.")},
+        CasBoite{"fichierChiffre", true, QStringLiteral("1a"),
+                 QStringLiteral("Le premier charactère du nom de fichier n'est pas correct.")},
+        CasBoite{"fichierValide", true, QStringLiteral("chap1"), QString()},
+        CasBoite{"dossierAccents", false, QStringLiteral("été"), QString()}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(BoitesNomTest, BoxesRefuseCharactersWithoutACalculatorCode) {
+    fenetre->txtFile().clear();
+    for (const QString &caractere :
+         {QStringLiteral("a"), QStringLiteral("中"), QStringLiteral("b")})
+        QTest::sendKeyEvent(QTest::Click, &fenetre->txtFile(), Qt::Key_unknown, caractere,
+                            Qt::NoModifier);
+    EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("ab"));
+}
+
+// Every menu entry with its caption and shortcut; entries whose commands
+// come later are there, disabled.
+struct CasMenu {
+    const char *nom;
+    const char *texte;
+    QKeySequence raccourci;
+    bool actif;
+};
+
+TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
+    demarrer();
+    const CasMenu entrees[] = {
+        {"mnuFileNew", "&Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+        {"mnuFileOpen", "&Ouvrir...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        {"mnuFileSave", "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {"mnuFileSaveas", "En&registrer sous...", {}, true},
+        {"mnuFileQuit", "&Quitter", {}, true},
+        {"mnuEditUndo", "&Annuler", {}, false},
+        {"mnuEditCut", "Cou&per", {}, false},
+        {"mnuEditCopy", "Co&pier", {}, false},
+        {"mnuEditPaste", "C&oller", {}, false},
+        {"mnuEditSuppr", "Supprimer", {}, false},
+        {"mnuEditSelectall", "Tout sélectionner", QKeySequence(Qt::CTRL | Qt::Key_A), false},
+        {"mnuEditFind", "Rechercher...", QKeySequence(Qt::CTRL | Qt::Key_F), false},
+        {"mnuEditFindnext", "Rechercher le suivant", QKeySequence(Qt::Key_F3), false},
+        {"mnuToolsSpecharMath", "Math", QKeySequence(Qt::Key_F5), false},
+        {"mnuToolsSpecharGrec", "Grec", QKeySequence(Qt::Key_F6), false},
+        {"mnuToolsSpecharInternational", "International", QKeySequence(Qt::Key_F7), false},
+        {"mnuToolsSpecharDivers", "Divers", QKeySequence(Qt::Key_F8), false},
+        {"mnuToolsSpecharTable", "Voir la table des caractères", QKeySequence(Qt::CTRL | Qt::Key_W),
+         false},
+        {"mnuToolsInsertbp", "Insérer un &signet", QKeySequence(Qt::Key_F2), false},
+        {"mnuToolsSeebp", "&Voir les signets...", QKeySequence(Qt::Key_F4), false},
+        {"mnuToolsVerif89", "TI-89", QKeySequence(Qt::Key_F9), false},
+        {"mnuToolsVerif92", "TI-92", QKeySequence(Qt::Key_F12), false},
+        {"mnuToolsOptions", "&Options...", {}, false},
+        {"mnuHelpContent", "&Aide", QKeySequence(Qt::Key_F1), false},
+        {"mnuHelpAbout", "À &propos de Quillet", {}, false},
+    };
+    for (const CasMenu &entree : entrees) {
+        SCOPED_TRACE(entree.nom);
+        const auto *action = fenetre->findChild<QAction *>(QString::fromLatin1(entree.nom));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromUtf8(entree.texte));
+        EXPECT_EQ(action->shortcut(), entree.raccourci);
+        EXPECT_EQ(action->isEnabled(), entree.actif);
+    }
+}
+
+TEST_F(FenetreTest, NewShortcutRunsNew) {
+    demarrer();
+    fenetre->show();
+    QApplication::setActiveWindow(fenetre.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    txt().setText("texte");
+    dialogues.reponses.push_back(Reponse::Non);
+    QTest::keyClick(fenetre.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "");
+}
+
+TEST(Chemins, Helpers) {
+    EXPECT_EQ(FrmMain::dossierDe(QStringLiteral("/home/a/b.89t")), QStringLiteral("/home/a/"));
+    EXPECT_EQ(FrmMain::dossierDe(QStringLiteral("b.89t")), QString());
+    EXPECT_EQ(FrmMain::dossierDe(QString()), QString());
+    EXPECT_EQ(FrmMain::nomDeFichier(QStringLiteral("/home/a/b.89t")), QStringLiteral("b.89t"));
+    EXPECT_EQ(FrmMain::nomDeFichier(QStringLiteral("b")), QStringLiteral("b"));
+    EXPECT_EQ(FrmMain::sansExtension(QStringLiteral("essai.old.89T")), QStringLiteral("essai"));
+    EXPECT_EQ(FrmMain::sansExtension(QStringLiteral("Sans titre")), QStringLiteral("Sans titre"));
+    EXPECT_EQ(FrmMain::sansExtension(QString()), QString());
+}
+
+} // namespace
