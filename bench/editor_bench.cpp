@@ -1,0 +1,190 @@
+// The editor's main window on Qt's offscreen platform: opening and colouring
+// the largest texts, and the handling of one keystroke in the largest text.
+//
+//   build/bin/editor_bench
+//
+// The largest text a calculator file can hold is 65,531 calculator bytes; the
+// reader takes size fields up to 32,767 only, so the largest file that opens
+// holds 32,763 bytes of text. Both carry a tag every few characters.
+
+#include "calcfile/codec.h"
+#include "calcfile/format.h"
+#include "editor/dialogues.h"
+#include "editor/frmmain.h"
+#include "editor/reglages.h"
+#include "editor/zonetexte.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Answers every box as if the user closed it.
+class DialoguesMuets : public Dialogues {
+public:
+    void message(const QString &, Icone, const QString &) override {}
+    Reponse questionOuiNonAnnuler(const QString &) override { return Reponse::Non; }
+    QString saisie(const QString &, const QString &) override { return {}; }
+    ChoixFichier ouvrirFichier(const QString &, const QStringList &, int) override { return {}; }
+    ChoixFichier enregistrerFichier(const QString &, const QString &, const QStringList &,
+                                    int) override {
+        return {};
+    }
+};
+
+// An editor text whose calculator text is exactly `octetsCalculatrice` bytes:
+// lines of about 40 characters with line and style tags every few characters,
+// and a bookmark every tenth line.
+std::string texteBalise(std::size_t octetsCalculatrice) {
+    static const std::string motifs[] = {"#Uabc#U ", "&Lde ",     "fg#1hi#2 ", "&C",
+                                         "#Wjk ",    "lm#Ino#I ", "&,pq ",     "#Srs#S "};
+    std::string texte;
+    int ligne = 0;
+    std::size_t colonne = 0;
+    std::size_t motif = 0;
+    while (texte.size() < octetsCalculatrice + 1000) {
+        if (colonne == 0 && ligne % 10 == 0)
+            texte += '\f';
+        texte += motifs[motif++ % std::size(motifs)];
+        colonne += 8;
+        if (colonne >= 40) {
+            texte += "\r\n";
+            colonne = 0;
+            ++ligne;
+        }
+    }
+    // Each character more adds one calculator byte or none (an FF after a
+    // line break takes the place of the line's type byte).
+    std::size_t longueur = octetsCalculatrice - 200;
+    while (calcfile::versCalculatrice(std::string_view(texte).substr(0, longueur)).size() <
+           octetsCalculatrice)
+        ++longueur;
+    texte.resize(longueur);
+    if (calcfile::versCalculatrice(texte).size() != octetsCalculatrice)
+        throw std::logic_error("texte de banc mal dimensionné");
+    return texte;
+}
+
+struct Banc {
+    QTemporaryDir dossier;
+    Reglages reglages{dossier.filePath(QStringLiteral("reglages.ini"))};
+    DialoguesMuets dialogues;
+    std::unique_ptr<FrmMain> fenetre;
+
+    Banc() {
+        fenetre = std::make_unique<FrmMain>(dialogues, reglages);
+        fenetre->demarrer({});
+        fenetre->show();
+        QCoreApplication::processEvents();
+    }
+
+    QString fichierCalculatrice(std::size_t octets) {
+        const auto ecriture =
+            calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "grand", texteBalise(octets)});
+        if (!ecriture.ok())
+            throw std::runtime_error(ecriture.erreur);
+        const QString chemin = dossier.filePath(QStringLiteral("grand.89t"));
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::WriteOnly) ||
+            fichier.write(ecriture.octets.data(), qint64(ecriture.octets.size())) !=
+                qint64(ecriture.octets.size()))
+            throw std::runtime_error("écriture du fichier de banc");
+        return chemin;
+    }
+};
+
+void frapper(QWidget &cible, int touche, const QString &texte) {
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+    QCoreApplication::sendEvent(&cible, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+    QCoreApplication::sendEvent(&cible, &relache);
+}
+
+// Opening the largest readable calculator file (32,763 text bytes): reading,
+// filling the text area and colouring every tag.
+void BM_OuvrirFichier32763(benchmark::State &etat) {
+    Banc banc;
+    const QString chemin = banc.fichierCalculatrice(calcfile::MaxTailleLue - 4);
+    for (auto _ : etat) {
+        banc.fenetre->ouvrirFichier(chemin);
+        QCoreApplication::processEvents();
+    }
+    if (calcfile::versCalculatrice(banc.fenetre->txt().text()).size() != calcfile::MaxTailleLue - 4)
+        etat.SkipWithError("le fichier ne s'est pas ouvert");
+}
+
+// The largest text a calculator file holds (65,531 bytes) put into the text
+// area and coloured, as an opening does.
+void BM_TexteColore65531(benchmark::State &etat) {
+    Banc banc;
+    const std::string texte = texteBalise(calcfile::MaxTexteEcrit);
+    for (auto _ : etat) {
+        banc.fenetre->txt().setText(texte);
+        banc.fenetre->colorer(banc.fenetre->txt());
+        QCoreApplication::processEvents();
+    }
+}
+
+// One typed character in the middle of the 65,531-byte text: the key press
+// with its colour reset, the insertion and the change handling (undo point,
+// modified flag, size on the status bar), then the repaint.
+void BM_Frappe65531(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
+    banc.fenetre->colorer(txt);
+    txt.setSelStart(static_cast<int>(txt.text().size() / 2));
+    QCoreApplication::processEvents();
+    const std::size_t longueur = txt.text().size();
+    frapper(txt, Qt::Key_A, QStringLiteral("a"));
+    if (txt.text().size() != longueur + 1 || !banc.fenetre->fichierCourant().modifie)
+        etat.SkipWithError("la frappe n'a pas été prise");
+    frapper(txt, Qt::Key_Backspace, {});
+    for (auto _ : etat) {
+        frapper(txt, Qt::Key_A, QStringLiteral("a"));
+        QCoreApplication::processEvents();
+        etat.PauseTiming();
+        frapper(txt, Qt::Key_Backspace, {});
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+    }
+}
+
+// The change handling alone on the 65,531-byte text.
+void BM_ChangementSeul65531(benchmark::State &etat) {
+    Banc banc;
+    banc.fenetre->txt().setText(texteBalise(calcfile::MaxTexteEcrit));
+    for (auto _ : etat)
+        banc.fenetre->txt_Change();
+}
+
+BENCHMARK(BM_OuvrirFichier32763)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TexteColore65531)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Keep the user's settings and home out of the runs.
+    QTemporaryDir maison;
+    qputenv("HOME", maison.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (maison.path() + "/.config").toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
