@@ -153,8 +153,9 @@ void FrmMain::creerRegions() {
     tlbTags_->setObjectName(QStringLiteral("tlbTags"));
     tlbTags_->setMovable(false);
     tlbTags_->setGeometry(0, 0, width(), px(HauteurBalises));
+    tlbTags_->setFont(policeCalculatrice());
     auto ajouterBalise = [this](const markup::BoutonBalise &bouton, const QString &face) {
-        QAction *action = tlbTags_->addAction(face);
+        QAction *action = tlbTags_->addAction(QString(face).replace('&', QStringLiteral("&&")));
         action->setData(QString::fromUtf8(bouton.cle.data(), qsizetype(bouton.cle.size())));
         action->setToolTip(
             QString::fromUtf8(bouton.infobulle.data(), qsizetype(bouton.infobulle.size())));
@@ -201,7 +202,8 @@ void FrmMain::creerRegions() {
     tlbFile_ = new QToolBar(centre);
     tlbFile_->setObjectName(QStringLiteral("tlbFile"));
     tlbFile_->setMovable(false);
-    tlbFile_->setIconSize(QSize(px(330), px(330)));
+    tlbFile_->setIconSize(QSize(16, 16));
+    tlbFile_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
     tlbFile_->setGeometry(rectTwips(2520, 600, 1080, 390));
     const struct {
         const char *cle;
@@ -242,9 +244,12 @@ void FrmMain::creerRegions() {
     auto creerEtiquette = [centre](const QString &texte, QRect place, const QString &infobulle) {
         auto *etiquette = new QLabel(texte, centre);
         QFont petite = etiquette->font();
-        petite.setPointSizeF(std::max(6.0, petite.pointSizeF() * 0.8));
+        petite.setPointSizeF(7);
         etiquette->setFont(petite);
         etiquette->setGeometry(place);
+        // The designed width is for the designed font; never cut the caption.
+        if (etiquette->sizeHint().width() > place.width())
+            etiquette->resize(etiquette->sizeHint().width(), place.height());
         etiquette->setToolTip(infobulle);
         return etiquette;
     };
