@@ -746,11 +746,11 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     fichier_.chemin = chemin;
     fichier_.titre = nomDeFichier(chemin);
 
-    // The largest file either reader takes in: a calculator file's header,
-    // its largest readable text and end bytes; one byte more than a plain-text
-    // file may hold, since its text is never shorter than the file.
-    constexpr qint64 LongueurLue =
-        qint64(calcfile::TailleHorsTexte + calcfile::MaxTailleLue + calcfile::MaxCaracteresTexte);
+    // Enough of the file for either reader: a calculator file's header, its
+    // largest readable text and end bytes; for plain text one byte more than
+    // the largest text, since the text read is never shorter than the file.
+    constexpr qint64 LongueurLue = qint64(std::max(
+        calcfile::TailleHorsTexte + calcfile::MaxTailleLue, calcfile::MaxCaracteresTexte + 1));
     QFile fichier(chemin);
     bool ok = fichier.open(QIODevice::ReadOnly);
     std::string octets;
