@@ -33,33 +33,40 @@ std::string versCalculatrice(std::string_view editeur) {
     if (editeur.empty() || editeur.front() != FF)
         calc.push_back(Espace);
     // Every LF becomes the next line's line-type byte: a space, or nothing
-    // when the line already starts with its bookmark marker.
-    for (std::size_t i = 0; i < editeur.size(); ++i) {
-        const char c = editeur[i];
-        if (c != LF)
-            calc.push_back(c);
-        else if (i + 1 >= editeur.size() || editeur[i + 1] != FF)
+    // when the line already starts with its bookmark marker. The text between
+    // two LFs is copied as one run.
+    std::size_t debut = 0;
+    for (std::size_t lf = editeur.find(LF); lf != std::string_view::npos;
+         lf = editeur.find(LF, debut)) {
+        calc.append(editeur, debut, lf - debut);
+        if (lf + 1 >= editeur.size() || editeur[lf + 1] != FF)
             calc.push_back(Espace);
+        debut = lf + 1;
     }
+    calc.append(editeur, debut);
     return calc;
 }
 
 std::string versEditeur(std::string_view calculatrice) {
     std::string editeur;
     editeur.reserve(calculatrice.size() + calculatrice.size() / 8 + 1);
-    std::size_t i = 0;
+    std::size_t debut = 0;
     if (!calculatrice.empty() && calculatrice.front() != FF)
-        i = 1; // the first line's line-type byte
+        debut = 1; // the first line's line-type byte
     // The byte after each CR is a line-type byte: it becomes the LF, except a
-    // bookmark marker, which stays at the start of the line.
-    while (i < calculatrice.size()) {
-        const char c = calculatrice[i++];
-        editeur.push_back(c);
-        if (c != CR)
-            continue;
+    // bookmark marker, which stays at the start of the line. The text between
+    // two CRs is copied as one run.
+    while (debut < calculatrice.size()) {
+        const std::size_t cr = calculatrice.find(CR, debut);
+        if (cr == std::string_view::npos) {
+            editeur.append(calculatrice, debut);
+            break;
+        }
+        editeur.append(calculatrice, debut, cr + 1 - debut);
         editeur.push_back(LF);
-        if (i < calculatrice.size() && calculatrice[i] != FF)
-            ++i;
+        debut = cr + 1;
+        if (debut < calculatrice.size() && calculatrice[debut] != FF)
+            ++debut;
     }
     return editeur;
 }
