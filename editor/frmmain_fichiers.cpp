@@ -1,0 +1,321 @@
+// The main window's file commands: the save-changes prompt, New, Open, Save,
+// Save As and Quit, and the reading and writing of the document's file.
+
+#include "frmmain.h"
+
+#include "editor/affichage.h"
+#include "editor/reglages.h"
+#include "editor/zonetexte.h"
+
+#include "calcfile/codec.h"
+#include "calcfile/format.h"
+#include "calcfile/names.h"
+#include "markup/scan.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+
+using calcfile::TypeFichier;
+
+namespace {
+
+const QString MessageEcriture = QStringLiteral("Erreur lors de l'écriture du fichier : ");
+const QString MessageOuverture = QStringLiteral("Erreur lors de l'ouverture du fichier : ");
+
+const QStringList FiltresOuvrir = {
+    QStringLiteral("Fichier texte TI68k (*.89T *.92T *.9XT)"),
+    QStringLiteral("Fichier texte TI-89 (*.89T)"),
+    QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
+    QStringLiteral("Fichier texte TI-92 (*.92T)"),
+    QStringLiteral("Texte brut (*.txt)"),
+    QStringLiteral("Tous les fichiers (*)"),
+};
+
+const QStringList FiltresEnregistrer = {
+    QStringLiteral("Fichier texte TI-89 (*.89T)"),
+    QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
+    QStringLiteral("Fichier texte TI-92 (*.92T)"),
+    QStringLiteral("Texte brut (*.txt)"),
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// File commands
+
+QString FrmMain::dossierDialogue() const {
+    if (premierDialogue_)
+        return reglages_.dossierParDefaut();
+    return dossierDe(fichier_.chemin);
+}
+
+void FrmMain::demanderEnregistrer() {
+    abandon_ = false;
+    if (!fichier_.modifie || txt_->text().empty())
+        return;
+    switch (dialogues_.questionOuiNonAnnuler(QStringLiteral("Enregistrer les modifications ?"))) {
+    case Dialogues::Reponse::Oui:
+        // A save that was cancelled or failed stops the command that asked.
+        abandon_ = !enregistrer() || fichier_.modifie;
+        break;
+    case Dialogues::Reponse::Non:
+        break;
+    default:
+        abandon_ = true;
+        break;
+    }
+}
+
+void FrmMain::mnuFileNew_Click() {
+    demanderEnregistrer();
+    if (abandon_)
+        return;
+    setWindowTitle(QStringLiteral("Quillet - [Sans titre]"));
+    txt_->setText({});
+    texteActuel_.clear();
+    curseurActuel_ = 0;
+    texteAnnuler_.clear();
+    curseurAnnuler_ = 0;
+    fichier_ = FichierCourant{};
+    txtPath_->setText(QStringLiteral("main"));
+    txtFile_->setText(QStringLiteral("untitled"));
+    fichier_.modifie = false;
+}
+
+void FrmMain::mnuFileOpen_Click() {
+    demanderEnregistrer();
+    if (abandon_)
+        return;
+    const auto choix = dialogues_.ouvrirFichier(dossierDialogue(), FiltresOuvrir, 0);
+    if (choix.chemin.isEmpty())
+        return;
+    premierDialogue_ = false;
+    ouvrirFichier(choix.chemin);
+}
+
+void FrmMain::mnuFileSave_Click() {
+    enregistrer();
+}
+
+void FrmMain::mnuFileSaveas_Click() {
+    enregistrerSous();
+}
+
+void FrmMain::mnuFileQuit_Click() {
+    if (quitter())
+        close();
+}
+
+void FrmMain::tlbFile_ButtonClick(const QString &cle) {
+    if (cle == QLatin1String("new"))
+        mnuFileNew_Click();
+    else if (cle == QLatin1String("open"))
+        mnuFileOpen_Click();
+    else if (cle == QLatin1String("save"))
+        mnuFileSave_Click();
+}
+
+bool FrmMain::enregistrer() {
+    if (fichier_.chemin.isEmpty())
+        return enregistrerSous();
+    if (fichier_.typeFichier == TypeFichier::Texte) {
+        if (!ecrireFichier(fichier_.chemin, txt_->text()))
+            return false;
+        fichier_.modifie = false;
+        return true;
+    }
+    fichier_.nomDossier = txtPath_->text();
+    fichier_.nomVariable = txtFile_->text();
+    return ecrireTI();
+}
+
+bool FrmMain::enregistrerSous() {
+    // Nothing here changes the text itself: the record and the two boxes are
+    // what an abandoned Save As puts back.
+    const FichierCourant copie = fichier_;
+    const QString copieDossier = txtPath_->text();
+    const QString copieVariable = txtFile_->text();
+    auto abandonner = [&] {
+        txtPath_->setText(copieDossier);
+        txtFile_->setText(copieVariable);
+        fichier_ = copie;
+        return false;
+    };
+
+    const auto choix =
+        dialogues_.enregistrerFichier(dossierDialogue(), sansExtension(fichier_.titre),
+                                      FiltresEnregistrer, int(fichier_.typeFichier) - 1);
+    if (choix.chemin.isEmpty())
+        return abandonner();
+    premierDialogue_ = false;
+    fichier_.chemin = choix.chemin;
+    fichier_.titre = nomDeFichier(choix.chemin);
+    const TypeFichier type = calcfile::typeParExtension(fichier_.titre.toStdString());
+    fichier_.typeFichier = type == TypeFichier::Inconnu ? TypeFichier::Texte : type;
+
+    if (fichier_.typeFichier != TypeFichier::Texte &&
+        txtFile_->text() == QLatin1String("untitled") &&
+        !demanderNomVariable(sansExtension(fichier_.titre).left(int(calcfile::LongueurNom))))
+        return abandonner();
+    if (!enregistrer())
+        return abandonner();
+    setWindowTitle(QStringLiteral("Quillet - [") + fichier_.titre + ']');
+    return true;
+}
+
+bool FrmMain::quitter() {
+    demanderEnregistrer();
+    if (abandon_)
+        return false;
+    ecrireReglagesFenetre();
+    termine_ = true;
+    return true;
+}
+
+void FrmMain::closeEvent(QCloseEvent *event) {
+    if (termine_ || quitter())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// Reading and writing files
+
+bool FrmMain::ecrireFichier(const QString &chemin, const std::string &octets) {
+    // The new content goes to a temporary file that replaces the old one only
+    // once it is complete, so a failed save leaves the old file whole. The
+    // write is unbuffered: a buffered one hides a short write (a full disk)
+    // and would let the incomplete file replace the old one.
+    QSaveFile fichier(chemin);
+    const bool ok = fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                    fichier.write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
+                    fichier.commit();
+    if (!ok) {
+        fichier.cancelWriting();
+        dialogues_.message(MessageEcriture + chemin);
+    }
+    return ok;
+}
+
+bool FrmMain::ecrireTI() {
+    const calcfile::Ecriture ecriture =
+        calcfile::ecrireTI(fichier_.typeFichier, {versCodes(fichier_.nomDossier),
+                                                  versCodes(fichier_.nomVariable), txt_->text()});
+    if (!ecriture.ok()) {
+        dialogues_.message(QString::fromStdString(ecriture.erreur));
+        return false;
+    }
+    if (!ecrireFichier(fichier_.chemin, ecriture.octets))
+        return false;
+    fichier_.modifie = false;
+    return true;
+}
+
+bool FrmMain::lireTI(const std::string &octets) {
+    const calcfile::Lecture lecture = calcfile::lireTI(octets);
+    if (!lecture.ok())
+        return false;
+    fichier_.nomDossier = versAffichage(lecture.contenu.dossier);
+    txtPath_->setText(fichier_.nomDossier);
+    fichier_.nomVariable = versAffichage(lecture.contenu.variable);
+    txtFile_->setText(fichier_.nomVariable);
+    txt_->setText(lecture.contenu.texte);
+    return true;
+}
+
+bool FrmMain::lireTexte(const std::string &octets) {
+    const calcfile::LectureTexte lecture = calcfile::lireTexte(octets);
+    if (lecture.tropVolumineux) {
+        dialogues_.message(QStringLiteral("Fichier trop volumineux."));
+        return false;
+    }
+    txt_->setText(lecture.texte);
+    txtPath_->setText(QStringLiteral("main"));
+    txtFile_->setText(QStringLiteral("untitled"));
+    return true;
+}
+
+void FrmMain::ouvrirFichier(const QString &chemin) {
+    const FichierCourant copie = fichier_;
+    const std::string copieTexte = txt_->text();
+    txt_->setText({});
+
+    TypeFichier type = calcfile::typeParExtension(chemin.toStdString());
+    fichier_.chemin = chemin;
+    fichier_.titre = nomDeFichier(chemin);
+
+    // Enough of the file for either reader: a calculator file's header, its
+    // largest readable text and end bytes; for plain text one byte more than
+    // the largest text, since the text read is never shorter than the file.
+    constexpr qint64 LongueurLue = qint64(std::max(
+        calcfile::TailleHorsTexte + calcfile::MaxTailleLue, calcfile::MaxCaracteresTexte + 1));
+    QFile fichier(chemin);
+    bool ok = fichier.open(QIODevice::ReadOnly);
+    std::string octets;
+    if (ok) {
+        const QByteArray lus = fichier.read(LongueurLue);
+        ok = fichier.error() == QFileDevice::NoError;
+        octets.assign(lus.constData(), std::size_t(lus.size()));
+        fichier.close();
+    }
+    if (ok && type == TypeFichier::Inconnu)
+        type = calcfile::typeParSignature(std::string_view(octets).substr(0, 8));
+    fichier_.typeFichier = type;
+    if (ok)
+        ok = type == TypeFichier::Texte ? lireTexte(octets) : lireTI(octets);
+
+    if (!ok) {
+        dialogues_.message(MessageOuverture + chemin);
+        txt_->setText(copieTexte);
+        fichier_ = copie;
+        colorer(*txt_);
+        return;
+    }
+    setWindowTitle(QStringLiteral("Quillet - [") + fichier_.titre + ']');
+    colorer(*txt_);
+    fichier_.modifie = false;
+    premierDialogue_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Colouring
+
+std::array<std::uint32_t, 3> FrmMain::couleurs() const {
+    return {reglages_.couleur(0), reglages_.couleur(1), reglages_.couleur(2)};
+}
+
+void FrmMain::colorer(ZoneTexte &boite) {
+    const std::string texte = boite.text();
+    if (texte.empty())
+        return;
+    const int debut = boite.selStart();
+    const int longueur = boite.selLength();
+    const auto tagCouleurs = couleurs();
+    bloquerChange_ = true;
+    boite.peindre(markup::marques(texte), tagCouleurs);
+    boite.setSelStart(static_cast<int>(texte.size()));
+    boite.setSelStart(debut);
+    boite.setSelLength(longueur);
+    bloquerChange_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Path helpers
+
+QString FrmMain::dossierDe(const QString &chemin) {
+    const qsizetype barre = chemin.lastIndexOf('/');
+    return barre < 0 ? QString() : chemin.left(barre + 1);
+}
+
+QString FrmMain::sansExtension(const QString &nom) {
+    const qsizetype point = nom.indexOf('.');
+    return point < 0 ? nom : nom.left(point);
+}
+
+QString FrmMain::nomDeFichier(const QString &chemin) {
+    return chemin.mid(chemin.lastIndexOf('/') + 1);
+}
