@@ -4,12 +4,12 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libqt6test6
   libtifiles-dev
   xvfb xauth
-  fonts-dejavu-core python3-fontforge
+  fontconfig fonts-dejavu-core
 )
 
 missing=()
