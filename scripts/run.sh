@@ -3,5 +3,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/setup.sh"
-"$here/build.sh"
+"$here/build.sh" quillet
 exec "$here/../build/bin/quillet" "$@"
