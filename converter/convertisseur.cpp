@@ -10,8 +10,11 @@ namespace shuttle {
 
 namespace {
 
-// Whole content of a file, or nothing when it cannot be read.
+// Whole content of a regular file, or nothing when it cannot be read. A pipe
+// or a device is not opened: it could wait for a writer or never end.
 std::optional<QByteArray> lire(const QString &chemin) {
+    if (!QFileInfo(chemin).isFile())
+        return std::nullopt;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace shuttle::test {
 namespace {
@@ -121,6 +122,22 @@ TEST_P(ConversionSurDisque, SourceTooShortForTheHeaderIsRefused) {
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList("Le fichier " + source +
                           " est trop court pour être un fichier texte de calculatrice."));
+    EXPECT_FALSE(QFile::exists(cible));
+}
+
+// A source that is no regular file is refused before it is read: a named pipe
+// would wait for a writer for ever, a device such as /dev/zero never ends.
+// /dev/null goes first so that, were the check missing, the test stops there
+// instead of waiting on the pipe.
+TEST_P(ConversionSurDisque, SourceThatIsNoRegularFileIsRefusedUnread) {
+    const QString tube = dossier.filePath("tube.9xt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    for (const QString &special : {QStringLiteral("/dev/null"), tube}) {
+        dialogues.boites.clear();
+        EXPECT_EQ(convertir(special, cible), Resultat::Echec);
+        ASSERT_EQ(dialogues.textes(Genre::Message),
+                  QStringList("Erreur lors de la lecture du fichier : " + special));
+    }
     EXPECT_FALSE(QFile::exists(cible));
 }
 
