@@ -17,6 +17,7 @@ constexpr std::string_view EnteteV200 = "TextObject file ";
 static_assert(PosCommentaire + EnteteV200.size() == PosDateConversion);
 static_assert(PosDateConversion + LongueurDateConversion == FinCommentaireConverti);
 static_assert(TailleMinConversion == TailleHorsTexte);
+static_assert(TailleMaxConversion == TailleHorsTexte + MaxTexteEcrit);
 
 // Two digits of a value, whatever its sign or size.
 unsigned deuxChiffres(int valeur) {

@@ -12,6 +12,10 @@ namespace calcfile {
 
 // Smallest source the rewrite accepts: a whole header and its end bytes.
 constexpr std::size_t TailleMinConversion = 94;
+// Largest text file the layout describes: the longest calculator text that
+// the 16-bit size field holds, with the header and end bytes. Larger files
+// are no text files, and the converter on disk refuses them.
+constexpr std::size_t TailleMaxConversion = TailleMinConversion + 65531;
 
 // "dd/mm/yy, hh:mm" for a local time (15 characters).
 std::string dateConversion(const std::tm &heureLocale);

@@ -10,15 +10,16 @@ namespace shuttle {
 
 namespace {
 
-// Whole content of a regular file, or nothing when it cannot be read. A pipe
-// or a device is not opened: it could wait for a writer or never end.
-std::optional<QByteArray> lire(const QString &chemin) {
+// The content of a regular file, at most `maximum` bytes and one more to show
+// that there are more; nothing when it cannot be read. A pipe or a device is
+// not opened: it could wait for a writer or never end.
+std::optional<QByteArray> lire(const QString &chemin, qint64 maximum) {
     if (!QFileInfo(chemin).isFile())
         return std::nullopt;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray octets = fichier.readAll();
+    QByteArray octets = fichier.read(maximum + 1);
     if (fichier.error() != QFileDevice::NoError)
         return std::nullopt;
     return octets;
@@ -78,7 +79,8 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
         return Resultat::Echec;
     }
 
-    const std::optional<QByteArray> octets = lire(source);
+    const std::optional<QByteArray> octets =
+        lire(source, static_cast<qint64>(calcfile::TailleMaxConversion));
     if (!octets) {
         dialogues_.message(QStringLiteral("Erreur lors de la lecture du fichier : ") + source,
                            Dialogues::Icone::Critique);
@@ -87,6 +89,14 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
     if (static_cast<std::size_t>(octets->size()) < calcfile::TailleMinConversion) {
         dialogues_.message(QStringLiteral("Le fichier ") + source +
                                QStringLiteral(" est trop court pour être un fichier texte de "
+                                              "calculatrice."),
+                           Dialogues::Icone::Critique);
+        return Resultat::Echec;
+    }
+
+    if (static_cast<std::size_t>(octets->size()) > calcfile::TailleMaxConversion) {
+        dialogues_.message(QStringLiteral("Le fichier ") + source +
+                               QStringLiteral(" est trop grand pour être un fichier texte de "
                                               "calculatrice."),
                            Dialogues::Icone::Critique);
         return Resultat::Echec;

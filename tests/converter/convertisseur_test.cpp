@@ -4,6 +4,7 @@
 #include "converter/convertisseur.h"
 
 #include "calcfile/codec.h"
+#include "calcfile/conversion.h"
 #include "dialoguesscript.h"
 #include "fichiers.h"
 
@@ -122,6 +123,24 @@ TEST_P(ConversionSurDisque, SourceTooShortForTheHeaderIsRefused) {
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList("Le fichier " + source +
                           " est trop court pour être un fichier texte de calculatrice."));
+    EXPECT_FALSE(QFile::exists(cible));
+}
+
+// The largest text file the layout can describe is converted; anything larger
+// (a wrong file picked among "all files") is refused without being read whole.
+TEST_P(ConversionSurDisque, SourceLargerThanAnyTextFileIsRefused) {
+    const std::string plusGrand = sourceTI92Plus(std::string(calcfile::MaxTexteEcrit - 1, 'a'));
+    ASSERT_EQ(plusGrand.size(), calcfile::TailleMaxConversion);
+    ecrireFichier(source, plusGrand);
+    EXPECT_EQ(convertir(source, cible), Resultat::Converti);
+    EXPECT_EQ(lireFichier(cible), attendu());
+    ASSERT_TRUE(QFile::remove(cible));
+
+    ecrireFichier(source, plusGrand + 'x');
+    EXPECT_EQ(convertir(source, cible), Resultat::Echec);
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList("Le fichier " + source +
+                          " est trop grand pour être un fichier texte de calculatrice."));
     EXPECT_FALSE(QFile::exists(cible));
 }
 
