@@ -109,6 +109,28 @@ TEST(VersTI92, WritesSpacesFrom18To48AndLeavesTheRest) {
     EXPECT_TRUE(checksumValide(*cible));
 }
 
+// The editor opens a ".v2t" file by its signature, and both directions give
+// it back the folder, variable and text of the source.
+TEST(Conversion, ConvertedFilesOpenInTheEditorAsTheSource) {
+    const std::string source = fichierTI92Plus();
+    const auto v200 = versV200(source, "23/02/03, 14:05");
+    ASSERT_TRUE(v200);
+    const auto ti92 = versTI92(*v200);
+    ASSERT_TRUE(ti92);
+    const Lecture attendu = lireTI(source);
+    ASSERT_TRUE(attendu.ok()) << attendu.erreur;
+
+    EXPECT_EQ(typeParExtension("/t/a.v2t"), TypeFichier::Inconnu);
+    for (const std::string *converti : {&*v200, &*ti92}) {
+        EXPECT_EQ(typeParSignature(converti->substr(0, 8)), TypeFichier::TI92Plus);
+        const Lecture lecture = lireTI(*converti);
+        ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+        EXPECT_EQ(lecture.contenu.dossier, "main");
+        EXPECT_EQ(lecture.contenu.variable, "essai");
+        EXPECT_EQ(lecture.contenu.texte, attendu.contenu.texte);
+    }
+}
+
 TEST(Conversion, RefusesSourcesTooShortForTheHeader) {
     for (const std::size_t taille : {0u, 48u, 49u, 93u}) {
         const std::string source(taille, 'a');
