@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QScrollBar>
 
 using calcfile::TypeFichier;
 
@@ -133,12 +134,23 @@ bool FrmMain::enregistrer() {
 }
 
 bool FrmMain::enregistrerSous() {
-    // Nothing here changes the text itself: the record and the two boxes are
-    // what an abandoned Save As puts back.
+    // An abandoned Save As puts back the content with its colours (which runs
+    // the change handling, like any change), the two boxes and the record. The
+    // caret, the selection and the view stay where the user had them.
+    const TexteColore copieContenu = txt_->textColore();
+    const int copieDebut = txt_->selStart();
+    const int copieLongueur = txt_->selLength();
     const FichierCourant copie = fichier_;
     const QString copieDossier = txtPath_->text();
     const QString copieVariable = txtFile_->text();
     auto abandonner = [&] {
+        const int vertical = txt_->verticalScrollBar()->value();
+        const int horizontal = txt_->horizontalScrollBar()->value();
+        txt_->setTextColore(copieContenu);
+        txt_->setSelStart(copieDebut);
+        txt_->setSelLength(copieLongueur);
+        txt_->verticalScrollBar()->setValue(vertical);
+        txt_->horizontalScrollBar()->setValue(horizontal);
         txtPath_->setText(copieDossier);
         txtFile_->setText(copieVariable);
         fichier_ = copie;

@@ -122,6 +122,60 @@ TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
 }
 
+// However Save As is abandoned, the content comes back with its colours
+// through the change handling (the undo point moves to the text as it stands),
+// and the selection stays.
+struct CasAbandon {
+    const char *nom;
+    const char *fichier; // "" for a cancelled dialog
+    bool nomAnnule;      // the variable-name prompt is cancelled
+    bool ecritureRatee;  // the file cannot be written
+};
+
+class AbandonTest : public FenetreTest, public ::testing::WithParamInterface<CasAbandon> {};
+
+TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
+    const auto &cas = GetParam();
+    const QString obstacle = chemin(QStringLiteral("obstacle"));
+    ecrire(obstacle, "un fichier");
+    demarrer();
+    txt().setText("&Lx");
+    fenetre->colorer(txt());
+    txt().setSelStart(3);
+    txt().setSelText("y");
+    txt().setSelStart(1);
+    txt().setSelLength(2);
+    ASSERT_EQ(fenetre->texteAnnuler(), "&Lx");
+    const TexteColore contenu = txt().textColore();
+    const FichierCourant avant = fichier();
+
+    QString cible;
+    if (*cas.fichier)
+        cible = (cas.ecritureRatee ? obstacle : dossier.path()) + '/' +
+                QString::fromLatin1(cas.fichier);
+    dialogues.fichiers.push_back({cible, 0});
+    if (cas.nomAnnule)
+        dialogues.saisies.push_back(QString());
+    else if (!cible.isEmpty())
+        dialogues.saisies.push_back(QStringLiteral("essai"));
+    fenetre->mnuFileSaveas_Click();
+
+    EXPECT_TRUE(dialogues.toutRepondu());
+    EXPECT_EQ(fenetre->texteAnnuler(), "&Lxy");
+    EXPECT_EQ(txt().textColore(), contenu);
+    EXPECT_EQ(txt().selStart(), 1);
+    EXPECT_EQ(txt().selLength(), 2);
+    EXPECT_EQ(fichier(), avant);
+    EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Raisons, AbandonTest,
+                         ::testing::Values(CasAbandon{"dialogueAnnule", "", false, false},
+                                           CasAbandon{"nomAnnule", "essai.89T", true, false},
+                                           CasAbandon{"ecritureRatee", "essai.89T", false, true}),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
 // Opening a calculator file as the foundation writes it: text, names,
 // caption, colours of tags and bookmarks; saving it unchanged gives the same bytes.
 TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
