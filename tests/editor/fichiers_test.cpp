@@ -480,4 +480,18 @@ TEST_F(FenetreTest, FirstDialogStartsInTheDefaultFolder) {
     EXPECT_EQ(dialogues.boites.back().dossier, dossier.path());
 }
 
+TEST_F(FenetreTest, AfterAFileFromTheCommandLineDialogsStartInItsFolder) {
+    reglages.ecrire(QStringLiteral("Settings"), QStringLiteral("DefaultDir"), QDir::rootPath());
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("cours")));
+    const QString notes = chemin(QStringLiteral("cours/notes.txt"));
+    ecrire(notes, "texte\r\n");
+    demarrer(notes);
+    EXPECT_FALSE(fenetre->premierDialogue());
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileSaveas_Click();
+    EXPECT_EQ(dialogues.boites.back().dossier, dossier.path() + QStringLiteral("/cours/"));
+    EXPECT_EQ(dialogues.boites.back().proposition, QStringLiteral("notes"));
+    EXPECT_EQ(dialogues.boites.back().filtre, 3); // plain text
+}
+
 } // namespace
