@@ -56,6 +56,7 @@ protected:
 
 TEST_F(Calctext, PackWritesTheModelOfTheOutputExtensionWithDefaultNames) {
     poser("texte.txt", "Bonjour\r\n#Utout#U\r\n");
+    poser("d.89T", std::string(100000, 'z')); // an older, longer file is replaced whole
     struct Cas {
         const char *sortie;
         std::string_view signature;
@@ -66,6 +67,8 @@ TEST_F(Calctext, PackWritesTheModelOfTheOutputExtensionWithDefaultNames) {
             << erreurs.str();
         const std::string octets = lire(cas.sortie);
         EXPECT_EQ(octets.substr(0, 8), cas.signature) << cas.sortie;
+        // The calculator text " Bonjour\r #Utout#U\r ", and nothing of the older file.
+        EXPECT_EQ(octets.size(), calcfile::TailleHorsTexte + 20) << cas.sortie;
         calcfile::Lecture lecture = calcfile::lireTI(octets);
         ASSERT_TRUE(lecture.ok()) << lecture.erreur;
         EXPECT_EQ(lecture.contenu.dossier, "main");
@@ -201,6 +204,47 @@ TEST_F(Calctext, TheProgramReportsThroughItsExitStatus) {
     EXPECT_EQ(statut("pack '" + chemin("t.txt") + "' '" + chemin("t.89t") + "'"), 0);
     EXPECT_EQ(statut("unpack '" + chemin("t.txt") + "' '" + chemin("u.txt") + "'"), 1);
     EXPECT_EQ(statut("pack"), 2);
+}
+
+TEST_F(Calctext, AReadStopsAtItsLimit) {
+    poser("cent.txt", std::string(100, 'a'));
+    EXPECT_EQ(calctext::lireFichier(chemin("cent.txt"), 10), std::string(10, 'a'));
+    EXPECT_EQ(calctext::lireFichier(chemin("cent.txt"), 1000), std::string(100, 'a'));
+    EXPECT_EQ(calctext::lireFichier(chemin("cent.txt")), std::string(100, 'a'));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SousAsan = true;
+#elif defined(__has_feature)
+constexpr bool SousAsan = __has_feature(address_sanitizer);
+#else
+constexpr bool SousAsan = false;
+#endif
+
+// The program reads no more of an input than its readers need: a huge file is
+// handled within a small memory budget, where loading it whole would fail.
+TEST_F(Calctext, AHugeInputIsHandledWithLittleMemory) {
+    if (SousAsan)
+        GTEST_SKIP() << "the address sanitizer reserves more memory than the budget";
+    constexpr std::uintmax_t Enorme = std::uintmax_t{1} << 30; // holes: no disk used
+    poser("enorme.txt", "x");
+    fs::resize_file(chemin("enorme.txt"), Enorme);
+    poser("enorme.89t",
+          calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "untitled", "A\r\nB"}).octets);
+    fs::resize_file(chemin("enorme.89t"), Enorme);
+    auto statut = [&](const std::string &arguments) {
+        const std::string commande = "ulimit -v 262144; exec " + std::string(CALCTEXT_BINAIRE) +
+                                     " " + arguments + " 2>/dev/null >/dev/null";
+        int brut = std::system(commande.c_str());
+        return WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
+    };
+    EXPECT_EQ(statut("pack '" + chemin("enorme.txt") + "' '" + chemin("sortie.89t") + "'"),
+              calctext::Refus);
+    EXPECT_EQ(statut("info '" + chemin("enorme.89t") + "'"), calctext::Succes);
+    EXPECT_EQ(statut("unpack '" + chemin("enorme.89t") + "' '" + chemin("retour.txt") + "'"),
+              calctext::Succes);
+    EXPECT_EQ(lire("retour.txt"), "A\r\nB");
+    seulement({"enorme.txt", "enorme.89t", "retour.txt"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "fichiers.h"
 #include "markup/scan.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,13 @@ constexpr std::string_view TexteUsage =
     "usage : calctext pack [--folder DOSSIER] [--name VARIABLE] ENTRÉE SORTIE\n"
     "        calctext unpack ENTRÉE SORTIE\n"
     "        calctext info FICHIER\n";
+
+// Enough of an input file for either reader: a calculator file's header, its
+// largest readable text, end bytes and checksum; for plain text one byte more
+// than the largest text, since the text read is never shorter than the file.
+// Reading no further keeps a huge input from exhausting memory.
+constexpr std::size_t LongueurLue =
+    std::max(calcfile::TailleHorsTexte + calcfile::MaxTailleLue, calcfile::MaxCaracteresTexte + 1);
 
 std::string_view nomModele(TypeFichier type) {
     switch (type) {
@@ -122,7 +130,7 @@ int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
     if (!codesVariable)
         return refuser(plainte);
 
-    std::optional<std::string> octets = lireFichier(entree);
+    std::optional<std::string> octets = lireFichier(entree, LongueurLue);
     if (!octets)
         return refuser("Erreur lors de l'ouverture du fichier : " + entree);
     calcfile::LectureTexte texte = calcfile::lireTexte(*octets);
@@ -145,7 +153,7 @@ struct FichierLu {
 // Reads a calculator file for unpack and info; nothing, with the reason, when
 // it is refused.
 std::optional<FichierLu> lireCalculatrice(const std::string &chemin, std::string &raison) {
-    std::optional<std::string> octets = lireFichier(chemin);
+    std::optional<std::string> octets = lireFichier(chemin, LongueurLue);
     if (!octets) {
         raison = "Erreur lors de l'ouverture du fichier : " + chemin;
         return std::nullopt;

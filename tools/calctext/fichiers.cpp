@@ -1,24 +1,33 @@
 #include "fichiers.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace calctext {
 
-std::optional<std::string> lireFichier(const std::filesystem::path &chemin) {
+std::optional<std::string> lireFichier(const std::filesystem::path &chemin, std::size_t limite) {
     std::error_code erreur;
     if (!std::filesystem::is_regular_file(chemin, erreur))
         return std::nullopt;
     std::ifstream flux(chemin, std::ios::binary);
     if (!flux)
         return std::nullopt;
-    std::string octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
+    std::string octets;
+    std::array<char, 65536> tampon;
+    while (octets.size() < limite) {
+        const std::size_t voulu = std::min(tampon.size(), limite - octets.size());
+        flux.read(tampon.data(), static_cast<std::streamsize>(voulu));
+        octets.append(tampon.data(), static_cast<std::size_t>(flux.gcount()));
+        if (!flux)
+            break;
+    }
     if (flux.bad())
         return std::nullopt;
     return octets;
