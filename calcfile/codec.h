@@ -45,8 +45,8 @@ Lecture lireTI(std::string_view octets);
 bool checksumValide(std::string_view octets);
 
 struct LectureTexte {
-    std::string texte;      // editor text: every line followed by CR LF
-    bool tropVolumineux{};  // more than MaxCaracteresTexte characters
+    std::string texte;     // editor text: every line followed by CR LF
+    bool tropVolumineux{}; // more than MaxCaracteresTexte characters
 };
 
 // A plain-text file's bytes as editor text: a line ends at CR LF or at a lone
