@@ -34,7 +34,10 @@ bool marqueurEn(std::string_view texte, std::size_t i) {
 } // namespace
 
 std::vector<Marque> marques(std::string_view texte) {
+    // A mark takes at least two characters, but for a marker that opens the
+    // text: one allocation holds them all, instead of a growth by copies.
     std::vector<Marque> resultat;
+    resultat.reserve(texte.size() / 2 + 1);
     std::size_t i = 0;
     while (i < texte.size()) {
         Genre genre{};
