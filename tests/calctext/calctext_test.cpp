@@ -102,6 +102,7 @@ TEST_F(Calctext, InvalidNamesAreRefusedWithTheEditorsComplaintAndNoOutput) {
              Cas{"--folder", "a×b", "Un caractère du nom de répertoire n'est pas correct."},
              Cas{"--folder", "中", "Un caractère du nom de répertoire n'est pas correct."},
              Cas{"--folder", "\xFF\xFE", "Un caractère du nom de répertoire n'est pas correct."},
+             Cas{"--name", "a\nb\r", "Un caractère du nom de fichier n'est pas correct."},
          }) {
         EXPECT_EQ(lancer({"pack", cas.option, cas.valeur, chemin("t.txt"), chemin("t.89t")}),
                   calctext::Refus)

@@ -60,7 +60,11 @@ std::optional<std::string> nomCalculatrice(const std::string &utf8, std::string_
     std::optional<std::string> codes = charset::depuisUtf8(utf8);
     std::string verdict = codes ? calcfile::verifNom(*codes) : "Un caractère";
     if (!verdict.empty()) {
-        plainte = verdict + std::string(suite) + " : « " + utf8 + " »";
+        // The reason stays on one line whatever the name holds.
+        std::string affiche = utf8;
+        std::replace_if(
+            affiche.begin(), affiche.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        plainte = verdict + std::string(suite) + " : « " + affiche + " »";
         return std::nullopt;
     }
     return codes;
