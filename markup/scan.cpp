@@ -1,6 +1,7 @@
 #include "scan.h"
 
 #include <algorithm>
+#include <array>
 
 namespace markup {
 
@@ -38,8 +39,21 @@ std::vector<Marque> marques(std::string_view texte) {
     // text: one allocation holds them all, instead of a growth by copies.
     std::vector<Marque> resultat;
     resultat.reserve(texte.size() / 2 + 1);
+    // Only these three characters can start a mark; the rest is skipped.
+    static constexpr auto debutPossible = [] {
+        std::array<bool, 256> table{};
+        table[static_cast<unsigned char>('&')] = true;
+        table[static_cast<unsigned char>('#')] = true;
+        table[static_cast<unsigned char>(Signet)] = true;
+        return table;
+    }();
+    const std::size_t n = texte.size();
     std::size_t i = 0;
-    while (i < texte.size()) {
+    while (i < n) {
+        if (!debutPossible[static_cast<unsigned char>(texte[i])]) {
+            ++i;
+            continue;
+        }
         Genre genre{};
         if (baliseEn(texte, i, genre)) {
             resultat.push_back({i, 2, genre});

@@ -8,12 +8,28 @@
 
 namespace markup {
 
+namespace {
+
+// One entry per code: whether it is one of `lettres`. The scans ask this for
+// every sign in a text, so it is a table look-up rather than a search.
+constexpr std::array<bool, 256> tableDe(std::string_view lettres) {
+    std::array<bool, 256> table{};
+    for (const char c : lettres)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+
+constexpr auto TableLigne = tableDe(LettresLigne);
+constexpr auto TableStyle = tableDe(LettresStyle);
+
+} // namespace
+
 bool estLettreLigne(char c) {
-    return LettresLigne.find(c) != std::string_view::npos;
+    return TableLigne[static_cast<unsigned char>(c)];
 }
 
 bool estLettreStyle(char c) {
-    return LettresStyle.find(c) != std::string_view::npos;
+    return TableStyle[static_cast<unsigned char>(c)];
 }
 
 const std::array<BoutonBalise, 20> &boutonsBalises() {
