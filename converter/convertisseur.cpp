@@ -26,10 +26,12 @@ std::optional<QByteArray> lire(const QString &chemin, qint64 maximum) {
 }
 
 // Writes beside the target and puts the result in place only once complete,
-// so that a failure leaves any existing target as it was.
+// so that a failure leaves any existing target as it was. Unbuffered: a short
+// write hidden in Qt's buffer would otherwise let the incomplete file be
+// committed as a success.
 bool ecrire(const QString &chemin, const std::string &octets) {
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (fichier.write(octets.data(), static_cast<qint64>(octets.size())) !=
         static_cast<qint64>(octets.size())) {

@@ -176,27 +176,37 @@ TEST_P(ConversionSurDisque, UnwritableTargetFolderLeavesNothingBehind) {
 
 // A write that fails half-way (as on a full disk) keeps the existing target
 // whole and leaves no temporary file: the file size limit stands in for the
-// full disk, and works whatever the user's rights.
+// full disk, and works whatever the user's rights. Both a target larger than
+// Qt's write buffer and one that fits in it are tried: a buffered short write
+// only shows when the buffer is flushed.
 TEST_P(ConversionSurDisque, FailedWriteKeepsTheExistingTargetWhole) {
-    ecrireFichier(source, sourceTI92Plus(std::string(20000, 'a')));
-    ecrireFichier(cible, "ancien");
-    dialogues.reponses = {Dialogues::Reponse::Oui};
+    const struct {
+        std::size_t texte;
+        rlim_t limite;
+    } cas[] = {{20000, 4096}, {2000, 1000}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        dialogues.boites.clear();
+        ecrireFichier(source, sourceTI92Plus(std::string(c.texte, 'a')));
+        ecrireFichier(cible, "ancien");
+        dialogues.reponses = {Dialogues::Reponse::Oui};
 
-    rlimit limite{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit petite = limite;
-    petite.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petite), 0);
-    const Resultat resultat = convertir(source, cible);
-    setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, signalAvant);
+        rlimit limite{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit petite = limite;
+        petite.rlim_cur = c.limite;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petite), 0);
+        const Resultat resultat = convertir(source, cible);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, signalAvant);
 
-    EXPECT_EQ(resultat, Resultat::Echec);
-    EXPECT_EQ(dialogues.textes(Genre::Message),
-              QStringList("Erreur lors de l'écriture du fichier : " + cible));
-    EXPECT_EQ(lireFichier(cible), "ancien");
-    EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"a.9xt", "a.v2t"}));
+        EXPECT_EQ(resultat, Resultat::Echec);
+        EXPECT_EQ(dialogues.textes(Genre::Message),
+                  QStringList("Erreur lors de l'écriture du fichier : " + cible));
+        EXPECT_EQ(lireFichier(cible), "ancien");
+        EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"a.9xt", "a.v2t"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sens, ConversionSurDisque, testing::Values(Sens::V200, Sens::TI92),
