@@ -265,8 +265,9 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     // the largest text, since the text read is never shorter than the file.
     constexpr qint64 LongueurLue = qint64(std::max(
         calcfile::TailleHorsTexte + calcfile::MaxTailleLue, calcfile::MaxCaracteresTexte + 1));
+    // A pipe or a device is not opened: it could wait for a writer for ever.
     QFile fichier(chemin);
-    bool ok = fichier.open(QIODevice::ReadOnly);
+    bool ok = QFileInfo(chemin).isFile() && fichier.open(QIODevice::ReadOnly);
     std::string octets;
     if (ok) {
         const QByteArray lus = fichier.read(LongueurLue);

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using calcfile::TypeFichier;
 using Genre = DialoguesScript::Genre;
@@ -321,6 +322,24 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
     EXPECT_EQ(fichier(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [bon.89t]"));
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("var"));
+}
+
+// A named pipe chosen in the open dialog is no file to read: opening it
+// would wait for a writer for ever.
+TEST_F(FenetreTest, ANamedPipeIsRefusedWithoutWaiting) {
+    const QString bon = chemin(QStringLiteral("bon.89t"));
+    ecrire(bon, fichierTI(TypeFichier::TI89, "&Ltexte", "dos", "var"));
+    demarrer(bon);
+    const FichierCourant avant = fichier();
+
+    const QString tube = chemin(QStringLiteral("tube.89t"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    dialogues.fichiers.push_back({tube, 0});
+    fenetre->mnuFileOpen_Click();
+
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageOuverture + tube});
+    EXPECT_EQ(txt().text(), "&Ltexte");
+    EXPECT_EQ(fichier(), avant);
 }
 
 std::string tailleTropGrande() {
