@@ -1,8 +1,9 @@
 #include "editor/police.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "editor/donnees.h"
+
 #include <QFontDatabase>
+#include <QStringList>
 
 bool chargerPolice(const QString &fichier) {
     const int id = QFontDatabase::addApplicationFont(fichier);
@@ -13,7 +14,7 @@ bool chargerPolice(const QString &fichier) {
 }
 
 bool chargerPolice() {
-    return chargerPolice(QDir(QCoreApplication::applicationDirPath()).filePath(FichierPolice));
+    return chargerPolice(cheminDonnee(QString::fromUtf8(FichierPolice)));
 }
 
 QFont policeCalculatrice(double points) {
