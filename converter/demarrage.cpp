@@ -6,6 +6,7 @@
 #include "formmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -19,10 +20,10 @@ QString ligneDeCommande(const QStringList &arguments) {
     return arguments.join(QLatin1Char(' '));
 }
 
-QString sourceDeLigne(const QString &ligne, const QString &dossierProgramme) {
+QString sourceDeLigne(const QString &ligne, const QString &dossierCourant) {
     QString nom = QString::fromStdString(calcfile::premierMot(ligne.toStdString()));
     if (!nom.startsWith(QLatin1Char('/')))
-        nom = dossierProgramme + QLatin1Char('/') + nom;
+        nom = dossierCourant + QLatin1Char('/') + nom;
     const QString fichier = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
     if (!fichier.contains(QLatin1Char('.')))
         nom += QStringLiteral(".9xt");
@@ -59,7 +60,7 @@ int codeSortie(Resultat resultat) {
 namespace {
 
 Resultat convertirLigne(const QString &ligne, Dialogues &dialogues) {
-    const QString source = sourceDeLigne(ligne, QCoreApplication::applicationDirPath());
+    const QString source = sourceDeLigne(ligne, QDir::currentPath());
     const QString cible = QString::fromStdString(calcfile::nomV200(source.toStdString()));
     return Convertisseur(dialogues).convertirV200(source, cible);
 }

@@ -15,9 +15,10 @@ namespace shuttle {
 QString ligneDeCommande(const QStringList &arguments);
 
 // The source file that a non-empty command line names: its first word, taken
-// relative to the program's folder unless it starts with "/", with ".9xt"
-// appended when its file part holds no ".".
-QString sourceDeLigne(const QString &ligne, const QString &dossierProgramme);
+// relative to `dossierCourant` (the folder the command runs in, as for every
+// command here) unless it starts with "/", with ".9xt" appended when its file
+// part holds no ".".
+QString sourceDeLigne(const QString &ligne, const QString &dossierCourant);
 
 // Whether Qt can show windows: a display is named in the environment or the
 // platform is chosen explicitly (QT_QPA_PLATFORM or a "-platform" argument).

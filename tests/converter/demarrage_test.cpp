@@ -20,7 +20,7 @@
 namespace shuttle::test {
 namespace {
 
-TEST(SourceDeLigne, CompletesTheFirstWordWithProgramFolderAndExtension) {
+TEST(SourceDeLigne, CompletesTheFirstWordWithTheCurrentFolderAndExtension) {
     const struct {
         const char *ligne, *dossier, *source;
     } cas[] = {
@@ -125,18 +125,39 @@ TEST_F(LigneDeCommande, ConvertsAnAbsolutePathBesideItself) {
     EXPECT_TRUE(calcfile::checksumValide(apres));
 }
 
-TEST_F(LigneDeCommande, RelativeNameIsTakenFromTheProgramsFolder) {
-    // A copy of the program in a folder whose name holds a dot.
+TEST_F(LigneDeCommande, RelativeNamesAreTakenFromTheCurrentFolder) {
+    // The program lives elsewhere (a folder whose name holds a dot), and a file
+    // of the same name beside it must not be the one converted.
     ASSERT_TRUE(QDir(dossier.path()).mkpath("prog.d"));
+    ASSERT_TRUE(QDir(dossier.path()).mkpath("travail/sous"));
     const QString copie = dossier.filePath("prog.d/shuttle");
     ASSERT_TRUE(QFile::copy(QStringLiteral(SHUTTLE_PROGRAMME), copie));
-    ecrireFichier(dossier.filePath("prog.d/a.9xt"), sourceTI92Plus());
-    ecrireFichier(dossier.filePath("travail/a.9xt"), sourceTI92Plus());
+    ecrireFichier(dossier.filePath("prog.d/cours.9xt"), sourceTI92Plus());
+    ecrireFichier(dossier.filePath("travail/cours.9xt"), sourceTI92Plus());
+    ecrireFichier(dossier.filePath("travail/sous/a.9xt"), sourceTI92Plus());
 
-    const Execution execution = lancer({"a"}, {}, copie);
-    EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
-    EXPECT_TRUE(QFile::exists(dossier.filePath("prog.d/a.v2t")));
-    EXPECT_FALSE(QFile::exists(dossier.filePath("travail/a.v2t")));
+    const struct {
+        const char *ligne, *cible;
+    } cas[] = {
+        {"cours.9xt", "travail/cours.v2t"},
+        {"sous/a", "travail/sous/a.v2t"}, // ".9xt" completed
+        {"./sous/../cours", "travail/cours.v2t"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        QFile::remove(dossier.filePath(c.cible));
+        const Execution execution = lancer({c.ligne}, {}, copie);
+        EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+        EXPECT_TRUE(QFile::exists(dossier.filePath(c.cible)));
+    }
+    EXPECT_EQ(contenuDossier(dossier.filePath("prog.d")), QStringList({"cours.9xt", "shuttle"}));
+
+    // A missing relative name is reported with the folder it was looked for in.
+    const Execution absent = lancer({"absent"}, {}, copie);
+    EXPECT_EQ(absent.code, 1);
+    EXPECT_TRUE(absent.erreurs.contains("Le fichier " + dossier.filePath("travail/absent.9xt") +
+                                        " n'existe pas"))
+        << absent.erreurs.toStdString();
 }
 
 TEST_F(LigneDeCommande, PathWithASpaceKeepsOnlyItsFirstPart) {
