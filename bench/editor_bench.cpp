@@ -128,7 +128,7 @@ void BM_TexteColore65531(benchmark::State &etat) {
     const std::string texte = texteBalise(calcfile::MaxTexteEcrit);
     for (auto _ : etat) {
         banc.fenetre->txt().setText(texte);
-        banc.fenetre->colorer(banc.fenetre->txt());
+        banc.fenetre->document().colorer(banc.fenetre->txt());
         QCoreApplication::processEvents();
     }
 }
@@ -140,7 +140,7 @@ void BM_Frappe65531(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
     txt.setText(texteBalise(calcfile::MaxTexteEcrit));
-    banc.fenetre->colorer(txt);
+    banc.fenetre->document().colorer(txt);
     txt.setSelStart(static_cast<int>(txt.text().size() / 2));
     QCoreApplication::processEvents();
     const std::size_t longueur = txt.text().size();
@@ -163,7 +163,7 @@ void BM_ChangementSeul65531(benchmark::State &etat) {
     Banc banc;
     banc.fenetre->txt().setText(texteBalise(calcfile::MaxTexteEcrit));
     for (auto _ : etat)
-        banc.fenetre->txt_Change();
+        banc.fenetre->document().txt_Change();
 }
 
 BENCHMARK(BM_OuvrirFichier32763)->Unit(benchmark::kMillisecond);

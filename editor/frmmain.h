@@ -1,8 +1,16 @@
 #pragma once
-// The editor's main window: the one document, its file commands, the size on
-// the calculator, the two calculator name boxes, and the window's regions.
+// The editor's main window: its regions, menus and start-up. The document
+// itself (record, undo, change handling, the program's own insertions) is the
+// `Document`; the commands of each area live in a file of their own:
+//   frmmain_fichiers.cpp  files: New, Open, Save, Save As, Quit
+//   frmmain_balises.cpp   markup: tag toolbar, title styles, bookmarks, palette
+//   frmmain_edition.cpp   edit and search: undo, clipboard, find, screen width
+//   frmmain_outils.cpp    options, help and About
+//   frmmain_apercu.cpp    the calculator-screen preview
+//   frmmain_regions.cpp   building the window's regions and menus
 
 #include "editor/dialogues.h"
+#include "editor/document.h"
 #include "editor/fichiercourant.h"
 
 #include <QMainWindow>
@@ -17,6 +25,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QToolBar;
 class Reglages;
@@ -49,24 +58,47 @@ public:
     // Opening a file as the document; on failure the previous one stays.
     void ouvrirFichier(const QString &chemin);
 
-    // Recolours every tag and bookmark marker of `boite`.
-    void colorer(ZoneTexte &boite);
+    // Markup commands.
+    void tlbTags_ButtonClick(const QString &cle);
+    void cmdPerso_Click(int n);
+    void mnuToolsInsertbp_Click();
+    void mnuToolsSeebp_Click();
+    void choisirCategorie(int categorie);
+    void cboCharcategory_Click();
+    void cmdSpechar_Click(int index);
+    void mnuToolsSpecharTable_Click();
 
-    // The change handling of the text area.
-    void txt_Change();
+    // Edit and search commands, and the screen-width check.
+    void actualiserEdition();
+    void mnuEditUndo_Click();
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void mnuEditSuppr_Click();
+    void mnuEditSelectall_Click();
+    void mnuEditFind_Click();
+    void mnuEditFindnext_Click();
+    void mnuToolsVerif89_Click();
+    void mnuToolsVerif92_Click();
+
+    // Options, help and About.
+    void mnuToolsOptions_Click();
+    void mnuHelpContent_Click();
+    void mnuHelpAbout_Click();
+
+    // The calculator-screen preview.
+    void mnuToolsApercu_Click();
 
     // Read access for the program's other parts and for tests.
+    Document &document() { return *document_; }
+    const FichierCourant &fichierCourant() const { return document_->fichier(); }
     ZoneTexte &txt() { return *txt_; }
     ZoneTexte &txtTemp() { return *txtTemp_; }
     QLineEdit &txtFile() { return *txtFile_; }
     QLineEdit &txtPath() { return *txtPath_; }
-    const FichierCourant &fichierCourant() const { return fichier_; }
     QString tailleAffichee() const;
     bool premierDialogue() const { return premierDialogue_; }
     bool termine() const { return termine_; }
-    const std::string &texteAnnuler() const { return texteAnnuler_; }
-    int curseurAnnuler() const { return curseurAnnuler_; }
-    bool annulerPossible() const { return annulerPossible_; }
 
     // Path helpers: the folder part up to and including the last "/"; the
     // name before its first "."; the part after the last "/".
@@ -84,7 +116,6 @@ private:
     void creerRegions();
     void placerFenetre();
     void afficherStyles();
-    void afficherPalette(int categorie);
     void verifierPolice();
 
     bool enregistrer();
@@ -98,21 +129,14 @@ private:
     bool lireTI(const std::string &octets);
     bool lireTexte(const std::string &octets);
 
+    FichierCourant &courant() { return document_->fichier(); }
     void verifierNomBoite(QLineEdit &boite);
-    void reinitialiserCouleur();
     QString dossierDialogue() const;
-    std::array<std::uint32_t, 3> couleurs() const;
 
     Dialogues &dialogues_;
     Reglages &reglages_;
+    Document *document_ = nullptr;
 
-    FichierCourant fichier_;
-    std::string texteActuel_;
-    int curseurActuel_ = 0;
-    std::string texteAnnuler_;
-    int curseurAnnuler_ = 0;
-    bool annulerPossible_ = false;
-    bool bloquerChange_ = false;
     bool premierDialogue_ = false;
     bool abandon_ = false;
     bool termine_ = false;
@@ -128,6 +152,11 @@ private:
     QGroupBox *fraSpechar_ = nullptr;
     QComboBox *cboCharcategory_ = nullptr;
     std::array<QPushButton *, 60> cmdSpechar_{};
+    std::array<int, 4> dernierSpechar_{};
+    QLabel *lblLargeur_ = nullptr;
+    std::array<QLabel *, 2> lblModele_{}; // "TI-89", "TI-92"
+    std::array<QWidget *, 2> repere_{};   // the width markers under them
+    QMenu *mnuEdit_ = nullptr;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
 };

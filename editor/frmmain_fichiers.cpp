@@ -10,7 +10,6 @@
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
 #include "calcfile/names.h"
-#include "markup/scan.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -50,17 +49,17 @@ const QStringList FiltresEnregistrer = {
 QString FrmMain::dossierDialogue() const {
     if (premierDialogue_)
         return reglages_.dossierParDefaut();
-    return dossierDe(fichier_.chemin);
+    return dossierDe(document_->fichier().chemin);
 }
 
 void FrmMain::demanderEnregistrer() {
     abandon_ = false;
-    if (!fichier_.modifie || txt_->text().empty())
+    if (!courant().modifie || txt_->text().empty())
         return;
     switch (dialogues_.questionOuiNonAnnuler(QStringLiteral("Enregistrer les modifications ?"))) {
     case Dialogues::Reponse::Oui:
         // A save that was cancelled or failed stops the command that asked.
-        abandon_ = !enregistrer() || fichier_.modifie;
+        abandon_ = !enregistrer() || courant().modifie;
         break;
     case Dialogues::Reponse::Non:
         break;
@@ -76,14 +75,11 @@ void FrmMain::mnuFileNew_Click() {
         return;
     setWindowTitle(QStringLiteral("Quillet - [Sans titre]"));
     txt_->setText({});
-    texteActuel_.clear();
-    curseurActuel_ = 0;
-    texteAnnuler_.clear();
-    curseurAnnuler_ = 0;
-    fichier_ = FichierCourant{};
+    document_->oublierAnnulation();
+    courant() = FichierCourant{};
     txtPath_->setText(QStringLiteral("main"));
     txtFile_->setText(QStringLiteral("untitled"));
-    fichier_.modifie = false;
+    courant().modifie = false;
 }
 
 void FrmMain::mnuFileOpen_Click() {
@@ -120,16 +116,16 @@ void FrmMain::tlbFile_ButtonClick(const QString &cle) {
 }
 
 bool FrmMain::enregistrer() {
-    if (fichier_.chemin.isEmpty())
+    if (courant().chemin.isEmpty())
         return enregistrerSous();
-    if (fichier_.typeFichier == TypeFichier::Texte) {
-        if (!ecrireFichier(fichier_.chemin, txt_->text()))
+    if (courant().typeFichier == TypeFichier::Texte) {
+        if (!ecrireFichier(courant().chemin, txt_->text()))
             return false;
-        fichier_.modifie = false;
+        courant().modifie = false;
         return true;
     }
-    fichier_.nomDossier = txtPath_->text();
-    fichier_.nomVariable = txtFile_->text();
+    courant().nomDossier = txtPath_->text();
+    courant().nomVariable = txtFile_->text();
     return ecrireTI();
 }
 
@@ -140,7 +136,7 @@ bool FrmMain::enregistrerSous() {
     const TexteColore copieContenu = txt_->textColore();
     const int copieDebut = txt_->selStart();
     const int copieLongueur = txt_->selLength();
-    const FichierCourant copie = fichier_;
+    const FichierCourant copie = courant();
     const QString copieDossier = txtPath_->text();
     const QString copieVariable = txtFile_->text();
     auto abandonner = [&] {
@@ -153,28 +149,28 @@ bool FrmMain::enregistrerSous() {
         txt_->horizontalScrollBar()->setValue(horizontal);
         txtPath_->setText(copieDossier);
         txtFile_->setText(copieVariable);
-        fichier_ = copie;
+        courant() = copie;
         return false;
     };
 
     const auto choix =
-        dialogues_.enregistrerFichier(dossierDialogue(), sansExtension(fichier_.titre),
-                                      FiltresEnregistrer, int(fichier_.typeFichier) - 1);
+        dialogues_.enregistrerFichier(dossierDialogue(), sansExtension(courant().titre),
+                                      FiltresEnregistrer, int(courant().typeFichier) - 1);
     if (choix.chemin.isEmpty())
         return abandonner();
     premierDialogue_ = false;
-    fichier_.chemin = choix.chemin;
-    fichier_.titre = nomDeFichier(choix.chemin);
-    const TypeFichier type = calcfile::typeParExtension(fichier_.titre.toStdString());
-    fichier_.typeFichier = type == TypeFichier::Inconnu ? TypeFichier::Texte : type;
+    courant().chemin = choix.chemin;
+    courant().titre = nomDeFichier(choix.chemin);
+    const TypeFichier type = calcfile::typeParExtension(courant().titre.toStdString());
+    courant().typeFichier = type == TypeFichier::Inconnu ? TypeFichier::Texte : type;
 
-    if (fichier_.typeFichier != TypeFichier::Texte &&
+    if (courant().typeFichier != TypeFichier::Texte &&
         txtFile_->text() == QLatin1String("untitled") &&
-        !demanderNomVariable(sansExtension(fichier_.titre).left(int(calcfile::LongueurNom))))
+        !demanderNomVariable(sansExtension(courant().titre).left(int(calcfile::LongueurNom))))
         return abandonner();
     if (!enregistrer())
         return abandonner();
-    setWindowTitle(QStringLiteral("Quillet - [") + fichier_.titre + ']');
+    setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + ']');
     return true;
 }
 
@@ -215,15 +211,15 @@ bool FrmMain::ecrireFichier(const QString &chemin, const std::string &octets) {
 
 bool FrmMain::ecrireTI() {
     const calcfile::Ecriture ecriture =
-        calcfile::ecrireTI(fichier_.typeFichier, {versCodes(fichier_.nomDossier),
-                                                  versCodes(fichier_.nomVariable), txt_->text()});
+        calcfile::ecrireTI(courant().typeFichier, {versCodes(courant().nomDossier),
+                                                   versCodes(courant().nomVariable), txt_->text()});
     if (!ecriture.ok()) {
         dialogues_.message(QString::fromStdString(ecriture.erreur));
         return false;
     }
-    if (!ecrireFichier(fichier_.chemin, ecriture.octets))
+    if (!ecrireFichier(courant().chemin, ecriture.octets))
         return false;
-    fichier_.modifie = false;
+    courant().modifie = false;
     return true;
 }
 
@@ -231,10 +227,10 @@ bool FrmMain::lireTI(const std::string &octets) {
     const calcfile::Lecture lecture = calcfile::lireTI(octets);
     if (!lecture.ok())
         return false;
-    fichier_.nomDossier = versAffichage(lecture.contenu.dossier);
-    txtPath_->setText(fichier_.nomDossier);
-    fichier_.nomVariable = versAffichage(lecture.contenu.variable);
-    txtFile_->setText(fichier_.nomVariable);
+    courant().nomDossier = versAffichage(lecture.contenu.dossier);
+    txtPath_->setText(courant().nomDossier);
+    courant().nomVariable = versAffichage(lecture.contenu.variable);
+    txtFile_->setText(courant().nomVariable);
     txt_->setText(lecture.contenu.texte);
     return true;
 }
@@ -252,13 +248,13 @@ bool FrmMain::lireTexte(const std::string &octets) {
 }
 
 void FrmMain::ouvrirFichier(const QString &chemin) {
-    const FichierCourant copie = fichier_;
+    const FichierCourant copie = courant();
     const std::string copieTexte = txt_->text();
     txt_->setText({});
 
     TypeFichier type = calcfile::typeParExtension(chemin.toStdString());
-    fichier_.chemin = chemin;
-    fichier_.titre = nomDeFichier(chemin);
+    courant().chemin = chemin;
+    courant().titre = nomDeFichier(chemin);
 
     // Enough of the file for either reader: a calculator file's header, its
     // largest readable text and end bytes; for plain text one byte more than
@@ -277,43 +273,21 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     }
     if (ok && type == TypeFichier::Inconnu)
         type = calcfile::typeParSignature(std::string_view(octets).substr(0, 8));
-    fichier_.typeFichier = type;
+    courant().typeFichier = type;
     if (ok)
         ok = type == TypeFichier::Texte ? lireTexte(octets) : lireTI(octets);
 
     if (!ok) {
         dialogues_.message(MessageOuverture + chemin);
         txt_->setText(copieTexte);
-        fichier_ = copie;
-        colorer(*txt_);
+        courant() = copie;
+        document_->colorer(*txt_);
         return;
     }
-    setWindowTitle(QStringLiteral("Quillet - [") + fichier_.titre + ']');
-    colorer(*txt_);
-    fichier_.modifie = false;
+    setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + ']');
+    document_->colorer(*txt_);
+    courant().modifie = false;
     premierDialogue_ = false;
-}
-
-// ---------------------------------------------------------------------------
-// Colouring
-
-std::array<std::uint32_t, 3> FrmMain::couleurs() const {
-    return {reglages_.couleur(0), reglages_.couleur(1), reglages_.couleur(2)};
-}
-
-void FrmMain::colorer(ZoneTexte &boite) {
-    const std::string texte = boite.text();
-    if (texte.empty())
-        return;
-    const int debut = boite.selStart();
-    const int longueur = boite.selLength();
-    const auto tagCouleurs = couleurs();
-    bloquerChange_ = true;
-    boite.peindre(markup::marques(texte), tagCouleurs);
-    boite.setSelStart(static_cast<int>(texte.size()));
-    boite.setSelStart(debut);
-    boite.setSelLength(longueur);
-    bloquerChange_ = false;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "reglages.h"
 
+#include "editor/affichage.h"
 #include "markup/tags.h"
 
 #include <QDir>
@@ -60,12 +61,88 @@ double Reglages::lireReel(const QString &section, const QString &nom, double def
     return ok && std::isfinite(valeur) ? valeur : defaut;
 }
 
-std::uint32_t Reglages::couleur(int n) const {
-    const QString stocke = lire(QStringLiteral("couleurs"), QString::number(n),
-                                QString::number(markup::defautCouleur(n)));
-    return markup::lireCouleur(stocke.toStdString(), n);
+namespace {
+const QString Settings = QStringLiteral("Settings");
+const QString NomdeStyle = QStringLiteral("NomdeStyle");
+const QString TextedeStyle = QStringLiteral("TextedeStyle");
+const QString RetraitdeStyle = QStringLiteral("RetraitdeStyle");
+const QString Couleurs = QStringLiteral("couleurs");
+} // namespace
+
+int Reglages::etatFenetre() const {
+    return lireEntier(Settings, QStringLiteral("MainState"), 0);
+}
+
+void Reglages::ecrireEtatFenetre(int etat) {
+    ecrire(Settings, QStringLiteral("MainState"), QString::number(etat));
+}
+
+Reglages::Placement Reglages::placement() const {
+    const Placement defaut;
+    return {lireReel(Settings, QStringLiteral("MainLeft"), defaut.gauche),
+            lireReel(Settings, QStringLiteral("MainTop"), defaut.haut),
+            lireReel(Settings, QStringLiteral("MainWidth"), defaut.largeur),
+            lireReel(Settings, QStringLiteral("MainHeight"), defaut.hauteur)};
+}
+
+void Reglages::ecrirePlacement(const Placement &placement) {
+    auto entier = [](double valeur) { return QString::number(std::llround(valeur)); };
+    ecrire(Settings, QStringLiteral("MainLeft"), entier(placement.gauche));
+    ecrire(Settings, QStringLiteral("MainTop"), entier(placement.haut));
+    ecrire(Settings, QStringLiteral("MainWidth"), entier(placement.largeur));
+    ecrire(Settings, QStringLiteral("MainHeight"), entier(placement.hauteur));
 }
 
 QString Reglages::dossierParDefaut() const {
-    return lire(QStringLiteral("Settings"), QStringLiteral("DefaultDir"), QDir::homePath());
+    return lire(Settings, QStringLiteral("DefaultDir"), QDir::homePath());
+}
+
+void Reglages::ecrireDossierParDefaut(const QString &dossier) {
+    ecrire(Settings, QStringLiteral("DefaultDir"), dossier);
+}
+
+std::uint32_t Reglages::couleur(int n) const {
+    const QString stocke =
+        lire(Couleurs, QString::number(n), QString::number(markup::defautCouleur(n)));
+    return markup::lireCouleur(stocke.toStdString(), n);
+}
+
+void Reglages::ecrireCouleur(int n, std::uint32_t couleur) {
+    ecrire(Couleurs, QString::number(n), QString::number(couleur));
+}
+
+QString Reglages::nomStyle(int n) const {
+    const auto defaut = markup::defautNomStyle(n);
+    return lire(NomdeStyle, QString::number(n),
+                QString::fromUtf8(defaut.data(), qsizetype(defaut.size())));
+}
+
+void Reglages::ecrireNomStyle(int n, const QString &nom) {
+    ecrire(NomdeStyle, QString::number(n), nom);
+}
+
+std::string Reglages::texteStyle(int n) const {
+    return versCodes(lire(TextedeStyle, QString::number(n), versAffichage(markup::defautTexte(n))));
+}
+
+void Reglages::ecrireTexteStyle(int n, const std::string &codes) {
+    ecrire(TextedeStyle, QString::number(n), versAffichage(codes));
+}
+
+int Reglages::retraitStyle(int n) const {
+    const QString stocke = lire(RetraitdeStyle, QString::number(n), {});
+    return markup::lireRetrait(stocke.toStdString(), n, texteStyle(n).size());
+}
+
+void Reglages::ecrireRetraitStyle(int n, int retrait) {
+    ecrire(RetraitdeStyle, QString::number(n), QString::number(retrait));
+}
+
+bool Reglages::formatBp92() const {
+    return lire(Settings, QStringLiteral("FormatBp"), QStringLiteral("89")) == QLatin1String("92");
+}
+
+void Reglages::ecrireFormatBp92(bool ti92) {
+    ecrire(Settings, QStringLiteral("FormatBp"),
+           ti92 ? QStringLiteral("92") : QStringLiteral("89"));
 }

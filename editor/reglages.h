@@ -1,12 +1,14 @@
 #pragma once
 // The user's settings store: text values by section and key in an INI file,
 // under the application name "Quillet". Every read names its default and goes
-// to the store at once; nothing is cached here.
+// to the store at once; nothing is cached here. Each setting of the program has
+// its own accessors below, which hold its section, key and default.
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class QSettings;
 
@@ -17,24 +19,56 @@ public:
     // A store in the given INI file (tests).
     explicit Reglages(QString fichier);
 
+    // Window placement, section "Settings": state 0 normal, 2 maximised
+    // ("MainState"); left, top, width and height in twips ("MainLeft",
+    // "MainTop", "MainWidth", "MainHeight"). A value that is no number reads
+    // as its default.
+    struct Placement {
+        double gauche = 0;
+        double haut = 0;
+        double largeur = 10500;
+        double hauteur = 8700;
+    };
+    int etatFenetre() const;
+    void ecrireEtatFenetre(int etat);
+    Placement placement() const;
+    void ecrirePlacement(const Placement &placement);
+
+    // Start folder of the file dialogs before the first one of the run
+    // ("Settings" / "DefaultDir"): the home folder when none is stored.
+    QString dossierParDefaut() const;
+    void ecrireDossierParDefaut(const QString &dossier);
+
+    // Colour of tag kind n (0 style tag, 1 line tag, 2 bookmark marker),
+    // section "couleurs": the default colour of the kind when unset or unreadable.
+    std::uint32_t couleur(int n) const;
+    void ecrireCouleur(int n, std::uint32_t couleur);
+
+    // Title style n (0 to 3): its name, the caption of its button
+    // ("NomdeStyle"); its text in calculator codes ("TextedeStyle", stored as
+    // the characters that show the codes); its cursor offset ("RetraitdeStyle"),
+    // kept within 0..length of its text, the default offset when no number is stored.
+    QString nomStyle(int n) const;
+    void ecrireNomStyle(int n, const QString &nom);
+    std::string texteStyle(int n) const;
+    void ecrireTexteStyle(int n, const std::string &codes);
+    int retraitStyle(int n) const;
+    void ecrireRetraitStyle(int n, int retrait);
+
+    // Size of the bookmark table ("Settings" / "FormatBp"): true for the
+    // TI-92 size, stored "92"; any other value reads as the TI-89 size, "89".
+    bool formatBp92() const;
+    void ecrireFormatBp92(bool ti92);
+
+    // Low-level access, for settings that have no accessor yet and for tests.
     // The stored text, or `defaut` when the key has no value.
     QString lire(const QString &section, const QString &cle, const QString &defaut) const;
     void ecrire(const QString &section, const QString &cle, const QString &valeur);
-
     // Whether the key holds a value.
     bool contient(const QString &section, const QString &cle) const;
-
     // A stored number; `defaut` when the key has no value or holds no number.
     int lireEntier(const QString &section, const QString &cle, int defaut) const;
     double lireReel(const QString &section, const QString &cle, double defaut) const;
-
-    // Colour of tag kind n (0 style tag, 1 line tag, 2 bookmark marker),
-    // section "couleurs", the default colour of the kind when unset or unreadable.
-    std::uint32_t couleur(int n) const;
-
-    // Start folder of the file dialogs before the first one of the run: the
-    // stored default folder, the home folder when none is stored.
-    QString dossierParDefaut() const;
 
 private:
     std::optional<QString> fichier_;

@@ -141,12 +141,12 @@ TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
     ecrire(obstacle, "un fichier");
     demarrer();
     txt().setText("&Lx");
-    fenetre->colorer(txt());
+    fenetre->document().colorer(txt());
     txt().setSelStart(3);
     txt().setSelText("y");
     txt().setSelStart(1);
     txt().setSelLength(2);
-    ASSERT_EQ(fenetre->texteAnnuler(), "&Lx");
+    ASSERT_EQ(fenetre->document().texteAnnuler(), "&Lx");
     const TexteColore contenu = txt().textColore();
     const FichierCourant avant = fichier();
 
@@ -162,7 +162,7 @@ TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
     fenetre->mnuFileSaveas_Click();
 
     EXPECT_TRUE(dialogues.toutRepondu());
-    EXPECT_EQ(fenetre->texteAnnuler(), "&Lxy");
+    EXPECT_EQ(fenetre->document().texteAnnuler(), "&Lxy");
     EXPECT_EQ(txt().textColore(), contenu);
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
@@ -231,15 +231,15 @@ TEST_F(FenetreTest, ColoursComeFromTheSettings) {
     txt().setText("&L#U");
     txt().setSelStart(1);
     txt().setSelLength(2);
-    const std::string annuler = fenetre->texteAnnuler();
-    fenetre->colorer(txt());
+    const std::string annuler = fenetre->document().texteAnnuler();
+    fenetre->document().colorer(txt());
     EXPECT_EQ(
         txt().textColore().couleurs,
         (std::vector<std::uint32_t>{255, 255, markup::defautCouleur(0), markup::defautCouleur(0)}));
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
     // Colouring is no change of the document: no undo step.
-    EXPECT_EQ(fenetre->texteAnnuler(), annuler);
+    EXPECT_EQ(fenetre->document().texteAnnuler(), annuler);
 }
 
 // Files typed by their first bytes when the extension names no type.

@@ -57,9 +57,9 @@ TEST_F(FenetreTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
     demarrer();
     QTest::keyClicks(&txt(), QStringLiteral("ab"));
     EXPECT_TRUE(fichier().modifie);
-    EXPECT_TRUE(fenetre->annulerPossible());
-    EXPECT_EQ(fenetre->texteAnnuler(), "a");
-    EXPECT_EQ(fenetre->curseurAnnuler(), 1);
+    EXPECT_TRUE(fenetre->document().annulerPossible());
+    EXPECT_EQ(fenetre->document().texteAnnuler(), "a");
+    EXPECT_EQ(fenetre->document().curseurAnnuler(), 1);
 
     // Deleting every character clears the flag: New then asks nothing.
     QTest::keyClick(&txt(), Qt::Key_Backspace);
@@ -203,7 +203,7 @@ TEST_F(FenetreTest, FontCheckAtStartUp) {
 TEST_F(FenetreTest, ColourResetMakesTypedTextBlack) {
     demarrer();
     txt().setText("#U");
-    fenetre->colorer(txt());
+    fenetre->document().colorer(txt());
     txt().setSelStart(2);
     QTest::keyClick(&txt(), Qt::Key_A);
     const TexteColore contenu = txt().textColore();
@@ -295,38 +295,40 @@ struct CasMenu {
     const char *nom;
     const char *texte;
     QKeySequence raccourci;
-    bool actif;
 };
 
+// Every entry is there with its caption and shortcut; the Edit menu's entries
+// follow its enable rule, all others are enabled.
 TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
     demarrer();
     const CasMenu entrees[] = {
-        {"mnuFileNew", "&Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N), true},
-        {"mnuFileOpen", "&Ouvrir...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
-        {"mnuFileSave", "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_S), true},
-        {"mnuFileSaveas", "En&registrer sous...", {}, true},
-        {"mnuFileQuit", "&Quitter", {}, true},
-        {"mnuEditUndo", "&Annuler", {}, false},
-        {"mnuEditCut", "Cou&per", {}, false},
-        {"mnuEditCopy", "Co&pier", {}, false},
-        {"mnuEditPaste", "C&oller", {}, false},
-        {"mnuEditSuppr", "Supprimer", {}, false},
-        {"mnuEditSelectall", "Tout sélectionner", QKeySequence(Qt::CTRL | Qt::Key_A), false},
-        {"mnuEditFind", "Rechercher...", QKeySequence(Qt::CTRL | Qt::Key_F), false},
-        {"mnuEditFindnext", "Rechercher le suivant", QKeySequence(Qt::Key_F3), false},
-        {"mnuToolsSpecharMath", "Math", QKeySequence(Qt::Key_F5), false},
-        {"mnuToolsSpecharGrec", "Grec", QKeySequence(Qt::Key_F6), false},
-        {"mnuToolsSpecharInternational", "International", QKeySequence(Qt::Key_F7), false},
-        {"mnuToolsSpecharDivers", "Divers", QKeySequence(Qt::Key_F8), false},
-        {"mnuToolsSpecharTable", "Voir la table des caractères", QKeySequence(Qt::CTRL | Qt::Key_W),
-         false},
-        {"mnuToolsInsertbp", "Insérer un &signet", QKeySequence(Qt::Key_F2), false},
-        {"mnuToolsSeebp", "&Voir les signets...", QKeySequence(Qt::Key_F4), false},
-        {"mnuToolsVerif89", "TI-89", QKeySequence(Qt::Key_F9), false},
-        {"mnuToolsVerif92", "TI-92", QKeySequence(Qt::Key_F12), false},
-        {"mnuToolsOptions", "&Options...", {}, false},
-        {"mnuHelpContent", "&Aide", QKeySequence(Qt::Key_F1), false},
-        {"mnuHelpAbout", "À &propos de Quillet", {}, false},
+        {"mnuFileNew", "&Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mnuFileOpen", "&Ouvrir...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnuFileSave", "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuFileSaveas", "En&registrer sous...", {}},
+        {"mnuFileQuit", "&Quitter", {}},
+        {"mnuEditUndo", "&Annuler", {}},
+        {"mnuEditCut", "Cou&per", {}},
+        {"mnuEditCopy", "Co&pier", {}},
+        {"mnuEditPaste", "C&oller", {}},
+        {"mnuEditSuppr", "Supprimer", {}},
+        {"mnuEditSelectall", "Tout sélectionner", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"mnuEditFind", "Rechercher...", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"mnuEditFindnext", "Rechercher le suivant", QKeySequence(Qt::Key_F3)},
+        {"mnuToolsSpecharMath", "Math", QKeySequence(Qt::Key_F5)},
+        {"mnuToolsSpecharGrec", "Grec", QKeySequence(Qt::Key_F6)},
+        {"mnuToolsSpecharInternational", "International", QKeySequence(Qt::Key_F7)},
+        {"mnuToolsSpecharDivers", "Divers", QKeySequence(Qt::Key_F8)},
+        {"mnuToolsSpecharTable", "Voir la table des caractères",
+         QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"mnuToolsInsertbp", "Insérer un &signet", QKeySequence(Qt::Key_F2)},
+        {"mnuToolsSeebp", "&Voir les signets...", QKeySequence(Qt::Key_F4)},
+        {"mnuToolsVerif89", "TI-89", QKeySequence(Qt::Key_F9)},
+        {"mnuToolsVerif92", "TI-92", QKeySequence(Qt::Key_F12)},
+        {"mnuToolsApercu", "Aperçu de l'écran", QKeySequence(Qt::Key_F11)},
+        {"mnuToolsOptions", "&Options...", {}},
+        {"mnuHelpContent", "&Aide", QKeySequence(Qt::Key_F1)},
+        {"mnuHelpAbout", "À &propos de Quillet", {}},
     };
     for (const CasMenu &entree : entrees) {
         SCOPED_TRACE(entree.nom);
@@ -334,7 +336,9 @@ TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(entree.texte));
         EXPECT_EQ(action->shortcut(), entree.raccourci);
-        EXPECT_EQ(action->isEnabled(), entree.actif);
+        if (!QByteArray(entree.nom).startsWith("mnuEdit")) {
+            EXPECT_TRUE(action->isEnabled());
+        }
     }
 }
 

@@ -3,8 +3,14 @@
 
 #include "fenetre.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include "markup/tags.h"
+
+#include <algorithm>
 
 using Genre = DialoguesScript::Genre;
 using Reponse = Dialogues::Reponse;
@@ -70,7 +76,7 @@ TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
     dialogues.fichiers.push_back({notes, 4});
     fenetre->mnuFileOpen_Click();
     fenetre->mnuFileNew_Click();
-    fenetre->colorer(txt());
+    fenetre->document().colorer(txt());
     fenetre->resize(640, 520);
     fenetre->move(30, 20);
     EXPECT_TRUE(contenu(fichierReglages).isEmpty());
@@ -147,6 +153,88 @@ TEST_F(FenetreTest, TitleStyleButtonsTakeTheirCaptionsFromTheSettings) {
         const auto *bouton = fenetre->findChild<QPushButton *>(QStringLiteral("cmdPerso%1").arg(n));
         ASSERT_NE(bouton, nullptr);
         EXPECT_EQ(bouton->text(), QString::fromUtf8(attendus[n]));
+    }
+}
+
+// Each setting's accessor: its default with an empty store, what it writes
+// under which key, and what a hand-edited value gives.
+TEST(ReglagesAccesseurs, DefaultsKeysAndRoundTrips) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("r.ini"));
+    Reglages reglages(chemin);
+    EXPECT_EQ(reglages.etatFenetre(), 0);
+    const Reglages::Placement defaut = reglages.placement();
+    EXPECT_EQ(defaut.largeur, 10500);
+    EXPECT_EQ(defaut.hauteur, 8700);
+    EXPECT_EQ(reglages.dossierParDefaut(), QDir::homePath());
+    EXPECT_EQ(reglages.couleur(2), markup::defautCouleur(2));
+    EXPECT_EQ(reglages.nomStyle(3), QStringLiteral("Tit&re3"));
+    EXPECT_EQ(reglages.texteStyle(1), markup::defautTexte(1));
+    EXPECT_EQ(reglages.retraitStyle(1), markup::defautRetrait(1));
+    EXPECT_FALSE(reglages.formatBp92());
+    EXPECT_TRUE(contenu(chemin).isEmpty()) << "reading writes nothing";
+
+    reglages.ecrireEtatFenetre(2);
+    reglages.ecrirePlacement({15, 30, 9000.4, 7000});
+    reglages.ecrireDossierParDefaut(QStringLiteral("/tmp/cours"));
+    reglages.ecrireCouleur(1, 255);
+    reglages.ecrireNomStyle(0, QStringLiteral("&Chapitre"));
+    reglages.ecrireTexteStyle(0, std::string("\x0c&L#3\r\n#2", 10));
+    reglages.ecrireRetraitStyle(0, 2);
+    reglages.ecrireFormatBp92(true);
+    const auto cles = contenu(chemin);
+    EXPECT_EQ(cles.value(QStringLiteral("Settings/MainState")), QStringLiteral("2"));
+    EXPECT_EQ(cles.value(QStringLiteral("Settings/MainWidth")), QStringLiteral("9000"));
+    EXPECT_EQ(cles.value(QStringLiteral("Settings/MainTop")), QStringLiteral("30"));
+    EXPECT_EQ(cles.value(QStringLiteral("Settings/DefaultDir")), QStringLiteral("/tmp/cours"));
+    EXPECT_EQ(cles.value(QStringLiteral("couleurs/1")), QStringLiteral("255"));
+    EXPECT_EQ(cles.value(QStringLiteral("NomdeStyle/0")), QStringLiteral("&Chapitre"));
+    EXPECT_EQ(cles.value(QStringLiteral("RetraitdeStyle/0")), QStringLiteral("2"));
+    EXPECT_EQ(cles.value(QStringLiteral("Settings/FormatBp")), QStringLiteral("92"));
+
+    // A new store on the same file reads back what was written, line ends of
+    // a style text included.
+    Reglages relu(chemin);
+    EXPECT_EQ(relu.etatFenetre(), 2);
+    EXPECT_EQ(relu.placement().gauche, 15);
+    EXPECT_EQ(relu.couleur(1), 255u);
+    EXPECT_EQ(relu.texteStyle(0), std::string("\x0c&L#3\r\n#2", 10));
+    EXPECT_EQ(relu.retraitStyle(0), 2);
+    EXPECT_TRUE(relu.formatBp92());
+}
+
+struct CasRetrait {
+    const char *nom;
+    const char *stocke;
+    int attendu; // for the style text "#2" (2 characters) of style 2
+};
+
+// A hand-edited offset never lies outside 0..length of its style's text.
+TEST(ReglagesAccesseurs, StoredOffsetIsClampedToTheStyleText) {
+    const CasRetrait cas[] = {
+        {"dans les bornes", "1", 1},  {"negatif", "-5", 0},
+        {"trop grand", "99", 2},      {"enorme", "99999999999999999999", 2},
+        {"pas un nombre", "abc", -1}, {"vide", "", -1},
+    };
+    for (const CasRetrait &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        Reglages reglages(dossier.filePath(QStringLiteral("r.ini")));
+        reglages.ecrireTexteStyle(2, "#2");
+        reglages.ecrire(QStringLiteral("RetraitdeStyle"), QStringLiteral("2"),
+                        QString::fromLatin1(c.stocke));
+        const int attendu = c.attendu >= 0 ? c.attendu : std::clamp(markup::defautRetrait(2), 0, 2);
+        EXPECT_EQ(reglages.retraitStyle(2), attendu);
+    }
+}
+
+TEST(ReglagesAccesseurs, FormatBpOtherThan92IsTheTi89Size) {
+    QTemporaryDir dossier;
+    Reglages reglages(dossier.filePath(QStringLiteral("r.ini")));
+    for (const char *valeur : {"89", "92 ", "", "TI-92", "920"}) {
+        reglages.ecrire(QStringLiteral("Settings"), QStringLiteral("FormatBp"),
+                        QString::fromLatin1(valeur));
+        EXPECT_FALSE(reglages.formatBp92()) << valeur;
     }
 }
 
