@@ -4,6 +4,7 @@
 #include "dialoguesconsole.h"
 #include "dialoguesqt.h"
 #include "formmain.h"
+#include "icone.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,10 +60,17 @@ int codeSortie(Resultat resultat) {
 
 namespace {
 
+// A Voyage 200 file (opened from a file manager, say) goes back to the TI-92
+// Plus: converting it "to the Voyage 200" would only name itself as target.
 Resultat convertirLigne(const QString &ligne, Dialogues &dialogues) {
     const QString source = sourceDeLigne(ligne, QDir::currentPath());
+    Convertisseur convertisseur(dialogues);
+    if (source.endsWith(QStringLiteral(".v2t"), Qt::CaseInsensitive)) {
+        const QString cible = QString::fromStdString(calcfile::nomTI92(source.toStdString()));
+        return convertisseur.convertirTI92(source, cible);
+    }
     const QString cible = QString::fromStdString(calcfile::nomV200(source.toStdString()));
-    return Convertisseur(dialogues).convertirV200(source, cible);
+    return convertisseur.convertirV200(source, cible);
 }
 
 } // namespace
@@ -88,6 +96,8 @@ int demarrer(int argc, char **argv) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(TitreProgramme);
+    QApplication::setDesktopFileName(QStringLiteral("shuttle"));
+    QApplication::setWindowIcon(iconeShuttle());
     chargerTraductions(application);
     DialoguesQt dialogues;
     const QString ligne = ligneDeCommande(application.arguments().mid(1));

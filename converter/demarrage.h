@@ -1,6 +1,7 @@
 #pragma once
 // The converter's start: the window when the command line is empty, else the
-// conversion of the TI-92 Plus file it names into a Voyage 200 file beside it.
+// conversion of the TI-92 Plus file it names into a Voyage 200 file beside it
+// (of a Voyage 200 file, ".v2t", into a TI-92 Plus file).
 
 #include "convertisseur.h"
 

@@ -4,6 +4,7 @@
 
 #include "editor/dialoguesqt.h"
 #include "editor/frmmain.h"
+#include "editor/icone.h"
 #include "editor/police.h"
 #include "editor/reglages.h"
 #include "editor/traduction.h"
@@ -15,6 +16,9 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
+    // The desktop entry that the windows belong to, and their icon.
+    QApplication::setDesktopFileName(QStringLiteral("quillet"));
+    QApplication::setWindowIcon(iconeQuillet());
     installerTraductions(application);
     chargerPolice();
 

@@ -160,6 +160,27 @@ TEST_F(LigneDeCommande, RelativeNamesAreTakenFromTheCurrentFolder) {
         << absent.erreurs.toStdString();
 }
 
+TEST_F(LigneDeCommande, AVoyage200FileGoesBackToTheTI92Plus) {
+    // What a file manager asks of the program for a .v2t: the way back, not a
+    // conversion onto itself.
+    const std::string v200 = attenduV200(sourceTI92Plus());
+    for (const char *nom : {"retour.v2t", "RETOUR.V2T"}) {
+        SCOPED_TRACE(nom);
+        QDir(dossier.filePath("travail")).removeRecursively();
+        QDir(dossier.path()).mkpath("travail");
+        ecrireFichier(dossier.filePath("travail/") + nom, v200);
+        const Execution execution = lancer({nom});
+        EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+        const QStringList contenu = contenuDossier(dossier.filePath("travail"));
+        ASSERT_EQ(contenu.size(), 2) << contenu.join(' ').toStdString();
+        const QString cible = contenu.filter(".9xt", Qt::CaseInsensitive).value(0);
+        const std::string apres = lireFichier(dossier.filePath("travail/") + cible);
+        EXPECT_EQ(apres.substr(0, 8), "**TI92P*");
+        EXPECT_EQ(apres.substr(58), v200.substr(58));
+        EXPECT_EQ(lireFichier(dossier.filePath("travail/") + nom), v200);
+    }
+}
+
 TEST_F(LigneDeCommande, PathWithASpaceKeepsOnlyItsFirstPart) {
     ecrireFichier(dossier.filePath("c.9xt"), sourceTI92Plus());
     ecrireFichier(dossier.filePath("c d.9xt"), sourceTI92Plus());

@@ -1,0 +1,22 @@
+#include "editor/icone.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+QIcon iconeQuillet() {
+    QSvgRenderer dessin(QString::fromUtf8(RessourceIcone));
+    QIcon icone;
+    if (!dessin.isValid()) {
+        return icone;
+    }
+    for (const int cote : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap image(cote, cote);
+        image.fill(Qt::transparent);
+        QPainter peintre(&image);
+        dessin.render(&peintre);
+        peintre.end();
+        icone.addPixmap(image);
+    }
+    return icone;
+}
