@@ -5,7 +5,7 @@
 //   FENETRE <caption>   the main window, once started
 //   ICONE oui|non       whether the windows have an icon
 //   AIDE <text>         the text of the help window that F1 opened
-//   AIDE-ABSENTE        the program has no F1 entry, or not an enabled one
+//   AIDE-ABSENTE        the program has no enabled F1 entry, or it opens nothing
 // then ends the program at once (status 0, or 1 after an unexpected window).
 
 #include <QAction>
@@ -54,6 +54,7 @@ QString texteDe(QWidget *fenetre) {
 }
 
 bool aideDemandee = false;
+int attenteAide = 0;
 int essais = 0;
 
 // Every 50 ms, in whichever event loop runs (the main one or a modal box's).
@@ -69,6 +70,10 @@ void examiner() {
     }
     if (aideDemandee) {
         if (modale == nullptr) {
+            if (++attenteAide > 40) { // two seconds
+                ecrire(QStringLiteral("AIDE-ABSENTE"));
+                terminer(0);
+            }
             return;
         }
         if (modale->windowTitle() != QStringLiteral("Aide de Quillet")) {
