@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef AVEC_APERCU
+#include <QImage>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -213,6 +217,58 @@ TEST_F(Calctext, AReadStopsAtItsLimit) {
     EXPECT_EQ(calctext::lireFichier(chemin("cent.txt"), 1000), std::string(100, 'a'));
     EXPECT_EQ(calctext::lireFichier(chemin("cent.txt")), std::string(100, 'a'));
 }
+
+#ifdef AVEC_APERCU
+TEST_F(Calctext, ApercuDrawsTheTextAsAPicture) {
+    poser("t.txt", "&CBonjour\r\n&-\r\n");
+    poser("t.9xt",
+          calcfile::ecrireTI(calcfile::TypeFichier::TI92Plus, {"main", "t", "&CBonjour"}).octets);
+    struct Cas {
+        std::vector<std::string> options;
+        const char *entree;
+        QSize taille;
+    };
+    for (const Cas &cas : {
+             Cas{{}, "t.txt", {172, 100}},                 // plain text: the TI-89
+             Cas{{}, "t.9xt", {252, 128}},                 // the file's own model
+             Cas{{"--modele", "89"}, "t.9xt", {172, 100}}, // or the one asked
+             Cas{{"--echelle", "3", "--modele", "92"}, "t.txt", {756, 384}},
+         }) {
+        std::vector<std::string> appel{"apercu"};
+        appel.insert(appel.end(), cas.options.begin(), cas.options.end());
+        appel.push_back(chemin(cas.entree));
+        appel.push_back(chemin("sortie.PNG"));
+        ASSERT_EQ(lancer(appel), calctext::Succes) << erreurs.str();
+        const std::string png = lire("sortie.PNG");
+        QImage image = QImage::fromData(reinterpret_cast<const uchar *>(png.data()),
+                                        static_cast<int>(png.size()), "PNG");
+        EXPECT_EQ(image.size(), cas.taille) << cas.entree;
+        EXPECT_TRUE(image.allGray());
+    }
+}
+
+TEST_F(Calctext, ApercuRefusesWithoutWriting) {
+    poser("t.txt", "x");
+    poser("abime.89t", std::string("**TI89**\x01\0", 10));
+    poser("ancien.png", "image précieuse");
+    for (const std::vector<std::string> &appel : std::vector<std::vector<std::string>>{
+             {"apercu", "--modele", "91", chemin("t.txt"), chemin("ancien.png")},
+             {"apercu", "--echelle", "0", chemin("t.txt"), chemin("ancien.png")},
+             {"apercu", "--echelle", "5", chemin("t.txt"), chemin("ancien.png")},
+             {"apercu", "--echelle", "2x", chemin("t.txt"), chemin("ancien.png")},
+             {"apercu", "--echelle"},
+             {"apercu", chemin("t.txt")},
+             {"apercu", chemin("t.txt"), chemin("ancien.jpg")},
+         }) {
+        EXPECT_EQ(lancer(appel), calctext::Usage) << appel.back();
+        EXPECT_NE(erreurs.str().find("usage"), std::string::npos);
+    }
+    EXPECT_EQ(lancer({"apercu", chemin("absent.txt"), chemin("ancien.png")}), calctext::Refus);
+    EXPECT_EQ(lancer({"apercu", chemin("abime.89t"), chemin("ancien.png")}), calctext::Refus);
+    EXPECT_EQ(lire("ancien.png"), "image précieuse");
+    seulement({"t.txt", "abime.89t", "ancien.png"});
+}
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool SousAsan = true;

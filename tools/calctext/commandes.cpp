@@ -6,7 +6,12 @@
 #include "fichiers.h"
 #include "markup/scan.h"
 
+#ifdef AVEC_APERCU
+#include "apercu.h"
+#endif
+
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -19,7 +24,8 @@ using calcfile::TypeFichier;
 constexpr std::string_view TexteUsage =
     "usage : calctext pack [--folder DOSSIER] [--name VARIABLE] ENTRÉE SORTIE\n"
     "        calctext unpack ENTRÉE SORTIE\n"
-    "        calctext info FICHIER\n";
+    "        calctext info FICHIER\n"
+    "        calctext apercu [--modele 89|92] [--echelle N] ENTRÉE SORTIE.png\n";
 
 // Enough of an input file for either reader: a calculator file's header, its
 // largest readable text, end bytes and checksum; for plain text one byte more
@@ -207,6 +213,83 @@ int info(const std::vector<std::string> &args, std::ostream &sortie, std::ostrea
     return Succes;
 }
 
+#ifdef AVEC_APERCU
+bool finitPar(std::string_view nom, std::string_view extension) {
+    if (nom.size() < extension.size())
+        return false;
+    return std::equal(
+        extension.begin(), extension.end(), nom.end() - extension.size(),
+        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// A calculator file, or a plain text, drawn as the calculator's screen strip.
+int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
+    int modele = 0; // 0: the input's own model
+    int echelle = 1;
+    std::vector<std::string> fichiers;
+    bool finOptions = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (finOptions) {
+            fichiers.push_back(a);
+        } else if (a == "--") {
+            finOptions = true;
+        } else if (a == "--modele" || a == "--echelle") {
+            if (i + 1 >= args.size())
+                return usage(erreurs, "l'option " + a + " attend une valeur");
+            const std::string &valeur = args[++i];
+            if (a == "--modele") {
+                if (valeur != "89" && valeur != "92")
+                    return usage(erreurs, "--modele attend 89 ou 92 : " + valeur);
+                modele = valeur == "89" ? 89 : 92;
+            } else {
+                if (valeur.size() != 1 || valeur[0] < '1' || valeur[0] > '4')
+                    return usage(erreurs, "--echelle attend un nombre de 1 à 4 : " + valeur);
+                echelle = valeur[0] - '0';
+            }
+        } else if (a.size() > 1 && a.starts_with("-")) {
+            return usage(erreurs, "option inconnue : " + a);
+        } else {
+            fichiers.push_back(a);
+        }
+    }
+    if (fichiers.size() != 2)
+        return usage(erreurs, "apercu attend un fichier d'entrée et une image de sortie");
+    const std::string &entree = fichiers[0];
+    const std::string &sortie = fichiers[1];
+    if (!finitPar(sortie, ".png"))
+        return usage(erreurs, "l'image de sortie doit finir par .png : " + sortie);
+    const Refuse refuser{erreurs};
+    std::optional<std::string> octets = lireFichier(entree, LongueurLue);
+    if (!octets)
+        return refuser("Erreur lors de l'ouverture du fichier : " + entree);
+    std::string texte;
+    const TypeFichier type = typeDuFichier(entree, *octets);
+    if (estCalculatrice(type)) {
+        calcfile::Lecture lecture = calcfile::lireTI(*octets);
+        if (!lecture.ok())
+            return refuser(lecture.erreur + " (" + entree + ")");
+        texte = std::move(lecture.contenu.texte);
+        if (modele == 0)
+            modele = type == TypeFichier::TI89 ? 89 : 92;
+    } else {
+        calcfile::LectureTexte lecture = calcfile::lireTexte(*octets);
+        if (lecture.tropVolumineux)
+            return refuser("Fichier trop volumineux. (" + entree + ")");
+        texte = std::move(lecture.texte);
+    }
+    std::string raison;
+    const std::string png = apercuPng(texte, modele == 0 ? 89 : modele, echelle, raison);
+    if (png.empty())
+        return refuser(raison + " (" + entree + ")");
+    return ecrire(sortie, png, refuser);
+}
+#else
+int apercu(const std::vector<std::string> &, std::ostream &erreurs) {
+    return usage(erreurs, "apercu n'est pas disponible dans cette construction (sans QtGui)");
+}
+#endif
+
 } // namespace
 
 int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
@@ -220,6 +303,8 @@ int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
         return unpack(arguments, erreurs);
     if (commande == "info")
         return info(arguments, sortie, erreurs);
+    if (commande == "apercu")
+        return apercu(arguments, erreurs);
     if (commande == "--help" || commande == "-h" || commande == "aide") {
         sortie << TexteUsage;
         return Succes;

@@ -5,6 +5,7 @@
 //   calctext pack [--folder F] [--name V] INPUT OUTPUT
 //   calctext unpack INPUT OUTPUT
 //   calctext info FILE
+//   calctext apercu [--modele 89|92] [--echelle N] INPUT OUTPUT.png
 //
 // Exit status: 0 done, 1 input refused (one line on the error stream, no
 // output file), 2 usage error.

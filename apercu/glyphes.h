@@ -1,0 +1,16 @@
+#pragma once
+// The three bitmap fonts of the screen preview, generated from the X11
+// misc-fixed fonts by fonts/bitmap/generate.py: for each size, 256 glyphs (by
+// calculator code) of `hauteur` rows, one byte a row, the leftmost pixel in
+// the high bit.
+
+#include <array>
+#include <cstdint>
+
+namespace apercu {
+
+extern const std::array<std::uint8_t, 256 * 6> Glyphes1;  // "#1", 4 x 6
+extern const std::array<std::uint8_t, 256 * 8> Glyphes2;  // "#2", 6 x 8
+extern const std::array<std::uint8_t, 256 * 10> Glyphes3; // "#3", 8 x 10
+
+} // namespace apercu
