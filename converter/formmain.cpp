@@ -2,12 +2,15 @@
 
 #include "calcfile/conversion.h"
 
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace shuttle {
@@ -41,6 +44,19 @@ QLineEdit *zoneChemin(const QString &nom, QWidget *parent) {
     zone->setObjectName(nom);
     zone->setMinimumWidth(pixels(5175));
     return zone;
+}
+
+// The first ".9xt" or ".v2t" file (any letter case) among the dragged URLs.
+QString fichierDepose(const QMimeData *donnees) {
+    if (donnees == nullptr || !donnees->hasUrls())
+        return {};
+    for (const QUrl &url : donnees->urls()) {
+        const QString chemin = url.toLocalFile();
+        if (chemin.endsWith(QStringLiteral(".9xt"), Qt::CaseInsensitive) ||
+            chemin.endsWith(QStringLiteral(".v2t"), Qt::CaseInsensitive))
+            return chemin;
+    }
+    return {};
 }
 
 QLabel *etiquette(const QString &nom, const QString &texte, QWidget *parent) {
@@ -98,6 +114,10 @@ FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
     fenetre->addWidget(cmdConvert);
     resize(pixels(6420), pixels(2190));
 
+    setAcceptDrops(true);
+    txtFile->installEventFilter(this);
+    txtCible->installEventFilter(this);
+
     connect(cmdMore, &QPushButton::clicked, this, &FormMain::cmdMore_Click);
     connect(cmdMoreCible, &QPushButton::clicked, this, &FormMain::cmdMoreCible_Click);
     connect(cmdConvert, &QPushButton::clicked, this, &FormMain::cmdConvert_Click);
@@ -145,6 +165,61 @@ void FormMain::cmdConvert_Click() {
         dialogues_.message(QStringLiteral("Conversion de ") + source + QStringLiteral(" vers ") +
                                cible + QStringLiteral(" terminé avec succès"),
                            Dialogues::Icone::Information, QStringLiteral("Conversion terminée"));
+}
+
+// Taken as a copy, whatever the file manager proposes: accepting a move would
+// let it delete the file once dropped.
+bool FormMain::accepterDepot(QDropEvent *event) {
+    if (fichierDepose(event->mimeData()).isEmpty() ||
+        !event->possibleActions().testFlag(Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+void FormMain::dragEnterEvent(QDragEnterEvent *event) {
+    if (!accepterDepot(event))
+        event->ignore();
+}
+
+void FormMain::dragMoveEvent(QDragMoveEvent *event) {
+    if (!accepterDepot(event))
+        event->ignore();
+}
+
+void FormMain::dropEvent(QDropEvent *event) {
+    if (!accepterDepot(event)) {
+        event->ignore();
+        return;
+    }
+    const QString source = fichierDepose(event->mimeData());
+    const bool ti92 = source.endsWith(QStringLiteral(".9xt"), Qt::CaseInsensitive);
+    optSens[ti92 ? 0 : 1]->setChecked(true);
+    txtFile->setText(source);
+    // As a source chosen with "...": the target's "..." proposes its name next.
+    nomDialogue_ = source;
+}
+
+bool FormMain::eventFilter(QObject *objet, QEvent *event) {
+    if (objet == txtFile || objet == txtCible) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (accepterDepot(static_cast<QDropEvent *>(event)))
+                return true;
+            break;
+        case QEvent::Drop:
+            if (!fichierDepose(static_cast<QDropEvent *>(event)->mimeData()).isEmpty()) {
+                dropEvent(static_cast<QDropEvent *>(event));
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(objet, event);
 }
 
 } // namespace shuttle

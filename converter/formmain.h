@@ -1,6 +1,8 @@
 #pragma once
 // The converter's window: the direction, the source and target paths, a
-// "..." file dialog for each, and the button that converts.
+// "..." file dialog for each, and the button that converts. A TI-92 Plus or
+// Voyage 200 file dropped anywhere on it becomes the source, and its kind
+// chooses the direction.
 
 #include "convertisseur.h"
 #include "dialogues.h"
@@ -31,9 +33,20 @@ public slots:
     void cmdMoreCible_Click();
     void cmdConvert_Click();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // The path boxes would take a dropped file's path as text.
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
 private:
     // Element 0 selected: TI-92 Plus to Voyage 200.
     bool versV200() const;
+
+    // Whether a drag carries a ".9xt" or ".v2t" file; then it is accepted,
+    // as a copy.
+    bool accepterDepot(QDropEvent *event);
 
     Dialogues &dialogues_;
     Convertisseur convertisseur_;

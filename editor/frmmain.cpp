@@ -57,6 +57,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     setWindowTitle(QStringLiteral("Quillet"));
     creerRegions();
     creerMenus();
+    setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
     premierDialogue_ = true;
@@ -141,6 +142,8 @@ QString FrmMain::tailleAffichee() const {
 }
 
 bool FrmMain::eventFilter(QObject *objet, QEvent *event) {
+    if (depotSurEnfant(objet, event))
+        return true;
     if ((objet == txt_ && event->type() == QEvent::KeyPress) ||
         (objet == txt_->viewport() && event->type() == QEvent::MouseButtonRelease)) {
         document_->reinitialiserCouleur();

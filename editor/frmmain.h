@@ -3,6 +3,7 @@
 // itself (record, undo, change handling, the program's own insertions) is the
 // `Document`; the commands of each area live in a file of their own:
 //   frmmain_fichiers.cpp  files: New, Open, Save, Save As, Quit
+//   frmmain_depot.cpp     opening a file dropped on the window
 //   frmmain_balises.cpp   markup: tag toolbar, title styles, bookmarks, palette
 //   frmmain_edition.cpp   edit and search: undo, clipboard, find, screen width
 //   frmmain_outils.cpp    options, help and About
@@ -58,6 +59,10 @@ public:
     // Opening a file as the document; on failure the previous one stays.
     void ouvrirFichier(const QString &chemin);
 
+    // Opening a file dropped on the window: Open without its dialog (the
+    // save-changes prompt first). The drop itself only posts this call.
+    void ouvrirDepot(const QString &chemin);
+
     // Markup commands.
     void tlbTags_ButtonClick(const QString &cle);
     void cmdPerso_Click(int n);
@@ -110,6 +115,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *objet, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void creerMenus();
@@ -117,6 +125,11 @@ private:
     void placerFenetre();
     void afficherStyles();
     void verifierPolice();
+
+    // Drops: whether the drag carries a file to open (then accepted as a
+    // copy), and the drags over the children that would take a file as text.
+    bool accepterDepot(QDropEvent *event);
+    bool depotSurEnfant(QObject *objet, QEvent *event);
 
     bool enregistrer();
     bool enregistrerSous();

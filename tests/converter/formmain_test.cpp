@@ -6,15 +6,22 @@
 #include "dialoguesscript.h"
 #include "fichiers.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace shuttle::test {
 namespace {
@@ -163,6 +170,73 @@ TEST_F(Fenetre, ChosenTargetIsUsedAndADeclinedOverwriteSaysNothingMore) {
 TEST_F(Fenetre, EmptySourceIsReportedAsAMissingFile) {
     cliquer("cmdConvert");
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList("Le fichier  n'existe pas"));
+}
+
+// A drop as the window system delivers it: enter, move and drop events at
+// the middle of `cible`, through the application (filters, then parents).
+// Whether it was taken, and as what.
+std::pair<bool, Qt::DropAction> deposer(QWidget *cible, const QStringList &chemins,
+                                        Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction) {
+    QMimeData donnees;
+    QList<QUrl> urls;
+    for (const QString &chemin : chemins)
+        urls << QUrl::fromLocalFile(chemin);
+    donnees.setUrls(urls);
+    donnees.setText(chemins.join('\n')); // as file managers do
+    const QPoint point = cible->rect().center();
+    QDragEnterEvent entree(point, actions, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &entree);
+    if (!entree.isAccepted())
+        return {false, Qt::IgnoreAction};
+    QDragMoveEvent mouvement(point, actions, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &mouvement);
+    QDropEvent depot(QPointF(point), actions, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &depot);
+    return {depot.isAccepted(), depot.dropAction()};
+}
+
+TEST_F(Fenetre, ADroppedFileBecomesTheSourceAndChoosesTheDirection) {
+    const struct {
+        const char *fichier;
+        const char *endroit;
+        bool versV200;
+    } cas[] = {
+        {"/t/a.9xt", "window", true},         {"/t/b.v2t", "source box", false},
+        {"/t/C.9XT", "target box", true},     {"/t/D.V2T", "direction frame", false},
+        {"/t/e.9xt", "convert button", true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.endroit);
+        const std::map<std::string, QWidget *> endroits = {
+            {"window", &fenetre},
+            {"source box", txtFile()},
+            {"target box", txtCible()},
+            {"direction frame", controle<QGroupBox>("Frame1")},
+            {"convert button", controle<QPushButton>("cmdConvert")}};
+        // The other direction beforehand, so that the drop has to choose.
+        controle<QRadioButton>(c.versV200 ? "optSens1" : "optSens0")->setChecked(true);
+        const auto [accepte, action] = deposer(endroits.at(c.endroit), {c.fichier});
+        EXPECT_TRUE(accepte);
+        EXPECT_EQ(action, Qt::CopyAction); // never a move: the file would go
+        EXPECT_EQ(txtFile()->text(), c.fichier);
+        EXPECT_EQ(controle<QRadioButton>("optSens0")->isChecked(), c.versV200);
+        EXPECT_TRUE(txtCible()->text().isEmpty());
+    }
+    // The target's "..." then proposes the dropped name with the other extension.
+    dialogues.fichiers = {""};
+    cliquer("cmdMoreCible");
+    EXPECT_EQ(dialogues.boites.at(0).texte, "/t/e.v2t");
+}
+
+TEST_F(Fenetre, OtherDropsAreNotTheWindows) {
+    txtFile()->setText("/t/a.9xt");
+    EXPECT_FALSE(deposer(&fenetre, {"/t/texte.89t"}).first);
+    EXPECT_FALSE(deposer(&fenetre, {"/t/a.v2t"}, Qt::MoveAction).first);
+    EXPECT_EQ(txtFile()->text(), "/t/a.9xt");
+    EXPECT_TRUE(controle<QRadioButton>("optSens0")->isChecked());
+    // Among several files, the first calculator text counts.
+    EXPECT_TRUE(deposer(&fenetre, {"/t/texte.89t", "/t/b.v2t", "/t/c.9xt"}).first);
+    EXPECT_EQ(txtFile()->text(), "/t/b.v2t");
 }
 
 } // namespace

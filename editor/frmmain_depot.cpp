@@ -1,0 +1,69 @@
+// Opening a file dropped on the main window, as Open does without its dialog.
+// A drag that carries a file is the window's wherever it passes, the text area
+// and the name boxes included (they would take its path as text); a drag of
+// text still goes to the text area.
+
+#include "frmmain.h"
+
+#include "editor/depot.h"
+#include "editor/zonetexte.h"
+
+#include <QDropEvent>
+#include <QLineEdit>
+
+void FrmMain::ouvrirDepot(const QString &chemin) {
+    demanderEnregistrer();
+    if (abandon_)
+        return;
+    ouvrirFichier(chemin);
+}
+
+// Taken as a copy, whatever the file manager proposes: accepting a move would
+// let it delete the file once dropped.
+bool FrmMain::accepterDepot(QDropEvent *event) {
+    if (fichierDepose(event->mimeData()).isEmpty() ||
+        !event->possibleActions().testFlag(Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+void FrmMain::dragEnterEvent(QDragEnterEvent *event) {
+    if (!accepterDepot(event))
+        event->ignore();
+}
+
+void FrmMain::dragMoveEvent(QDragMoveEvent *event) {
+    if (!accepterDepot(event))
+        event->ignore();
+}
+
+void FrmMain::dropEvent(QDropEvent *event) {
+    if (!accepterDepot(event)) {
+        event->ignore();
+        return;
+    }
+    // Opened once the drop is over: the save-changes prompt or a failure
+    // message must not keep the file manager waiting for the drop's end.
+    const QString chemin = fichierDepose(event->mimeData());
+    QMetaObject::invokeMethod(
+        this, [this, chemin] { ouvrirDepot(chemin); }, Qt::QueuedConnection);
+}
+
+bool FrmMain::depotSurEnfant(QObject *objet, QEvent *event) {
+    if (objet != txt_->viewport() && objet != txtFile_ && objet != txtPath_)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        return accepterDepot(static_cast<QDropEvent *>(event));
+    case QEvent::Drop:
+        if (fichierDepose(static_cast<QDropEvent *>(event)->mimeData()).isEmpty())
+            return false;
+        dropEvent(static_cast<QDropEvent *>(event));
+        return true;
+    default:
+        return false;
+    }
+}
