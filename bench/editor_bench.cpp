@@ -38,6 +38,8 @@ public:
                                     int) override {
         return {};
     }
+    std::optional<QColor> choisirCouleur(const QColor &) override { return std::nullopt; }
+    QString choisirDossier(const QString &) override { return {}; }
 };
 
 // An editor text whose calculator text is exactly `octetsCalculatrice` bytes:

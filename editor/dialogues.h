@@ -2,8 +2,11 @@
 // Every modal box of the editor goes through this interface: the program uses
 // the Qt implementation, tests a scripted double.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -32,4 +35,10 @@ public:
                                        int filtre) = 0;
     virtual ChoixFichier enregistrerFichier(const QString &dossier, const QString &nom,
                                             const QStringList &filtres, int filtre) = 0;
+
+    // The colour dialog, opening on `initiale`; nothing when cancelled.
+    virtual std::optional<QColor> choisirCouleur(const QColor &initiale) = 0;
+    // A folder chooser over the file system, opening in `dossier`; an empty
+    // path when cancelled.
+    virtual QString choisirDossier(const QString &dossier) = 0;
 };

@@ -1,5 +1,6 @@
 #include "editor/dialoguesqt.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -111,6 +112,29 @@ Dialogues::ChoixFichier DialoguesQt::enregistrerFichier(const QString &dossier, 
         dialogue.selectFile(nom);
     }
     return choisir(dialogue, filtres);
+}
+
+std::optional<QColor> DialoguesQt::choisirCouleur(const QColor &initiale) {
+    QColorDialog dialogue(initiale, parent_);
+    dialogue.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialogue.exec() != QDialog::Accepted || !dialogue.selectedColor().isValid()) {
+        return std::nullopt;
+    }
+    return dialogue.selectedColor();
+}
+
+QString DialoguesQt::choisirDossier(const QString &dossier) {
+    QFileDialog dialogue(parent_);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setOption(QFileDialog::ShowDirsOnly);
+    dialogue.setWindowTitle(QStringLiteral("Dossier par défaut"));
+    dialogue.setFileMode(QFileDialog::Directory);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setDirectory(QDir(dossier).exists() ? dossier : QDir::homePath());
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return QDir::cleanPath(dialogue.selectedFiles().constFirst());
 }
 
 QString DialoguesQt::extensionParDefaut(const QString &filtre) {

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's modal boxes as Qt shows them: message boxes, the input box and
-// Qt's own (non-native) file dialogs, modal to the given window.
+// Qt's own (non-native) file, folder and colour dialogs, modal to the given
+// window.
 
 #include "editor/dialogues.h"
 
@@ -16,6 +17,8 @@ public:
                                int filtre) override;
     ChoixFichier enregistrerFichier(const QString &dossier, const QString &nom,
                                     const QStringList &filtres, int filtre) override;
+    std::optional<QColor> choisirCouleur(const QColor &initiale) override;
+    QString choisirDossier(const QString &dossier) override;
 
     // The extension that the save dialog adds to a name typed without one:
     // the selected filter's ("Fichier texte TI-89 (*.89T)" gives "89T"), or

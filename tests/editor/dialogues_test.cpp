@@ -6,6 +6,7 @@
 #include "editor/dialoguesqt.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -252,6 +253,59 @@ TEST(DialoguesScript, AnswersInOrderAndRecordsWhatWasShown) {
     EXPECT_EQ(script.boites[4].genre, DialoguesScript::Genre::Enregistrer);
     EXPECT_EQ(script.boites[4].proposition, "a");
     EXPECT_EQ(script.boites[4].filtre, 2);
+}
+
+// The colour dialog opens on the colour given; OK returns the colour shown,
+// a cancelled dialog nothing.
+TEST(DialoguesQt, ColourDialogOpensOnTheGivenColour) {
+    DialoguesQt dialogues;
+    quand<QColorDialog>([](QColorDialog *boite) {
+        EXPECT_EQ(boite->currentColor(), QColor(0, 128, 255));
+        boite->setCurrentColor(QColor(255, 0, 0));
+        boite->accept();
+    });
+    EXPECT_EQ(dialogues.choisirCouleur(QColor(0, 128, 255)), QColor(255, 0, 0));
+    quand<QColorDialog>([](QColorDialog *boite) { boite->reject(); });
+    EXPECT_EQ(dialogues.choisirCouleur(QColor(0, 128, 255)), std::nullopt);
+}
+
+// The folder chooser opens in the folder given (the home folder when it does
+// not exist) and returns the folder chosen; cancelled, an empty path.
+TEST(DialoguesQt, FolderChooserStartsInTheGivenFolder) {
+    QTemporaryDir dossier;
+    const QString sous = dossier.filePath(QStringLiteral("sous"));
+    ASSERT_TRUE(QDir().mkdir(sous));
+    DialoguesQt dialogues;
+    quand<QFileDialog>([&](QFileDialog *boite) {
+        EXPECT_EQ(QDir::cleanPath(boite->directory().absolutePath()),
+                  QDir::cleanPath(dossier.path()));
+        EXPECT_EQ(boite->fileMode(), QFileDialog::Directory);
+        boite->selectFile(sous);
+        accepter(boite);
+    });
+    EXPECT_EQ(dialogues.choisirDossier(dossier.path()), QDir::cleanPath(sous));
+    quand<QFileDialog>([&](QFileDialog *boite) {
+        EXPECT_EQ(QDir::cleanPath(boite->directory().absolutePath()),
+                  QDir::cleanPath(QDir::homePath()));
+        boite->reject();
+    });
+    EXPECT_EQ(dialogues.choisirDossier(dossier.filePath(QStringLiteral("absent"))), QString());
+}
+
+TEST(DialoguesScript, ColourAndFolderAnswersAndRecords) {
+    DialoguesScript script;
+    script.couleurs = {std::nullopt, QColor(1, 2, 3)};
+    script.dossiers = {"/tmp"};
+    Dialogues &dialogues = script;
+    EXPECT_EQ(dialogues.choisirCouleur(QColor(9, 9, 9)), std::nullopt);
+    EXPECT_EQ(dialogues.choisirCouleur(QColor(8, 8, 8)), QColor(1, 2, 3));
+    EXPECT_EQ(dialogues.choisirDossier("/home"), "/tmp");
+    EXPECT_TRUE(script.toutRepondu());
+    ASSERT_EQ(script.boites.size(), 3U);
+    EXPECT_EQ(script.boites[0].couleur, QColor(9, 9, 9));
+    EXPECT_EQ(script.boites[1].genre, DialoguesScript::Genre::Couleur);
+    EXPECT_EQ(script.boites[2].genre, DialoguesScript::Genre::Dossier);
+    EXPECT_EQ(script.boites[2].dossier, "/home");
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // A scripted double of the editor's modal boxes, for tests: it records every
 // box that the program shows (kind, text, title, icon, proposal, folder,
-// filters) and answers from queues that the test fills beforehand. A box that
-// needs an answer while its queue is empty fails the test and is cancelled.
+// filters, preselected colour) and answers from queues that the test fills
+// beforehand. A box that needs an answer while its queue is empty fails the
+// test and is cancelled.
 //
 //   DialoguesScript dialogues;
 //   dialogues.reponses.push_back(Dialogues::Reponse::Non);
 //   dialogues.fichiers.push_back({dossier + "/essai.89T", 0});
+//   dialogues.couleurs.push_back(QColor(255, 0, 0)); // or std::nullopt: cancelled
 //   ... run the command ...
 //   EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Question),
 //             QStringList{"Enregistrer les modifications ?"});
@@ -20,7 +22,7 @@
 
 class DialoguesScript : public Dialogues {
 public:
-    enum class Genre { Message, Question, Saisie, Ouvrir, Enregistrer };
+    enum class Genre { Message, Question, Saisie, Ouvrir, Enregistrer, Couleur, Dossier };
 
     // One box as it was shown.
     struct Boite {
@@ -29,7 +31,8 @@ public:
         QString titre; // the title the box has: "Quillet" unless another was given
         Icone icone = Icone::Aucune;
         QString proposition; // input box's proposed answer, save dialog's proposed name
-        QString dossier;     // file dialogs' start folder
+        QString dossier;     // file and folder dialogs' start folder
+        QColor couleur;      // colour dialog's preselected colour
         QStringList filtres; // file dialogs' filters
         int filtre = 0;      // file dialogs' preselected filter (0-based)
     };
@@ -40,9 +43,11 @@ public:
     std::vector<Boite> boites;
 
     // The answers, taken from the front as the boxes come.
-    std::deque<Reponse> reponses;      // questions Yes/No/Cancel
-    std::deque<QString> saisies;       // input boxes; "" is a cancelled box
-    std::deque<ChoixFichier> fichiers; // file dialogs; an empty path is a cancelled dialog
+    std::deque<Reponse> reponses;               // questions Yes/No/Cancel
+    std::deque<QString> saisies;                // input boxes; "" is a cancelled box
+    std::deque<ChoixFichier> fichiers;          // file dialogs; an empty path is a cancelled dialog
+    std::deque<std::optional<QColor>> couleurs; // colour dialogs; nullopt is a cancelled one
+    std::deque<QString> dossiers;               // folder choosers; "" is a cancelled one
 
     void message(const QString &texte, Icone icone, const QString &titre) override {
         Boite &boite = montrer(Genre::Message, texte);
@@ -78,6 +83,24 @@ public:
         return fichier(Genre::Enregistrer, dossier, nom, filtres, filtre);
     }
 
+    std::optional<QColor> choisirCouleur(const QColor &initiale) override {
+        montrer(Genre::Couleur, {}).couleur = initiale;
+        if (couleurs.empty()) {
+            ADD_FAILURE() << "Unexpected colour dialog";
+            return std::nullopt;
+        }
+        return suivante(couleurs);
+    }
+
+    QString choisirDossier(const QString &dossier) override {
+        montrer(Genre::Dossier, {}).dossier = dossier;
+        if (dossiers.empty()) {
+            ADD_FAILURE() << "Unexpected folder chooser";
+            return {};
+        }
+        return suivante(dossiers);
+    }
+
     // The texts of the boxes of one kind, in order.
     QStringList textes(Genre genre) const {
         QStringList liste;
@@ -96,7 +119,10 @@ public:
     void oublier() { boites.clear(); }
 
     // Whether every queued answer was used.
-    bool toutRepondu() const { return reponses.empty() && saisies.empty() && fichiers.empty(); }
+    bool toutRepondu() const {
+        return reponses.empty() && saisies.empty() && fichiers.empty() && couleurs.empty() &&
+               dossiers.empty();
+    }
 
 private:
     Boite &montrer(Genre genre, const QString &texte) {
