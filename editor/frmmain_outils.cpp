@@ -2,8 +2,28 @@
 
 #include "frmmain.h"
 
-void FrmMain::mnuToolsOptions_Click() {}
+#include "editor/donnees.h"
+#include "editor/frmabout.h"
+#include "editor/frmhelp.h"
+#include "editor/frmoptions.h"
+#include "editor/zonetexte.h"
 
-void FrmMain::mnuHelpContent_Click() {}
+void FrmMain::mnuToolsOptions_Click() {
+    FrmOptions frmOptions(reglages_, dialogues_, this);
+    if (frmOptions.exec() != QDialog::Accepted) {
+        return;
+    }
+    // What OK stored: the buttons' captions and tooltips, the tags' colours.
+    afficherStyles();
+    document_->colorer(*txt_);
+}
 
-void FrmMain::mnuHelpAbout_Click() {}
+void FrmMain::mnuHelpContent_Click() {
+    FrmHelp frmHelp(cheminDonnee(FrmHelp::NomFichier), this);
+    frmHelp.exec();
+}
+
+void FrmMain::mnuHelpAbout_Click() {
+    FrmAbout frmAbout(this);
+    frmAbout.exec();
+}
