@@ -81,12 +81,10 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent) {
 
     auto *bas = new QGridLayout;
     bas->addWidget(etiquette(QStringLiteral("Contact :"), "Label1", this), 0, 0, Qt::AlignTop);
-    bas->addWidget(etiquette(QStringLiteral("le dépôt du projet Quillet, où vont les remarques"),
-                             "Label2", this),
-                   0, 1);
-    bas->addWidget(etiquette(QStringLiteral("et les signalements d'anomalies (voir README.md)"),
-                             "Label3", this),
-                   1, 1);
+    bas->addWidget(etiquette(QStringLiteral("les auteurs du projet Quillet,"), "Label2", this), 0,
+                   1);
+    bas->addWidget(
+        etiquette(QStringLiteral("par le suivi des anomalies de son dépôt"), "Label3", this), 1, 1);
     bas->addWidget(etiquette(QStringLiteral("Merci à :"), "Label4", this), 2, 0);
     bas->addWidget(
         etiquette(QStringLiteral("Qt, DejaVu Sans Mono et libtifiles (TiLP)"), "Label5", this), 2,
