@@ -6,7 +6,7 @@
 # its manual in the help window).
 #   installation.sh BUILD_DIR SOURCE_DIR INSPECTOR_LIBRARY
 set -euo pipefail
-build=$1 source=$2 inspecteur=$3
+build=$(realpath "$1") source=$(realpath "$2") inspecteur=$(realpath "$3")
 
 temp=$(mktemp -d)
 trap 'rm -rf "$temp"' EXIT
