@@ -357,6 +357,7 @@ void FrmOptions::cmdOk_Click() {
     if (renommage_) {
         return;
     }
+    reglages_.ecrituresReussies(); // only this OK's writes count
     reglages_.ecrireDossierParDefaut(dossier_);
     for (int n = 0; n < 4; ++n) {
         const ZoneTexte &boite = *txtPerso_[static_cast<std::size_t>(n)];
@@ -367,6 +368,14 @@ void FrmOptions::cmdOk_Click() {
     }
     for (int n = 0; n < 3; ++n) {
         reglages_.ecrireCouleur(n, depuisQColor(couleur(n)));
+    }
+    if (!reglages_.ecrituresReussies()) {
+        // Nothing would show the loss until the next start: say it, and keep
+        // the dialog with its values open.
+        dialogues_.message(QStringLiteral("Les options n'ont pas pu être enregistrées dans ") +
+                               reglages_.emplacement() + QStringLiteral("."),
+                           Dialogues::Icone::Critique);
+        return;
     }
     accept();
 }

@@ -49,7 +49,8 @@ public:
     void cmdInitColors_Click();
     QColor couleur(int n) const { return couleurs_.at(static_cast<std::size_t>(n)); }
 
-    // OK: stores everything and closes the dialog accepted.
+    // OK: stores everything and closes the dialog accepted; when the store
+    // cannot be written, says so and stays open.
     void cmdOk_Click();
 
     // The colour 0xBBGGRR (red in the low byte) as a QColor, and back.

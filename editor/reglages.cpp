@@ -43,6 +43,16 @@ void Reglages::ecrire(const QString &section, const QString &nom, const QString 
     auto store = ouvrir(fichier_);
     store->setValue(cle(section, nom), valeur);
     store->sync();
+    if (store->status() != QSettings::NoError)
+        echecEcriture_ = true;
+}
+
+bool Reglages::ecrituresReussies() {
+    return !std::exchange(echecEcriture_, false);
+}
+
+QString Reglages::emplacement() const {
+    return ouvrir(fichier_)->fileName();
 }
 
 bool Reglages::contient(const QString &section, const QString &nom) const {

@@ -64,6 +64,11 @@ public:
     // The stored text, or `defaut` when the key has no value.
     QString lire(const QString &section, const QString &cle, const QString &defaut) const;
     void ecrire(const QString &section, const QString &cle, const QString &valeur);
+    // Whether every write since the last call reached the store (a store
+    // whose file cannot be written loses them); the record starts over.
+    bool ecrituresReussies();
+    // The store's file, for a message.
+    QString emplacement() const;
     // Whether the key holds a value.
     bool contient(const QString &section, const QString &cle) const;
     // A stored number; `defaut` when the key has no value or holds no number.
@@ -72,4 +77,5 @@ public:
 
 private:
     std::optional<QString> fichier_;
+    bool echecEcriture_ = false;
 };

@@ -471,6 +471,27 @@ TEST_F(OptionsTest, DefaultColours) {
     EXPECT_EQ(txt().textColore().couleurs.front(), 16744448u);
 }
 
+// A settings file that cannot be written (here its folder is a file): OK says
+// so and keeps the dialog open, instead of closing as if all were stored.
+TEST(FrmOptionsStockage, UnwritableStoreIsReportedAndTheDialogStays) {
+    QTemporaryDir dossier;
+    QFile bouchon(dossier.filePath("fichier"));
+    ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    Reglages reglages(dossier.filePath("fichier/reglages.ini"));
+    DialoguesScript dialogues;
+    FrmOptions options(reglages, dialogues);
+    options.show();
+    options.findChild<QPushButton *>("cmdOK")->click();
+    EXPECT_TRUE(options.isVisible());
+    EXPECT_EQ(options.result(), 0);
+    EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Message),
+              QStringList{"Les options n'ont pas pu être enregistrées dans " +
+                          dossier.filePath("fichier/reglages.ini") + "."});
+    options.findChild<QPushButton *>("cmdCancel")->click();
+    EXPECT_FALSE(options.isVisible());
+}
+
 TEST(FrmOptionsCouleurs, PackedColoursHaveRedInTheLowByte) {
     EXPECT_EQ(FrmOptions::versQColor(0x4080FF), QColor(255, 128, 64));
     EXPECT_EQ(FrmOptions::depuisQColor(QColor(255, 128, 64)), 0x4080FFu);
