@@ -9,6 +9,7 @@
 #include "editor/frmhelp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -107,6 +108,19 @@ TEST(FrmHelp, KeysScrollAndClose) {
         EXPECT_TRUE(aide.isVisible());
         QTest::keyClick(boite, fermeture);
         EXPECT_FALSE(aide.isVisible()) << fermeture;
+    }
+}
+
+// The text box fills the window at any size.
+TEST(FrmHelp, TextBoxFollowsTheWindowsSize) {
+    FrmHelp aide(QStringLiteral("/absent/readme-fr.txt"));
+    aide.show();
+    auto *boite = aide.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    ASSERT_NE(boite, nullptr);
+    for (const QSize taille : {QSize(645, 504), QSize(900, 700), QSize(300, 200)}) {
+        aide.resize(taille);
+        QApplication::processEvents();
+        EXPECT_EQ(boite->geometry(), aide.rect()) << taille.width();
     }
 }
 
