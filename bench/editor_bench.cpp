@@ -1,5 +1,6 @@
 // The editor's main window on Qt's offscreen platform: opening and colouring
-// the largest texts, and the handling of one keystroke in the largest text.
+// the largest texts, one keystroke, a tag toolbar click and a palette press
+// in the largest text.
 //
 //   build/bin/editor_bench
 //
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -168,10 +170,68 @@ void BM_ChangementSeul65531(benchmark::State &etat) {
         banc.fenetre->document().txt_Change();
 }
 
+// A click on the tag toolbar's "U" button with three characters selected in
+// the middle of the 65,531-byte text: both tags in their colour, the
+// selection kept, the two change handlings, then the repaint. The tags are
+// taken out again outside the measure.
+void BM_BarreBalises65531(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
+    banc.fenetre->document().colorer(txt);
+    const int milieu = static_cast<int>(txt.text().size() / 2);
+    QCoreApplication::processEvents();
+    for (auto _ : etat) {
+        txt.setSelStart(milieu);
+        txt.setSelLength(3);
+        banc.fenetre->tlbTags_ButtonClick(QStringLiteral("U"));
+        QCoreApplication::processEvents();
+        etat.PauseTiming();
+        banc.fenetre->document().inserer({{milieu + 5, 2, {}}, {milieu, 2, {}}}, milieu, 0);
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+    }
+    if (txt.text().size() != texteBalise(calcfile::MaxTexteEcrit).size())
+        etat.SkipWithError("les balises ne sont pas parties");
+}
+
+// A mouse press on a palette button with the caret in the middle of the
+// 65,531-byte text: the character inserted, the change handlings, then the
+// repaint. The character is taken out again outside the measure.
+void BM_Palette65531(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
+    banc.fenetre->document().colorer(txt);
+    const int milieu = static_cast<int>(txt.text().size() / 2);
+    auto *bouton = banc.fenetre->findChild<QWidget *>(QStringLiteral("cmdSpechar4"));
+    QCoreApplication::processEvents();
+    for (auto _ : etat) {
+        txt.setSelStart(milieu);
+        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5),
+                          bouton->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(bouton, &appui);
+        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 5),
+                            bouton->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(bouton, &relache);
+        QCoreApplication::processEvents();
+        etat.PauseTiming();
+        banc.fenetre->document().inserer({{milieu, 1, {}}}, milieu, 0);
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+    }
+    if (txt.text().size() != texteBalise(calcfile::MaxTexteEcrit).size())
+        etat.SkipWithError("le caractère n'est pas parti");
+}
+
 BENCHMARK(BM_OuvrirFichier32763)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TexteColore65531)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Palette65531)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -31,6 +31,9 @@ class QPushButton;
 class QToolBar;
 class Reglages;
 class ZoneTexte;
+namespace markup {
+struct BoutonBalise;
+}
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -72,6 +75,11 @@ public:
     void cboCharcategory_Click();
     void cmdSpechar_Click(int index);
     void mnuToolsSpecharTable_Click();
+    // A tag around the selection, in its kind's colour; a title style
+    // (calculator codes, with its cursor offset) around the selection, its
+    // marks coloured.
+    void insererBalise(const markup::BoutonBalise &bouton);
+    void insererStyle(const std::string &texte, int retrait);
 
     // Edit and search commands, and the screen-width check.
     void actualiserEdition();

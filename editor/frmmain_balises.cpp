@@ -1,22 +1,125 @@
 // The main window's markup commands: the tag toolbar, the title-style
 // buttons, the bookmark toggle and table, and the special-character palette.
+// Every insertion goes through `Document::inserer`, so each is one undo step.
 
 #include "frmmain.h"
 
 #include "editor/affichage.h"
+#include "editor/frmbreakpoints.h"
+#include "editor/reglages.h"
+#include "editor/zonetexte.h"
 
 #include "charset/palette.h"
+#include "markup/insertion.h"
+#include "markup/tags.h"
 
 #include <QComboBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
-void FrmMain::tlbTags_ButtonClick(const QString &) {}
+#include <algorithm>
 
-void FrmMain::cmdPerso_Click(int) {}
+namespace {
 
-void FrmMain::mnuToolsInsertbp_Click() {}
+int entier(std::size_t valeur) {
+    return static_cast<int>(valeur);
+}
 
-void FrmMain::mnuToolsSeebp_Click() {}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Tag toolbar
+
+void FrmMain::tlbTags_ButtonClick(const QString &cle) {
+    if (cle == QLatin1String(markup::BoutonSignet.cle.data(), markup::BoutonSignet.cle.size())) {
+        mnuToolsInsertbp_Click();
+        return;
+    }
+    const QByteArray utf8 = cle.toUtf8();
+    const markup::BoutonBalise *bouton =
+        markup::boutonParCle(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    if (bouton)
+        insererBalise(*bouton);
+}
+
+void FrmMain::insererBalise(const markup::BoutonBalise &bouton) {
+    const std::uint32_t couleur = reglages_.couleur(static_cast<int>(bouton.genre));
+    const auto insertion =
+        markup::insererBalise(bouton.texte, bouton.fermeture, std::size_t(txt_->selStart()),
+                              std::size_t(txt_->selLength()));
+    document_->inserer(
+        {
+            {entier(insertion.positionOuverture), 0, enCouleur(insertion.ouverture, couleur)},
+            {entier(insertion.positionFermeture), 0, enCouleur(insertion.fermeture, couleur)},
+        },
+        entier(insertion.selStart), entier(insertion.selLength));
+}
+
+// ---------------------------------------------------------------------------
+// Title styles
+
+void FrmMain::cmdPerso_Click(int n) {
+    insererStyle(reglages_.texteStyle(n), reglages_.retraitStyle(n));
+}
+
+void FrmMain::insererStyle(const std::string &texte, int retrait) {
+    // An empty style has nothing to insert: running the change handling for
+    // it would only move the undo point onto the current text.
+    if (texte.empty()) {
+        txt_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A hand-edited offset may fall between the CR and the LF of a line
+    // break: the break then stays whole, before the selection.
+    const auto coupure = texte.size() - std::size_t(std::clamp<int>(retrait, 0, int(texte.size())));
+    if (coupure > 0 && coupure < texte.size() && texte[coupure - 1] == '\r' &&
+        texte[coupure] == '\n')
+        retrait = int(texte.size() - coupure) - 1;
+    // The style's marks are coloured in the scratch box, then taken from it
+    // with their colours.
+    txtTemp_->setText(texte);
+    document_->colorer(*txtTemp_);
+    const auto insertion = markup::insererStyle(texte, retrait, std::size_t(txt_->selStart()),
+                                                std::size_t(txt_->selLength()));
+    const int avant = entier(insertion.ouverture.size());
+    txtTemp_->setSelStart(0);
+    txtTemp_->setSelLength(avant);
+    const TexteColore ouverture = txtTemp_->selTextColore();
+    txtTemp_->setSelStart(avant);
+    txtTemp_->setSelLength(entier(texte.size()) - avant);
+    const TexteColore fermeture = txtTemp_->selTextColore();
+
+    document_->inserer(
+        {
+            {entier(insertion.positionOuverture), 0, ouverture},
+            {entier(insertion.positionFermeture), 0, fermeture},
+        },
+        entier(insertion.selStart), entier(insertion.selLength));
+}
+
+// ---------------------------------------------------------------------------
+// Bookmarks
+
+void FrmMain::mnuToolsInsertbp_Click() {
+    const auto bascule = markup::basculerSignet(txt_->text(), std::size_t(txt_->selStart()),
+                                                std::size_t(txt_->selLength()));
+    const int debut = entier(bascule.debutLigne);
+    if (bascule.retrait)
+        document_->inserer({{debut, 1, {}}}, entier(bascule.selStart), entier(bascule.selLength));
+    else
+        document_->inserer(
+            {{debut, 0,
+              enCouleur(std::string(1, markup::Signet),
+                        reglages_.couleur(static_cast<int>(markup::Genre::Signet)))}},
+            entier(bascule.selStart), entier(bascule.selLength));
+}
+
+void FrmMain::mnuToolsSeebp_Click() {
+    FrmBreakPoints table(*txt_, reglages_, this);
+    table.exec();
+    txt_->setFocus(Qt::OtherFocusReason);
+}
 
 // ---------------------------------------------------------------------------
 // Special-character palette
@@ -36,11 +139,40 @@ void FrmMain::cboCharcategory_Click() {
     for (std::size_t i = 0; i < cmdSpechar_.size(); ++i) {
         QPushButton *bouton = cmdSpechar_[i];
         bouton->setVisible(i < codes.size());
-        if (i < codes.size())
-            bouton->setText(versAffichage(std::string(1, static_cast<char>(codes[i]))));
+        if (i < codes.size()) {
+            const auto code = codes[i];
+            bouton->setText(versAffichage(std::string(1, static_cast<char>(code))));
+            bouton->setToolTip(
+                QStringLiteral("code %1 (0x%2)")
+                    .arg(code)
+                    .arg(QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+        }
     }
+    cmdSpechar_[std::size_t(dernierSpechar_[std::size_t(categorie)])]->setFocus(
+        Qt::OtherFocusReason);
 }
 
-void FrmMain::cmdSpechar_Click(int) {}
+void FrmMain::cmdSpechar_Click(int index) {
+    if (index < 0 || index >= int(cmdSpechar_.size()))
+        return;
+    const std::string code = versCodes(cmdSpechar_[std::size_t(index)]->text());
+    if (code.size() != 1)
+        return;
+    document_->inserer({{txt_->selStart(), txt_->selLength(), enCouleur(code, 0)}},
+                       txt_->selStart() + 1, 0);
+    const int categorie = cboCharcategory_->currentIndex();
+    if (categorie >= 0 && categorie < int(dernierSpechar_.size()))
+        dernierSpechar_[std::size_t(categorie)] = index;
+}
 
-void FrmMain::mnuToolsSpecharTable_Click() {}
+void FrmMain::mnuToolsSpecharTable_Click() {
+    // The first character map installed, started on its own, without a shell.
+    for (const QString &programme : {QStringLiteral("gucharmap"), QStringLiteral("kcharselect")}) {
+        const QString chemin = QStandardPaths::findExecutable(programme);
+        if (!chemin.isEmpty() && QProcess::startDetached(chemin, {}))
+            return;
+    }
+    dialogues_.message(
+        QStringLiteral("Aucune table des caractères n'a été trouvée (gucharmap, kcharselect).\r\n"
+                       "Installez par exemple le paquet gucharmap."));
+}

@@ -5,6 +5,8 @@
 #include "frmmain.h"
 
 #include "editor/affichage.h"
+#include "editor/boutonspechar.h"
+#include "editor/imagesbalises.h"
 #include "editor/police.h"
 #include "editor/twips.h"
 #include "editor/zonetexte.h"
@@ -70,36 +72,46 @@ void FrmMain::creerRegions() {
     auto *centre = new QWidget(this);
     setCentralWidget(centre);
 
-    // The tag toolbar across the top; its commands come later.
+    // The tag toolbar across the top: a picture per button, all of them
+    // visible at the window's designed width.
     tlbTags_ = new QToolBar(centre);
     tlbTags_->setObjectName(QStringLiteral("tlbTags"));
     tlbTags_->setMovable(false);
     tlbTags_->setGeometry(0, 0, width(), px(HauteurBalises));
-    tlbTags_->setFont(policeCalculatrice());
-    auto ajouterBalise = [this](const markup::BoutonBalise &bouton, const QString &face) {
-        QAction *action = tlbTags_->addAction(QString(face).replace('&', QStringLiteral("&&")));
+    tlbTags_->setIconSize(QSize(22, 22));
+    tlbTags_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tlbTags_->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 1px; padding: 1px; } QToolButton { padding: 1px; }"));
+    auto ajouterBalise = [this](const markup::BoutonBalise &bouton) {
+        const QString description =
+            QString::fromUtf8(bouton.description.data(), qsizetype(bouton.description.size()));
+        QAction *action = tlbTags_->addAction(imageBalise(bouton.cle), description);
         action->setData(QString::fromUtf8(bouton.cle.data(), qsizetype(bouton.cle.size())));
         action->setToolTip(
             QString::fromUtf8(bouton.infobulle.data(), qsizetype(bouton.infobulle.size())));
-        action->setStatusTip(
-            QString::fromUtf8(bouton.description.data(), qsizetype(bouton.description.size())));
-        action->setEnabled(false);
+        action->setStatusTip(description);
+        tlbTags_->widgetForAction(action)->setObjectName(QStringLiteral("tlbTags_") +
+                                                         action->data().toString());
     };
-    ajouterBalise(markup::BoutonSignet, versAffichage(std::string(1, markup::Signet)));
+    ajouterBalise(markup::BoutonSignet);
     for (const auto &bouton : markup::boutonsBalises()) {
-        const auto ouverture = bouton.texte.substr(0, bouton.texte.size() - bouton.fermeture);
-        ajouterBalise(bouton, versAffichage(ouverture));
+        // Groups: the styles, the sizes and word wrap, alignment, margins, the rest.
+        if (bouton.cle == "U" || bouton.cle == "t1" || bouton.cle == "L" || bouton.cle == "m10" ||
+            bouton.cle == "Expr")
+            tlbTags_->addSeparator();
+        ajouterBalise(bouton);
     }
 
     connect(tlbTags_, &QToolBar::actionTriggered, this,
             [this](QAction *action) { tlbTags_ButtonClick(action->data().toString()); });
 
-    // The four title-style buttons.
+    // The four title-style buttons; Alt and the caption's underlined letter
+    // press them.
     for (int n = 0; n < 4; ++n) {
         cmdPerso_[n] = new QPushButton(centre);
         cmdPerso_[n]->setObjectName(QStringLiteral("cmdPerso%1").arg(n));
         cmdPerso_[n]->setGeometry(rectTwips(150, 600 + 480 * n, 2160, 375));
-        cmdPerso_[n]->setEnabled(false);
+        cmdPerso_[n]->setFocusPolicy(Qt::TabFocus);
         connect(cmdPerso_[n], &QPushButton::clicked, this, [this, n] { cmdPerso_Click(n); });
     }
 
@@ -113,16 +125,17 @@ void FrmMain::creerRegions() {
     for (const auto &categorie : charset::categories())
         cboCharcategory_->addItem(
             QString::fromUtf8(categorie.libelle.data(), qsizetype(categorie.libelle.size())));
-    cboCharcategory_->setEnabled(false);
     connect(cboCharcategory_, &QComboBox::currentIndexChanged, this,
             &FrmMain::cboCharcategory_Click);
     for (int i = 0; i < charset::NombreBoutons; ++i) {
-        auto *bouton = new QPushButton(fraSpechar_);
+        auto *bouton = new BoutonSpechar(i, fraSpechar_);
         bouton->setObjectName(QStringLiteral("cmdSpechar%1").arg(i));
         bouton->setGeometry(rectTwips(120 + 360 * (i % 6), 840 + 360 * (i / 6), 375, 375));
         bouton->setFont(policeCalculatrice());
-        bouton->setFocusPolicy(Qt::NoFocus);
-        bouton->setEnabled(false);
+        bouton->setFocusPolicy(Qt::StrongFocus);
+        connect(bouton, &BoutonSpechar::insertion, this, &FrmMain::cmdSpechar_Click);
+        connect(bouton, &BoutonSpechar::echappe, this,
+                [this] { txt_->setFocus(Qt::OtherFocusReason); });
         cmdSpechar_[i] = bouton;
     }
 
