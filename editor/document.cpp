@@ -25,6 +25,17 @@ void Document::txt_Change() {
     emit tailleChangee(calcfile::tailleSurTI(texteActuel_));
 }
 
+void Document::annuler() {
+    {
+        Blocage blocage(*this);
+        txt_.setText(texteAnnuler_);
+        colorer(txt_);
+        txt_.setSelStart(txt_.longueur());
+        txt_.setSelStart(curseurAnnuler_);
+    }
+    txt_Change();
+}
+
 void Document::oublierAnnulation() {
     texteActuel_.clear();
     curseurActuel_ = 0;

@@ -31,6 +31,11 @@ public:
     // a `Blocage` lives.
     void txt_Change();
 
+    // The one-level undo: the text that undo restores comes back (its tags
+    // recoloured, the caret where it was), and the change handling makes the
+    // text it replaces the next undo's, so that a second undo redoes.
+    void annuler();
+
     // Forgets both snapshots (a new document).
     void oublierAnnulation();
 

@@ -13,6 +13,7 @@
 #include "editor/dialogues.h"
 #include "editor/document.h"
 #include "editor/fichiercourant.h"
+#include "editor/frmrecherch.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -93,6 +94,7 @@ public:
     void mnuEditFindnext_Click();
     void mnuToolsVerif89_Click();
     void mnuToolsVerif92_Click();
+    const Recherche &recherche() const { return recherche_; }
 
     // Options, help and About.
     void mnuToolsOptions_Click();
@@ -150,6 +152,12 @@ private:
     bool lireTI(const std::string &octets);
     bool lireTexte(const std::string &octets);
 
+    // Edit and search (frmmain_edition.cpp).
+    void preparerEdition();
+    void chercherTexte(int debut);
+    void ajusterLargeur(int colonnes);
+    void placerReperes();
+
     FichierCourant &courant() { return document_->fichier(); }
     void verifierNomBoite(QLineEdit &boite);
     QString dossierDialogue() const;
@@ -178,6 +186,7 @@ private:
     std::array<QLabel *, 2> lblModele_{}; // "TI-89", "TI-92"
     std::array<QWidget *, 2> repere_{};   // the width markers under them
     QMenu *mnuEdit_ = nullptr;
+    Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
 };

@@ -277,6 +277,7 @@ void FrmMain::creerMenus() {
            Qt::CTRL | Qt::Key_F);
     entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suivant"),
            &FrmMain::mnuEditFindnext_Click, Qt::Key_F3);
+    preparerEdition();
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("mnuTools"));

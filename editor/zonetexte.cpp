@@ -2,10 +2,13 @@
 
 #include "charset/display.h"
 #include "editor/police.h"
+#include "editor/pressepapiers.h"
 
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPalette>
 #include <QScopedValueRollback>
@@ -16,6 +19,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 // How the document is held: each calculator code is one character of the
 // display table, except that a CR LF pair is a paragraph break of the
@@ -213,7 +218,7 @@ std::string ZoneTexte::text() const {
 
 void ZoneTexte::setText(std::string_view codes) {
     remplacerTout(codes, nullptr);
-    emit change();
+    annoncerChange();
 }
 
 TexteColore ZoneTexte::textColore() const {
@@ -228,7 +233,7 @@ void ZoneTexte::setTextColore(const TexteColore &contenu) {
         couleurs.resize(contenu.codes.size(), 0);
         remplacerTout(contenu.codes, couleurs.data());
     }
-    emit change();
+    annoncerChange();
 }
 
 void ZoneTexte::remplacerTout(std::string_view codes, const std::uint32_t *couleurs) {
@@ -338,7 +343,7 @@ void ZoneTexte::remplacerSelection(std::string_view codes, const std::uint32_t *
         setTextCursor(curseur);
         ensureCursorVisible();
     }
-    emit change();
+    annoncerChange();
 }
 
 // ---- Colouring ----
@@ -410,7 +415,35 @@ void ZoneTexte::signalerRefus(const QStringList &refuses) {
     }
 }
 
+namespace {
+
+std::optional<ZoneTexte::Commande> commandeDe(const QKeyEvent *touche) {
+    using C = ZoneTexte::Commande;
+    const std::pair<QKeySequence::StandardKey, C> commandes[] = {
+        {QKeySequence::Undo, C::Annuler},
+        {QKeySequence::Cut, C::Couper},
+        {QKeySequence::Copy, C::Copier},
+        {QKeySequence::Paste, C::Coller},
+        {QKeySequence::SelectAll, C::ToutSelectionner},
+    };
+    for (const auto &[sequence, commande] : commandes) {
+        if (touche->matches(sequence)) {
+            return commande;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&ZoneTexte::commandeEdition))) {
+        if (const auto commande = commandeDe(evenement)) {
+            emit commandeEdition(*commande);
+            evenement->accept();
+            return;
+        }
+    }
     const QString texte = evenement->text();
     // The same test as the widget's own before it inserts a key's text.
     if (!texte.isEmpty() &&
@@ -439,17 +472,44 @@ void ZoneTexte::inputMethodEvent(QInputMethodEvent *evenement) {
     evenement->accept();
 }
 
+QMimeData *ZoneTexte::createMimeDataFromSelection() const {
+    return versMime(selTextColore());
+}
+
 bool ZoneTexte::canInsertFromMimeData(const QMimeData *source) const {
-    return source->hasText();
+    return source->hasFormat(QString::fromLatin1(TypeMimeQuillet)) || source->hasText();
 }
 
 void ZoneTexte::insertFromMimeData(const QMimeData *source) {
-    if (source->hasText()) {
+    if (const auto colore = texteColoreDe(*source)) {
+        if (!colore->codes.empty()) {
+            remplacerSelection(colore->codes, colore->couleurs.data());
+        }
+    } else if (source->hasText()) {
         insererSaisie(source->text(), true);
     }
 }
 
+void ZoneTexte::dropEvent(QDropEvent *evenement) {
+    {
+        QScopedValueRollback<bool> garde(regroupe_, true);
+        QPlainTextEdit::dropEvent(evenement);
+    }
+    if (changeEnAttente_) {
+        changeEnAttente_ = false;
+        emit change();
+    }
+}
+
 // ---- Change handling ----
+
+void ZoneTexte::annoncerChange() {
+    if (regroupe_) {
+        changeEnAttente_ = true;
+    } else {
+        emit change();
+    }
+}
 
 void ZoneTexte::noterChangement(int position, int /*retires*/, int ajoutes) {
     if (interne_) {
@@ -470,7 +530,7 @@ void ZoneTexte::apresChangement() {
         QScopedValueRollback<bool> garde(interne_, true);
         raccorder(debut, fin, true);
     }
-    emit change();
+    annoncerChange();
 }
 
 // Keeps the document in its form around a change of [debut, fin): a CR glyph

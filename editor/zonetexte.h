@@ -32,6 +32,16 @@ class ZoneTexte : public QPlainTextEdit {
 public:
     explicit ZoneTexte(QWidget *parent = nullptr);
 
+    // The edit commands that the area's own keys ask for (Ctrl+Z, Ctrl+X,
+    // Shift+Delete, Ctrl+C, Ctrl+Insert, Ctrl+V, Shift+Insert, Ctrl+A). While
+    // something is connected to `commandeEdition`, those keys only emit it, so
+    // that the window's commands and their enable rule apply; unconnected, the
+    // widget does its own.
+    enum class Commande { Annuler, Couper, Copier, Coller, Supprimer, ToutSelectionner };
+
+    // Length of the text in calculator positions (a CR LF counts two).
+    int longueur() const;
+
     // Whole text; setting it replaces everything by black characters.
     std::string text() const;
     void setText(std::string_view codes);
@@ -70,12 +80,18 @@ public:
     // character that no calculator code shows is left out and signalled.
     void collerTexte(const QString &texte);
 
+    // Keeps a band `hauteur` pixels high along the top, inside the frame and
+    // above the text, for the window to put things in (the width markers).
+    void reserverBandeau(int hauteur) { setViewportMargins(0, hauteur, 0, 0); }
+
     // The family the widget really draws with.
     QString nomPolice() const;
 
 signals:
     // After every change of the text (and possibly of colours).
     void change();
+    // One of the area's own edit keys was pressed (see Commande).
+    void commandeEdition(ZoneTexte::Commande commande);
     // A typed or pasted character that no calculator code shows was left out
     // (code 0 too: no calculator text holds it).
     void caractereRefuse(QString caractere);
@@ -83,13 +99,15 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
     void inputMethodEvent(QInputMethodEvent *evenement) override;
+    // The clipboard and drag and drop carry both forms of pressepapiers.h;
+    // the editor's own form is taken when it is there, else the plain text.
+    QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void dropEvent(QDropEvent *evenement) override;
 
 private:
-    // Calculator length, and positions both ways (widget positions count a
-    // line break as one).
-    int longueur() const;
+    // Positions both ways (widget positions count a line break as one).
     int versCalculatrice(int positionWidget) const;
     int versWidget(int positionCalculatrice) const;
 
@@ -102,6 +120,7 @@ private:
 
     void noterChangement(int position, int retires, int ajoutes);
     void apresChangement();
+    void annoncerChange();
 
     // Set while the class edits its own document: no change() then, and no
     // check of what was typed.
@@ -109,4 +128,8 @@ private:
     // The part of the document changed by an edit of the widget itself.
     int changeDebut_ = -1;
     int changeFin_ = -1;
+    // Set during a drop, which Qt may make of two edits (a move takes the
+    // text away, then inserts it): the change is announced once, at its end.
+    bool regroupe_ = false;
+    bool changeEnAttente_ = false;
 };

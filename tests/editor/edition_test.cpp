@@ -1,0 +1,327 @@
+// The Edit menu on the real window: its enable rule, the one-level undo that
+// toggles, and the clipboard in its two forms (the plain text that other
+// programs read, the codes and colours that the editor reads back), through
+// the menu, the text area's own keys, its context menu and a drop.
+
+#include "fenetre.h"
+
+#include "editor/affichage.h"
+#include "editor/pressepapiers.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+using Genre = DialoguesScript::Genre;
+using Reponse = Dialogues::Reponse;
+
+namespace {
+
+constexpr std::uint32_t Rouge = 0x0000FF;
+
+class EditionTest : public FenetreTest {
+protected:
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
+
+    QAction *action(const char *nom) {
+        return fenetre->findChild<QAction *>(QString::fromLatin1(nom));
+    }
+
+    // The Edit menu's entries that are enabled once the menu has opened.
+    QStringList actives() {
+        auto *menu = fenetre->findChild<QMenu *>(QStringLiteral("mnuEdit"));
+        emit menu->aboutToShow();
+        QStringList noms;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator() && a->isEnabled())
+                noms << a->objectName();
+        return noms;
+    }
+
+    void montrer() {
+        fenetre->show();
+        QApplication::setActiveWindow(fenetre.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        txt().setFocus();
+    }
+
+    std::pair<int, int> selection() { return {txt().selStart(), txt().selLength()}; }
+};
+
+TEST_F(EditionTest, EnableRule) {
+    demarrer();
+    // An empty text, an empty clipboard: undo only (New has run the change
+    // handling once).
+    EXPECT_EQ(actives(), QStringList{"mnuEditUndo"});
+
+    txt().setText("abc");
+    EXPECT_EQ(actives(), (QStringList{"mnuEditUndo", "mnuEditSelectall", "mnuEditFind"}));
+
+    fenetre->mnuEditSelectall_Click();
+    EXPECT_EQ(selection(), std::make_pair(0, 3));
+    EXPECT_EQ(actives(), (QStringList{"mnuEditUndo", "mnuEditCut", "mnuEditCopy", "mnuEditSuppr",
+                                      "mnuEditFind"}))
+        << "select all stays enabled with everything selected";
+
+    txt().setSelLength(2);
+    EXPECT_TRUE(actives().contains("mnuEditSelectall"));
+
+    // A clipboard with text enables Paste; an empty text does not.
+    QGuiApplication::clipboard()->setText(QString());
+    EXPECT_FALSE(actives().contains("mnuEditPaste"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    EXPECT_TRUE(actives().contains("mnuEditPaste"));
+}
+
+TEST_F(EditionTest, UndoTogglesOneLevel) {
+    demarrer();
+    QTest::keyClicks(&txt(), QStringLiteral("ab"));
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), "a");
+    EXPECT_EQ(selection(), std::make_pair(1, 0));
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), "ab");
+    EXPECT_EQ(selection(), std::make_pair(2, 0));
+    EXPECT_TRUE(fichier().modifie);
+}
+
+TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
+    demarrer();
+    txt().setText("quelque chose");
+    dialogues.reponses.push_back(Reponse::Non);
+    fenetre->mnuFileNew_Click();
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), "");
+    EXPECT_FALSE(fichier().modifie) << "an empty text is never modified";
+
+    // An opening empties the area, then fills it: undo empties it, a second
+    // undo brings the file's text back with its tags coloured.
+    const std::string texte = "\f&LTitre\r\n#Uab#U fin";
+    const QString cheminTI = chemin(QStringLiteral("essai.89t"));
+    ecrire(cheminTI, fichierTI(calcfile::TypeFichier::TI89, texte));
+    fenetre->ouvrirFichier(cheminTI);
+    ASSERT_EQ(txt().text(), texte);
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), "");
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), texte);
+    EXPECT_TRUE(fichier().modifie);
+    const auto couleurs = txt().textColore().couleurs;
+    const auto attendues = fenetre->document().couleurs();
+    EXPECT_EQ(couleurs[0], attendues[2]);  // the bookmark marker
+    EXPECT_EQ(couleurs[1], attendues[1]);  // &L
+    EXPECT_EQ(couleurs[10], attendues[0]); // #U
+    EXPECT_EQ(couleurs[13], 0u);           // b
+    EXPECT_EQ(couleurs[14], attendues[0]); // #U
+}
+
+// Undo restores the colours of the whole text: tags typed by hand, which
+// typing leaves black, come back coloured.
+TEST_F(EditionTest, UndoRecoloursTheRestoredText) {
+    demarrer();
+    txt().setText("#Uab#U");
+    QTest::keyClick(&txt(), Qt::Key_End);
+    QTest::keyClicks(&txt(), QStringLiteral("x"));
+    EXPECT_EQ(txt().textColore().couleurs[0], 0u);
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), "#Uab#U");
+    EXPECT_EQ(txt().textColore().couleurs[0], fenetre->document().couleurs()[0]);
+}
+
+// Copy puts the plain text (display characters, the platform's line ends, no
+// codes of colour) and the editor's own form; Paste elsewhere brings the tag
+// back in its colour.
+TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
+    demarrer();
+    txt().setText("x\r\nfin");
+    fenetre->document().inserer({{1, 0, enCouleur("#U", Rouge)}}, 0, 0);
+    ASSERT_EQ(txt().text(), "x#U\r\nfin");
+    txt().setSelStart(1);
+    txt().setSelLength(6); // "#U\r\nfi"
+    fenetre->mnuEditCopy_Click();
+    const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(donnees, nullptr);
+    EXPECT_EQ(donnees->text(), QStringLiteral("#U\nfi"));
+    EXPECT_TRUE(donnees->hasFormat(QString::fromLatin1(TypeMimeQuillet)));
+
+    txt().setSelStart(int(txt().text().size()));
+    fenetre->mnuEditPaste_Click();
+    EXPECT_EQ(txt().text(), "x#U\r\nfin#U\r\nfi");
+    EXPECT_EQ(selection(), std::make_pair(14, 0));
+    const auto couleurs = txt().textColore().couleurs;
+    EXPECT_EQ(couleurs[8], Rouge);
+    EXPECT_EQ(couleurs[9], Rouge);
+    EXPECT_EQ(couleurs[12], 0u);
+    // One undo step takes the paste back.
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), "x#U\r\nfin");
+}
+
+// Characters other than plain ASCII go out as their display characters.
+TEST_F(EditionTest, PlainTextIsUnicode) {
+    demarrer();
+    txt().setText("\xE9t\xE9 \x80\r\n\x0c");
+    fenetre->mnuEditSelectall_Click();
+    fenetre->mnuEditCopy_Click();
+    const QString texte = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(texte.left(4), QStringLiteral("été "));
+    EXPECT_EQ(texte.at(5), u'\n');
+    EXPECT_EQ(texte.size(), 7);
+    EXPECT_EQ(versCodes(texte.left(5)), std::string("\xE9t\xE9 \x80"));
+}
+
+// Text from another program: its line ends become line breaks, characters no
+// code shows are left out; Paste replaces the selection.
+TEST_F(EditionTest, PasteFromElsewhere) {
+    demarrer();
+    txt().setText("un deux");
+    txt().setSelStart(3);
+    txt().setSelLength(4);
+    QGuiApplication::clipboard()->setText(QStringLiteral("été\n中x"));
+    fenetre->mnuEditPaste_Click();
+    EXPECT_EQ(txt().text(), "un \xE9t\xE9\r\nx");
+    EXPECT_EQ(selection(), std::make_pair(9, 0));
+}
+
+// A damaged form of our own type (from another program) is not trusted: the
+// plain text is pasted.
+TEST_F(EditionTest, DamagedOwnFormFallsBackToPlainText) {
+    demarrer();
+    auto *donnees = new QMimeData;
+    donnees->setText(QStringLiteral("ok"));
+    donnees->setData(QString::fromLatin1(TypeMimeQuillet), QByteArray("abc"));
+    QGuiApplication::clipboard()->setMimeData(donnees);
+    fenetre->mnuEditPaste_Click();
+    EXPECT_EQ(txt().text(), "ok");
+
+    // Code 0 never enters a text.
+    donnees = new QMimeData;
+    donnees->setData(QString::fromLatin1(TypeMimeQuillet), QByteArray("a\0\0\0\0\0\0\0", 8));
+    QGuiApplication::clipboard()->setMimeData(donnees);
+    fenetre->mnuEditPaste_Click();
+    EXPECT_EQ(txt().text(), "oka");
+}
+
+TEST_F(EditionTest, CutDeleteAndSelectAll) {
+    demarrer();
+    txt().setText("abcdef");
+    txt().setSelStart(1);
+    txt().setSelLength(2);
+    fenetre->mnuEditCut_Click();
+    EXPECT_EQ(txt().text(), "adef");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bc"));
+    txt().setSelStart(0);
+    txt().setSelLength(1);
+    fenetre->mnuEditSuppr_Click();
+    EXPECT_EQ(txt().text(), "def");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bc")) << "Delete copied";
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), "adef");
+}
+
+// The text area's own keys run the window's commands: the clipboard gets both
+// forms, Ctrl+Z is the one-level undo, and a disabled entry's key does nothing.
+TEST_F(EditionTest, TextAreaKeysRunTheCommands) {
+    demarrer();
+    montrer();
+    QTest::keyClicks(&txt(), QStringLiteral("ab"));
+    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "a");
+    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "ab");
+
+    QTest::keyClick(&txt(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selection(), std::make_pair(0, 2));
+    QTest::keyClick(&txt(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(TypeMimeQuillet)));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ab"));
+
+    struct Cas {
+        const char *nom;
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        std::string attendu;
+        QString pressePapiers;
+    };
+    const Cas cas[] = {
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "", "ab"},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, "", "ab"},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "abab", "ab"},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, "abab", "ab"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        txt().setText("ab");
+        fenetre->mnuEditSelectall_Click();
+        fenetre->mnuEditCopy_Click();
+        if (c.attendu != "")
+            txt().setSelStart(2);
+        QTest::keyClick(&txt(), c.touche, c.modificateurs);
+        EXPECT_EQ(txt().text(), c.attendu);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.pressePapiers);
+    }
+
+    // Nothing selected: Ctrl+X and Ctrl+C leave the clipboard alone.
+    txt().setText("xy");
+    QGuiApplication::clipboard()->setText(QStringLiteral("garde"));
+    QTest::keyClick(&txt(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&txt(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("garde"));
+    EXPECT_EQ(txt().text(), "xy");
+}
+
+// The right-click menu offers the Edit menu's entries, in French and under
+// the same rule.
+TEST_F(EditionTest, ContextMenu) {
+    demarrer();
+    montrer();
+    txt().setText("abc");
+    txt().setSelStart(1);
+    QStringList entrees;
+    QTimer::singleShot(0, [&entrees] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            ADD_FAILURE() << "no context menu";
+            return;
+        }
+        for (const QAction *a : menu->actions())
+            entrees << (a->isSeparator() ? QStringLiteral("-")
+                                         : a->text() + (a->isEnabled() ? "" : " (off)"));
+        for (QAction *a : menu->actions())
+            if (a->objectName() == QLatin1String("mnuEditSelectall"))
+                a->trigger();
+        menu->close();
+    });
+    emit txt().customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(entrees, (QStringList{"&Annuler", "-", "Cou&per (off)", "Co&pier (off)",
+                                    "C&oller (off)", "Supprimer (off)", "-", "Tout sélectionner"}));
+    EXPECT_EQ(selection(), std::make_pair(0, 3));
+}
+
+// A drop is a paste at the drop point: the editor's form keeps its colours,
+// and the whole drop is one undo step.
+TEST_F(EditionTest, DropIsOnePaste) {
+    demarrer();
+    montrer();
+    txt().setText("fin");
+    std::unique_ptr<QMimeData> donnees(versMime(enCouleur("#U", Rouge)));
+    const QPoint point = txt().cursorRect(txt().textCursor()).center();
+    QDragEnterEvent entree(point, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(txt().viewport(), &entree);
+    QDragMoveEvent deplacement(point, Qt::CopyAction, donnees.get(), Qt::LeftButton,
+                               Qt::NoModifier);
+    QApplication::sendEvent(txt().viewport(), &deplacement);
+    QDropEvent depot(point, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(txt().viewport(), &depot);
+    EXPECT_EQ(txt().text(), "#Ufin");
+    EXPECT_EQ(txt().textColore().couleurs[0], Rouge);
+    fenetre->mnuEditUndo_Click();
+    EXPECT_EQ(txt().text(), "fin");
+}
+
+} // namespace

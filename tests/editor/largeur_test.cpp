@@ -1,0 +1,106 @@
+// F9 and F12 on the real window: exactly 26 or 40 characters of the text
+// area's font on a line, the markers at the ends of those columns, and the
+// window's state (maximised, minimised) as a user expects.
+
+#include "fenetre.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+class LargeurTest : public FenetreTest {
+protected:
+    void montrer() {
+        demarrer();
+        fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    }
+
+    // How many visual lines the text's first line takes.
+    int lignesVisuelles(const std::string &ligne) {
+        txt().setText(ligne);
+        QCoreApplication::processEvents();
+        const QTextBlock bloc = txt().document()->firstBlock();
+        txt().document()->documentLayout()->blockBoundingRect(bloc);
+        return bloc.layout()->lineCount();
+    }
+
+    // Where, in the text area, column `n` ends on the first line.
+    int finDeColonne(int n) {
+        txt().setText(std::string(std::size_t(n), 'M'));
+        QTextCursor curseur = txt().textCursor();
+        curseur.setPosition(n);
+        return txt().viewport()->mapTo(&txt(), txt().cursorRect(curseur).topLeft()).x();
+    }
+
+    QWidget *repere(int i) {
+        return txt().findChild<QWidget *>(i == 0 ? QStringLiteral("lin89")
+                                                 : QStringLiteral("lin92"));
+    }
+};
+
+TEST_F(LargeurTest, ExactlyTwentySixAndFortyColumns) {
+    montrer();
+    const struct {
+        const char *entree;
+        int colonnes;
+    } cas[] = {{"mnuToolsVerif89", 26}, {"mnuToolsVerif92", 40}, {"mnuToolsVerif89", 26}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.entree);
+        fenetre->findChild<QAction *>(QString::fromLatin1(c.entree))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lignesVisuelles(std::string(std::size_t(c.colonnes), 'W')), 1);
+        EXPECT_EQ(lignesVisuelles(std::string(std::size_t(c.colonnes + 1), 'W')), 2);
+        // Any character: the calculator font has one width.
+        EXPECT_EQ(lignesVisuelles(std::string(std::size_t(c.colonnes), '\xB1')), 1);
+        EXPECT_EQ(lignesVisuelles(std::string(std::size_t(c.colonnes + 1), 'i')), 2);
+    }
+}
+
+// Each triangle's tip is over the end of its column, and stays there when the
+// window is resized.
+TEST_F(LargeurTest, MarkersAtTheEndsOfTheColumns) {
+    montrer();
+    for (int largeur : {900, 700}) {
+        fenetre->resize(largeur, fenetre->height());
+        QCoreApplication::processEvents();
+        const int colonnes[] = {26, 40};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(colonnes[i]);
+            QWidget *triangle = repere(i);
+            ASSERT_NE(triangle, nullptr);
+            EXPECT_NEAR(triangle->geometry().center().x(), finDeColonne(colonnes[i]), 1);
+            // Above the text, inside the text area's frame.
+            EXPECT_LE(triangle->geometry().bottom(), txt().viewport()->y());
+        }
+    }
+    const auto *ti89 = txt().findChild<QLabel *>(QStringLiteral("Label1"));
+    ASSERT_NE(ti89, nullptr);
+    EXPECT_EQ(ti89->text(), QStringLiteral("TI-89"));
+    EXPECT_EQ(ti89->toolTip(), QStringLiteral("F9 : 26 caractères de large"));
+}
+
+TEST_F(LargeurTest, MaximisedIsRestoredMinimisedIsLeftAlone) {
+    montrer();
+    const QSize avant = fenetre->size();
+    fenetre->showMinimized();
+    QCoreApplication::processEvents();
+    if (fenetre->isMinimized()) {
+        fenetre->mnuToolsVerif89_Click();
+        EXPECT_TRUE(fenetre->isMinimized());
+        EXPECT_EQ(fenetre->size(), avant);
+    }
+    fenetre->showMaximized();
+    QCoreApplication::processEvents();
+    fenetre->mnuToolsVerif89_Click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fenetre->isMaximized());
+    EXPECT_EQ(lignesVisuelles(std::string(26, 'W')), 1);
+    EXPECT_EQ(lignesVisuelles(std::string(27, 'W')), 2);
+}
+
+} // namespace
