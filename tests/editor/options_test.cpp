@@ -258,6 +258,18 @@ TEST_F(OptionsTest, StyleWithALineEndSurvivesARestart) {
         EXPECT_EQ(perso(d, 3)->selStart(), 4);
         d.reject();
     });
+
+    // The button inserts the two lines, the caret where the box had it.
+    txt().setText("ab");
+    txt().setSelStart(1);
+    fenetre->cmdPerso_Click(3);
+    EXPECT_EQ(txt().text(), "a&C#U\r\n#Ub");
+    EXPECT_EQ(txt().selStart(), 5);
+    EXPECT_EQ(txt().selLength(), 0);
+    const std::uint32_t ligne = markup::defautCouleur(1), style = markup::defautCouleur(0);
+    const std::vector<std::uint32_t> couleurs = {0, ligne, ligne, style, style,
+                                                 0, 0,     style, style, 0};
+    EXPECT_EQ(txt().textColore().couleurs, couleurs);
 }
 
 // Renaming: only with a style selected; a name of at most 12 characters;
