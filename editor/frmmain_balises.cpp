@@ -148,8 +148,10 @@ void FrmMain::cboCharcategory_Click() {
                     .arg(QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
         }
     }
-    cmdSpechar_[std::size_t(dernierSpechar_[std::size_t(categorie)])]->setFocus(
-        Qt::OtherFocusReason);
+    // At start-up the window is not shown yet: the text keeps the focus.
+    if (isVisible())
+        cmdSpechar_[std::size_t(dernierSpechar_[std::size_t(categorie)])]->setFocus(
+            Qt::OtherFocusReason);
 }
 
 void FrmMain::cmdSpechar_Click(int index) {

@@ -118,7 +118,8 @@ void FrmMain::creerRegions() {
     // The special-character palette.
     fraSpechar_ = new QGroupBox(QStringLiteral("Caractères spéciaux"), centre);
     fraSpechar_->setObjectName(QStringLiteral("fraSpechar"));
-    fraSpechar_->setGeometry(rectTwips(150, 2520, 2280, 4560));
+    // Wide enough for the sixth column of buttons.
+    fraSpechar_->setGeometry(rectTwips(150, 2520, 2340, 4560));
     cboCharcategory_ = new QComboBox(fraSpechar_);
     cboCharcategory_->setObjectName(QStringLiteral("cboCharcategory"));
     cboCharcategory_->setGeometry(rectTwips(120, 300, 2040, 315));
@@ -220,6 +221,8 @@ void FrmMain::creerRegions() {
     });
     txt_->installEventFilter(this);
     txt_->viewport()->installEventFilter(this);
+    // Typing goes to the text from the start.
+    txt_->setFocus(Qt::OtherFocusReason);
     document_ = new Document(*txt_, reglages_, this);
     connect(document_, &Document::tailleChangee, this,
             [this](std::size_t octets) { taille_->setText(texteTaille(octets)); });

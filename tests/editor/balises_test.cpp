@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -215,6 +216,32 @@ TEST_F(BalisesTest, AnInsertionIsOneUndoStep) {
     EXPECT_EQ(fenetre->document().curseurAnnuler(), 0);
     EXPECT_EQ(fenetre->document().texteActuel(), "#Smot#S");
     EXPECT_EQ(fenetre->tailleAffichee(), QStringLiteral("taille sur TI :  14 octets     "));
+}
+
+// One undo after any of the markup insertions gives back the text and its
+// colours as they were.
+TEST_F(BalisesTest, UndoRestoresTheTextAndItsColours) {
+    demarrer();
+    const struct {
+        const char *nom;
+        std::function<void()> inserer;
+    } insertions[] = {
+        {"toolbar", [&] { cliquer(QStringLiteral("U")); }},
+        {"title style", [&] { fenetre->cmdPerso_Click(1); }},
+        {"bookmark", [&] { fenetre->mnuToolsInsertbp_Click(); }},
+        {"palette", [&] { fenetre->cmdSpechar_Click(3); }},
+    };
+    for (const auto &insertion : insertions) {
+        SCOPED_TRACE(insertion.nom);
+        txt().setText("&Lmot");
+        fenetre->document().colorer(txt());
+        selectionner(2, 3);
+        insertion.inserer();
+        ASSERT_NE(txt().text(), "&Lmot");
+        fenetre->mnuEditUndo_Click();
+        EXPECT_EQ(txt().text(), "&Lmot");
+        EXPECT_EQ(couleurs(), repeter(2, Ligne) + repeter(3, 0));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -86,6 +86,16 @@ TEST_F(PaletteTest, FourCategoriesWithTheirCodesAndHiddenButtons) {
     EXPECT_EQ(bouton(33).toolTip(), QStringLiteral("code 124 (0x7C)"));
 }
 
+// The window comes up with the focus in the text, not on the palette, and
+// the sixth column of the grid is not cut by the frame.
+TEST_F(PaletteTest, StartUpKeepsTheFocusInTheText) {
+    demarrer();
+    montrer();
+    EXPECT_TRUE(txt().hasFocus());
+    const QWidget *cadre = bouton(5).parentWidget();
+    EXPECT_TRUE(cadre->contentsRect().contains(bouton(5).geometry()));
+}
+
 // A press of any mouse button inserts the character once, black, replacing
 // the selection, with the caret after it; the release adds nothing.
 TEST_F(PaletteTest, AnyMousePressInsertsOnce) {
