@@ -1,6 +1,6 @@
 // The editor's main window on Qt's offscreen platform: opening and colouring
-// the largest texts, one keystroke, a tag toolbar click and a palette press
-// in the largest text.
+// the largest texts, one keystroke, a tag toolbar click, a palette press,
+// find next and undo in the largest text.
 //
 //   build/bin/editor_bench
 //
@@ -12,14 +12,18 @@
 #include "calcfile/format.h"
 #include "editor/dialogues.h"
 #include "editor/frmmain.h"
+#include "editor/frmrecherch.h"
 #include "editor/reglages.h"
 #include "editor/zonetexte.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -162,6 +166,63 @@ void BM_Frappe65531(benchmark::State &etat) {
     }
 }
 
+// Find next in the 65,531-byte text whose only match is at its very end: the
+// whole text searched from its start, the match selected and scrolled into
+// view.
+void BM_RechercheSuivante65531(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    std::string texte = texteBalise(calcfile::MaxTexteEcrit);
+    const std::string cherche = "QZQZ";
+    texte.replace(texte.size() - cherche.size(), cherche.size(), cherche);
+    txt.setText(texte);
+    banc.fenetre->document().colorer(txt);
+    QCoreApplication::processEvents();
+    // The search text comes from the find dialog, answered once.
+    QTimer::singleShot(0, [&cherche] {
+        if (auto *dialogue = qobject_cast<FrmRecherch *>(QApplication::activeModalWidget())) {
+            dialogue->findChild<QLineEdit *>(QStringLiteral("Text1"))
+                ->setText(QString::fromLatin1(cherche));
+            dialogue->findChild<QPushButton *>(QStringLiteral("cmdRecherch"))->click();
+        }
+    });
+    banc.fenetre->mnuEditFind_Click();
+    const int attendu = static_cast<int>(texte.size() - cherche.size());
+    if (txt.selStart() != attendu)
+        etat.SkipWithError("la recherche n'a pas trouvé la fin du texte");
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        txt.setSelStart(0);
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+        banc.fenetre->mnuEditFindnext_Click();
+        QCoreApplication::processEvents();
+    }
+    if (txt.selStart() != attendu)
+        etat.SkipWithError("la recherche suivante n'a pas trouvé la fin du texte");
+}
+
+// Undo in the 65,531-byte text after one typed character: the text restored,
+// every tag recoloured, the caret put back, the change handling. Undo toggles,
+// so the runs go back and forth between the two texts.
+void BM_Annuler65531(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
+    banc.fenetre->document().colorer(txt);
+    txt.setSelStart(static_cast<int>(txt.text().size() / 2));
+    QCoreApplication::processEvents();
+    frapper(txt, Qt::Key_A, QStringLiteral("a"));
+    const std::string apres = txt.text();
+    banc.fenetre->mnuEditUndo_Click();
+    if (txt.text().size() + 1 != apres.size())
+        etat.SkipWithError("l'annulation n'a pas repris la frappe");
+    for (auto _ : etat) {
+        banc.fenetre->mnuEditUndo_Click();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The change handling alone on the 65,531-byte text.
 void BM_ChangementSeul65531(benchmark::State &etat) {
     Banc banc;
@@ -232,6 +293,8 @@ BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Palette65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RechercheSuivante65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Annuler65531)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -28,7 +28,9 @@ void Document::txt_Change() {
 void Document::annuler() {
     {
         Blocage blocage(*this);
-        txt_.setText(texteAnnuler_);
+        // Only the part that differs is rewritten; the recolouring then
+        // gives the whole text its tag colours, as a full rewrite would.
+        txt_.changerTexte(texteAnnuler_);
         colorer(txt_);
         txt_.setSelStart(txt_.longueur());
         txt_.setSelStart(curseurAnnuler_);

@@ -221,6 +221,46 @@ void ZoneTexte::setText(std::string_view codes) {
     annoncerChange();
 }
 
+void ZoneTexte::changerTexte(std::string_view codes) {
+    const std::string actuel = text();
+    const std::size_t commun = std::min(actuel.size(), codes.size());
+    std::size_t debut = 0;
+    while (debut < commun && actuel[debut] == codes[debut]) {
+        ++debut;
+    }
+    std::size_t fin = 0;
+    while (fin < commun - debut &&
+           actuel[actuel.size() - 1 - fin] == codes[codes.size() - 1 - fin]) {
+        ++fin;
+    }
+    // A CR LF pair is one character of the widget: never cut one.
+    if (debut > 0 && actuel[debut - 1] == CR) {
+        --debut;
+    }
+    if (fin > 0 && actuel[actuel.size() - fin] == LF) {
+        --fin;
+    }
+    if (debut == actuel.size() - fin && debut == codes.size() - fin) {
+        return; // the same text
+    }
+    {
+        QScopedValueRollback<bool> garde(interne_, true);
+        QTextCursor curseur(document());
+        curseur.setPosition(versWidget(static_cast<int>(debut)));
+        curseur.setPosition(versWidget(static_cast<int>(actuel.size() - fin)),
+                            QTextCursor::KeepAnchor);
+        curseur.beginEditBlock();
+        curseur.removeSelectedText();
+        const int depart = curseur.position();
+        insererCodes(curseur, codes.substr(debut, codes.size() - fin - debut), nullptr, 0);
+        curseur.endEditBlock();
+        raccorder(depart, curseur.position(), false);
+        setTextCursor(curseur);
+        setCurrentCharFormat(formatDe(0));
+    }
+    annoncerChange();
+}
+
 TexteColore ZoneTexte::textColore() const {
     return lireColore(0, document()->characterCount() - 1);
 }
@@ -248,6 +288,51 @@ void ZoneTexte::remplacerTout(std::string_view codes, const std::uint32_t *coule
     curseur.setPosition(0);
     setTextCursor(curseur);
     setCurrentCharFormat(formatDe(0));
+}
+
+// The whole text with its colours, as textColore() gives it, read run by run
+// (a colour for each fragment) rather than character by character.
+TexteColore ZoneTexte::couleursActuelles() const {
+    TexteColore sortie;
+    sortie.codes = text();
+    sortie.couleurs.resize(sortie.codes.size(), 0);
+    const QTextDocument *doc = document();
+    std::vector<std::pair<int, std::uint32_t>> parFormat; // (format index, colour)
+    const auto couleurDuFragment = [&](const QTextFragment &fragment) {
+        const int index = fragment.charFormatIndex();
+        for (const auto &[i, couleur] : parFormat) {
+            if (i == index) {
+                return couleur;
+            }
+        }
+        parFormat.emplace_back(index, couleurDe(fragment.charFormat()));
+        return parFormat.back().second;
+    };
+    const std::size_t n = sortie.codes.size();
+    std::size_t numero = 0;
+    for (QTextBlock bloc = doc->begin(); bloc.isValid(); bloc = bloc.next(), ++numero) {
+        // A block's fragments follow each other: their positions are summed
+        // rather than asked for, which costs a walk of the document each.
+        std::size_t a = std::size_t(bloc.position()) + numero;
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const std::uint32_t couleur = couleurDuFragment(fragment);
+            const std::size_t debut = a;
+            a += std::size_t(fragment.length());
+            const std::size_t b = std::min(n, a);
+            if (couleur != 0 && debut < b) {
+                std::fill(sortie.couleurs.begin() + std::ptrdiff_t(debut),
+                          sortie.couleurs.begin() + std::ptrdiff_t(b), couleur);
+            }
+        }
+        const QTextBlock suivant = bloc.next();
+        const std::size_t saut = std::size_t(bloc.position() + bloc.length() - 1) + numero;
+        if (suivant.isValid() && saut + 1 < n) {
+            const std::uint32_t couleur = couleurDe(suivant.charFormat());
+            sortie.couleurs[saut] = sortie.couleurs[saut + 1] = couleur;
+        }
+    }
+    return sortie;
 }
 
 TexteColore ZoneTexte::lireColore(int debut, int fin) const {
@@ -370,21 +455,45 @@ void ZoneTexte::peindre(const std::vector<markup::Marque> &marques,
         }
         return std::min(c - numero, bloc.position() + bloc.length() - 1);
     };
-    QTextCursor curseur(document());
-    curseur.beginEditBlock();
-    curseur.select(QTextCursor::Document);
-    curseur.setCharFormat(formatDe(0));
+    // The colour each character must have, compared with the one it has:
+    // only the runs that differ are painted, so that recolouring a text that
+    // is mostly coloured already (after an undo) costs little.
+    const TexteColore actuel = couleursActuelles();
+    const std::size_t n = actuel.codes.size();
+    std::vector<std::uint32_t> voulu(n, 0);
     for (const markup::Marque &marque : marques) {
         const auto genre = static_cast<std::size_t>(marque.genre);
-        if (genre >= couleurs.size()) {
+        if (genre >= couleurs.size() || marque.position >= n) {
             continue;
         }
-        curseur.setPosition(versWidgetSuivant(marque.position));
-        curseur.setPosition(versWidgetSuivant(marque.position + marque.longueur),
-                            QTextCursor::KeepAnchor);
-        if (curseur.hasSelection()) {
-            curseur.setCharFormat(formatDe(couleurs[genre]));
+        const std::size_t fin = std::min(n, marque.position + marque.longueur);
+        std::fill(voulu.begin() + std::ptrdiff_t(marque.position),
+                  voulu.begin() + std::ptrdiff_t(fin), couleurs[genre]);
+    }
+    // A line break has one colour, its CR's.
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (actuel.codes[i] == CR && actuel.codes[i + 1] == LF) {
+            voulu[i + 1] = voulu[i];
+            ++i;
         }
+    }
+    QTextCursor curseur(document());
+    curseur.beginEditBlock();
+    for (std::size_t i = 0; i < n;) {
+        if (voulu[i] == actuel.couleurs[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t fin = i + 1;
+        while (fin < n && voulu[fin] == voulu[i] && voulu[fin] != actuel.couleurs[fin]) {
+            ++fin;
+        }
+        curseur.setPosition(versWidgetSuivant(i));
+        curseur.setPosition(versWidgetSuivant(fin), QTextCursor::KeepAnchor);
+        if (curseur.hasSelection()) {
+            curseur.setCharFormat(formatDe(voulu[i]));
+        }
+        i = fin;
     }
     curseur.endEditBlock();
     verticalScrollBar()->setValue(vertical);

@@ -46,6 +46,11 @@ public:
     std::string text() const;
     void setText(std::string_view codes);
 
+    // Makes the text `codes` by rewriting only what lies between the part at
+    // its start and the part at its end that stay: those keep their colours,
+    // the characters that come in are black.
+    void changerTexte(std::string_view codes);
+
     // Whole text with its colours; setting it restores both (codes without a
     // colour are black).
     TexteColore textColore() const;
@@ -112,6 +117,7 @@ private:
     int versWidget(int positionCalculatrice) const;
 
     TexteColore lireColore(int debut, int fin) const;
+    TexteColore couleursActuelles() const;
     void remplacerTout(std::string_view codes, const std::uint32_t *couleurs);
     void remplacerSelection(std::string_view codes, const std::uint32_t *couleurs);
     void insererSaisie(const QString &texte, bool sautsDeLigne);

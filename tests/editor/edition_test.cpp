@@ -325,3 +325,30 @@ TEST_F(EditionTest, DropIsOnePaste) {
 }
 
 } // namespace
+
+namespace {
+
+// Undo rewrites only the part that differs: around line ends and lone CR or
+// LF characters the text area must still hold exactly the restored text, a
+// CR LF pair as one line break.
+TEST_F(EditionTest, UndoRewritesOnlyWhatDiffers) {
+    const std::pair<std::string, std::string> cas[] = {
+        {"a\nb", "a\r\nb"},    {"a\r\nb", "a\rb"},   {"a\r\nb", "a\nb"},   {"ab\r\n", "ab\r"},
+        {"\r\nx", "\nx"},      {"x\r", "x\r\n"},     {"abc", "abc"},       {"", "\r\n\r\n"},
+        {"#Uab#U", "#Uab#Ux"}, {"un\r\ndeux", "un"}, {"\r\r\n\n", "\r\n"},
+    };
+    demarrer();
+    for (const auto &[de, vers] : cas) {
+        SCOPED_TRACE(de + " -> " + vers);
+        txt().setText(de);
+        txt().changerTexte(vers);
+        EXPECT_EQ(txt().text(), vers);
+        std::size_t sauts = 0;
+        for (std::size_t p = vers.find("\r\n"); p != std::string::npos;
+             p = vers.find("\r\n", p + 2))
+            ++sauts;
+        EXPECT_EQ(std::size_t(txt().document()->blockCount()), sauts + 1);
+    }
+}
+
+} // namespace
