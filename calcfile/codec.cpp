@@ -8,14 +8,6 @@ namespace {
 
 constexpr std::uint32_t OffsetDonnees = 82; // where the variable entry's data starts
 
-// "65 531": thousands separated by a space, as French texts write them.
-std::string nombre(std::size_t n) {
-    std::string chiffres = std::to_string(n);
-    for (auto pos = chiffres.size(); pos > 3; pos -= 3)
-        chiffres.insert(pos - 3, 1, ' ');
-    return chiffres;
-}
-
 unsigned char octet(std::string_view octets, std::size_t pos) {
     return static_cast<unsigned char>(octets[pos]);
 }
@@ -90,37 +82,40 @@ Ecriture ecrireTI(TypeFichier type, const VariableTexte &contenu) {
     return {std::move(octets), {}};
 }
 
+std::string verifierVariableTexte(std::string_view octets) {
+    if (octets.size() < TailleEntete) {
+        return "Fichier trop court pour un fichier de calculatrice : " + nombre(octets.size()) +
+               " octets.";
+    }
+    const unsigned entrees = octet(octets, PosNbVariables) | octet(octets, PosNbVariables + 1) << 8;
+    if (entrees != 1 || octet(octets, PosTypeVariable) != TypeVariableTexte)
+        return std::string(PasUnTexte);
+    const std::size_t taille = tailleVariable(octets);
+    if (taille < MinTailleLue) {
+        return "Taille de variable incorrecte : " + nombre(taille) + " octets (" +
+               nombre(MinTailleLue) + " au moins).";
+    }
+    // The size counts the data from the cursor position to the 0xE0 byte.
+    if (octets.size() < PosCurseur + taille) {
+        return "Fichier tronqué : variable de " + nombre(taille) + " octets annoncée, " +
+               nombre(octets.size() - PosCurseur) + " présents.";
+    }
+    return {};
+}
+
 Lecture lireTI(std::string_view octets) {
     Lecture lecture;
-    if (octets.size() < PosCurseur) {
-        lecture.erreur =
-            "Fichier trop court pour un fichier de calculatrice : " + nombre(octets.size()) +
-            " octets.";
+    lecture.erreur = verifierVariableTexte(octets);
+    if (!lecture.ok())
         return lecture;
-    }
-    // The size field is read as a signed 16-bit number: a high byte of 128 or
-    // more is refused.
-    const std::size_t taille = tailleVariable(octets);
-    if (taille > MaxTailleLue) {
-        lecture.erreur = "Taille de variable trop grande : " + nombre(taille) + " octets (" +
-                         nombre(MaxTailleLue) + " au plus).";
-        return lecture;
-    }
-    if (taille < 4) {
-        lecture.erreur =
-            "Taille de variable incorrecte : " + nombre(taille) + " octets (4 au moins).";
-        return lecture;
-    }
-    const std::size_t longueur = taille - 4;
-    if (octets.size() < PosTexte + longueur) {
-        lecture.erreur = "Fichier tronqué : " + nombre(longueur) + " octets de texte annoncés, " +
-                         nombre(octets.size() > PosTexte ? octets.size() - PosTexte : 0) +
-                         " présents.";
-        return lecture;
-    }
+    const std::size_t longueur = tailleVariable(octets) - 4;
     lecture.contenu.dossier = lireNom(octets, PosDossier);
     lecture.contenu.variable = lireNom(octets, PosVariable);
-    lecture.contenu.texte = versEditeur(octets.substr(PosTexte, longueur));
+    std::string texte = versEditeur(octets.substr(PosTexte, longueur));
+    // After the conversion: a code 0 after a CR is a line-type byte, dropped
+    // with the others.
+    lecture.zerosOtes = std::erase(texte, '\0');
+    lecture.contenu.texte = std::move(texte);
     return lecture;
 }
 

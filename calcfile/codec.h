@@ -28,16 +28,26 @@ struct Ecriture {
 // Names are written as given (at most 8 bytes each are used).
 Ecriture ecrireTI(TypeFichier type, const VariableTexte &contenu);
 
+// Why a file that is no text variable is refused.
+constexpr std::string_view PasUnTexte = "Ce fichier de calculatrice ne contient pas un texte.";
+
+// "" when `octets` hold one text variable: a whole header, one entry (offset
+// 58), of type text (offset 72), whose size field (offset 86) is at least 4
+// and whose data (cursor position, text, 0x00, 0xE0) lies inside the file;
+// otherwise the French one-line reason. Signature, marks, file-length field
+// and checksum are not checked: some writers get the length field wrong.
+std::string verifierVariableTexte(std::string_view octets);
+
 struct Lecture {
     VariableTexte contenu;
-    std::string erreur; // French reason; empty on success
+    std::size_t zerosOtes{}; // code-0 characters left out of the text
+    std::string erreur;      // French one-line reason; empty on success
     bool ok() const { return erreur.empty(); }
 };
 
-// The folder, variable and editor text of a calculator file. Refused: a size
-// field of 32,768 or more or below 4, and a truncated file (shorter than the
-// header or than its size field says). Signature, type byte, marks, length
-// field and checksum are not checked.
+// The folder, variable and editor text of a calculator file that
+// verifierVariableTexte accepts. Code 0, which ends a text on the calculator,
+// never reaches the text: such characters are left out and counted.
 Lecture lireTI(std::string_view octets);
 
 // Whether the stored checksum matches the data that the size field covers;

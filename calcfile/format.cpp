@@ -71,6 +71,20 @@ std::string versEditeur(std::string_view calculatrice) {
     return editeur;
 }
 
+std::size_t tailleCalculatrice(std::string_view editeur) {
+    // A leading line-type byte unless the text starts with its bookmark
+    // marker; every LF becomes a line-type byte except before a bookmark.
+    std::size_t taille = editeur.size();
+    if (editeur.empty() || editeur.front() != FF)
+        ++taille;
+    for (std::size_t lf = editeur.find(LF); lf != std::string_view::npos;
+         lf = editeur.find(LF, lf + 1)) {
+        if (lf + 1 < editeur.size() && editeur[lf + 1] == FF)
+            --taille;
+    }
+    return taille;
+}
+
 std::uint16_t checksum(std::string_view calculatrice) {
     const std::size_t taille = calculatrice.size() + 4;
     unsigned somme = ((taille >> 8) & 0xFF) + (taille & 0xFF) + 0x01 + 0xE0;
@@ -82,6 +96,13 @@ std::uint16_t checksum(std::string_view calculatrice) {
 std::size_t tailleSurTI(std::string_view editeur) {
     const auto signets = static_cast<std::size_t>(std::count(editeur.begin(), editeur.end(), FF));
     return editeur.size() + 7 - signets;
+}
+
+std::string nombre(std::size_t n) {
+    std::string chiffres = std::to_string(n);
+    for (auto pos = chiffres.size(); pos > 3; pos -= 3)
+        chiffres.insert(pos - 3, 1, ' ');
+    return chiffres;
 }
 
 std::string extension(std::string_view nom) {

@@ -17,8 +17,9 @@ enum class TypeFichier : int { Inconnu = 0, TI89 = 1, TI92Plus = 2, TI92 = 3, Te
 constexpr std::size_t TailleEntete = 90;          // bytes before the calculator text
 constexpr std::size_t TailleHorsTexte = 94;       // header + 0x00, 0xE0 and the checksum
 constexpr std::size_t MaxTexteEcrit = 65531;      // largest calculator text the size field holds
-constexpr std::size_t MaxTailleLue = 32767;       // largest size field the reader accepts
-constexpr std::size_t MaxCaracteresTexte = 32000; // plain-text files
+constexpr std::size_t MinTailleLue = 4;           // size field of an empty calculator text
+constexpr std::size_t MaxTailleLue = 65535;       // largest size field: MaxTexteEcrit + 4
+constexpr std::size_t MaxCaracteresTexte = 32000; // plain-text files, first reader
 constexpr std::uint8_t TypeVariableTexte = 0x0B;
 
 // Offsets in the file.
@@ -46,6 +47,14 @@ std::string_view signature(TypeFichier type);
 std::string versCalculatrice(std::string_view editeur);
 std::string versEditeur(std::string_view calculatrice);
 
+// The length of versCalculatrice(editeur), without building it.
+std::size_t tailleCalculatrice(std::string_view editeur);
+
+// Whether the calculator form of `editeur` fits a calculator file.
+inline bool tientDansFichier(std::string_view editeur) {
+    return tailleCalculatrice(editeur) <= MaxTexteEcrit;
+}
+
 // Checksum of the variable's data: the bytes from the size field to the 0xE0
 // type byte, for a calculator text `calculatrice`.
 std::uint16_t checksum(std::string_view calculatrice);
@@ -53,6 +62,9 @@ std::uint16_t checksum(std::string_view calculatrice);
 // The number of bytes the text takes on the calculator, as the status bar shows
 // it: length + 7 - the number of code-12 characters.
 std::size_t tailleSurTI(std::string_view editeur);
+
+// "65 531": a count as French texts write it, thousands apart.
+std::string nombre(std::size_t n);
 
 // The extension of a name: the text after its last "."; "" when it holds none.
 std::string extension(std::string_view nom);

@@ -1,5 +1,7 @@
 #include "display.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -62,24 +64,6 @@ const std::array<Paire, 256> &inverse() {
     return table;
 }
 
-void ajouterUtf8(std::string &sortie, char16_t c) {
-    const auto u = static_cast<std::uint32_t>(c);
-    if (u < 0x80) {
-        sortie += static_cast<char>(u);
-    } else if (u < 0x800) {
-        sortie += static_cast<char>(0xC0 | (u >> 6));
-        sortie += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        sortie += static_cast<char>(0xE0 | (u >> 12));
-        sortie += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
-
-bool estSuite(unsigned char octet) {
-    return (octet & 0xC0) == 0x80;
-}
-
 } // namespace
 
 char16_t versUnicode(unsigned char code) {
@@ -107,41 +91,15 @@ std::string versUtf8(std::string_view codes) {
 std::optional<std::string> depuisUtf8(std::string_view utf8) {
     std::string codes;
     codes.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto premier = static_cast<unsigned char>(utf8[i]);
-        std::uint32_t u = 0;
-        if (premier < 0x80) {
-            u = premier;
-            i += 1;
-        } else if (premier >= 0xC2 && premier <= 0xDF) {
-            if (i + 1 >= utf8.size() || !estSuite(static_cast<unsigned char>(utf8[i + 1]))) {
-                return std::nullopt;
-            }
-            u = ((premier & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            i += 2;
-        } else if (premier >= 0xE0 && premier <= 0xEF) {
-            if (i + 2 >= utf8.size() || !estSuite(static_cast<unsigned char>(utf8[i + 1])) ||
-                !estSuite(static_cast<unsigned char>(utf8[i + 2]))) {
-                return std::nullopt;
-            }
-            u = ((premier & 0x0Fu) << 12) |
-                ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
-                (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
-            // Overlong forms and UTF-16 surrogates are not valid UTF-8.
-            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) {
-                return std::nullopt;
-            }
-            i += 3;
-        } else {
-            // Stray continuation bytes, overlong two-byte leads (C0, C1) and
-            // four-byte sequences (beyond the BMP, which no code shows).
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::optional<char32_t> c = lireUtf8(utf8, pos);
+        // Characters beyond the BMP are shown by no code.
+        if (!c || *c > 0xFFFF)
             return std::nullopt;
-        }
-        const auto code = depuisUnicode(static_cast<char16_t>(u));
-        if (!code) {
+        const auto code = depuisUnicode(static_cast<char16_t>(*c));
+        if (!code)
             return std::nullopt;
-        }
         codes += static_cast<char>(*code);
     }
     return codes;

@@ -1,5 +1,6 @@
 #include "convertisseur.h"
 
+#include "calcfile/codec.h"
 #include "calcfile/conversion.h"
 
 #include <QFile>
@@ -100,6 +101,17 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
         dialogues_.message(QStringLiteral("Le fichier ") + source +
                                QStringLiteral(" est trop grand pour être un fichier texte de "
                                               "calculatrice."),
+                           Dialogues::Icone::Critique);
+        return Resultat::Echec;
+    }
+
+    // Only a text variable is converted: a string, a group or a backup
+    // would come out as a damaged file.
+    const std::string raison = calcfile::verifierVariableTexte(
+        std::string_view(octets->constData(), static_cast<std::size_t>(octets->size())));
+    if (!raison.empty()) {
+        dialogues_.message(QString::fromStdString(raison) + QLatin1Char('\n') +
+                               QStringLiteral("Erreur lors de l'ouverture du fichier : ") + source,
                            Dialogues::Icone::Critique);
         return Resultat::Echec;
     }

@@ -3,6 +3,7 @@
 #include "calcfile/conversion.h"
 #include "dialoguesconsole.h"
 #include "dialoguesqt.h"
+#include "formatfrancais.h"
 #include "formmain.h"
 #include "icone.h"
 
@@ -98,6 +99,7 @@ int demarrer(int argc, char **argv) {
     QApplication::setApplicationName(TitreProgramme);
     QApplication::setDesktopFileName(QStringLiteral("shuttle"));
     QApplication::setWindowIcon(iconeShuttle());
+    localeFrancaise();
     chargerTraductions(application);
     DialoguesQt dialogues;
     const QString ligne = ligneDeCommande(application.arguments().mid(1));

@@ -1,5 +1,7 @@
 #include "dialoguesqt.h"
 
+#include "formatfrancais.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -23,30 +25,55 @@ QMessageBox::Icon iconeQt(Dialogues::Icone icone) {
     return QMessageBox::NoIcon;
 }
 
+// Qt's own dialog, so that sizes and dates read in French everywhere, starting
+// from the proposed name (and its folder).
+void preparer(QFileDialog &dialogue, const QString &nom, const QStringList &filtres) {
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    franciser(dialogue);
+    dialogue.setNameFilters(filtres);
+    if (!nom.isEmpty())
+        dialogue.selectFile(nom);
+}
+
+QString choisir(QFileDialog &dialogue) {
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    return dialogue.selectedFiles().constFirst();
+}
+
 } // namespace
 
 void DialoguesQt::message(const QString &texte, Icone icone, const QString &titre) {
     QMessageBox boite(iconeQt(icone), titre.isEmpty() ? TitreProgramme : titre, texte,
                       QMessageBox::Ok, parent_);
+    boite.setTextFormat(Qt::PlainText); // a path is shown as it stands, markup included
     boite.exec();
 }
 
 Dialogues::Reponse DialoguesQt::questionOuiNon(const QString &texte) {
     QMessageBox boite(QMessageBox::NoIcon, TitreProgramme, texte,
                       QMessageBox::Yes | QMessageBox::No, parent_);
+    boite.setTextFormat(Qt::PlainText);
     boite.setDefaultButton(QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::No);
     return boite.exec() == QMessageBox::Yes ? Reponse::Oui : Reponse::Non;
 }
 
 QString DialoguesQt::ouvrirFichier(const QString &nom, const QStringList &filtres) {
-    return QFileDialog::getOpenFileName(parent_, QString(), nom,
-                                        filtres.join(QStringLiteral(";;")));
+    QFileDialog dialogue(parent_);
+    preparer(dialogue, nom, filtres);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    return choisir(dialogue);
 }
 
 QString DialoguesQt::enregistrerFichier(const QString &nom, const QStringList &filtres) {
-    return QFileDialog::getSaveFileName(parent_, QString(), nom, filtres.join(QStringLiteral(";;")),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    QFileDialog dialogue(parent_);
+    preparer(dialogue, nom, filtres);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite); // the conversion asks
+    return choisir(dialogue);
 }
 
 } // namespace shuttle

@@ -1,5 +1,7 @@
 #include "editor/dialoguesqt.h"
 
+#include "editor/formatfrancais.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -29,12 +31,13 @@ QMessageBox::Icon iconeQt(Dialogues::Icone icone) {
     return QMessageBox::NoIcon;
 }
 
-// Qt's own dialog (so that it behaves alike everywhere), titled with the
-// program's name, in `dossier`: an empty folder leaves the current one, a
-// folder that does not exist gives the home folder.
+// Qt's own dialog (so that it behaves alike everywhere, sizes and dates in
+// French), titled with the program's name, in `dossier`: an empty folder
+// leaves the current one, a folder that does not exist gives the home folder.
 void preparer(QFileDialog &dialogue, const QString &dossier, const QStringList &filtres,
               int filtre) {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    franciser(dialogue);
     dialogue.setWindowTitle(TitreProgramme);
     if (!dossier.isEmpty()) {
         dialogue.setDirectory(QDir(dossier).exists() ? dossier : QDir::homePath());

@@ -3,6 +3,7 @@
 // of a file to open at start-up.
 
 #include "editor/dialoguesqt.h"
+#include "editor/formatfrancais.h"
 #include "editor/frmmain.h"
 #include "editor/icone.h"
 #include "editor/police.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
     // The desktop entry that the windows belong to, and their icon.
     QApplication::setDesktopFileName(QStringLiteral("quillet"));
     QApplication::setWindowIcon(iconeQuillet());
+    localeFrancaise();
     installerTraductions(application);
     chargerPolice();
 

@@ -1,5 +1,5 @@
 // Arbitrary editor text and names: ecrireTI writes a file of the announced
-// layout with a valid checksum, lireTI reads it back, and the size that the
+// layout with a valid checksum, lireTI reads every one back, and the size that the
 // status bar shows matches the file's size field.
 
 #include "calcfile/codec.h"
@@ -65,13 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     if (signetsEnDebutDeLigne(contenu.texte) && fuzz::finsDeLigneAppariees(contenu.texte))
         VERIFIER(tailleSurTI(contenu.texte) == tailleVariable + 2);
 
+    VERIFIER(tailleCalculatrice(contenu.texte) == longueur);
+
+    // Every file written reads back; code 0 is left out of the text read.
     const auto lecture = lireTI(fichier);
-    VERIFIER(lecture.ok() == (tailleVariable <= MaxTailleLue));
-    if (!lecture.ok())
-        return 0;
+    VERIFIER(lecture.ok());
     VERIFIER(lecture.contenu.dossier == nomRelu(contenu.dossier));
     VERIFIER(lecture.contenu.variable == nomRelu(contenu.variable));
-    if (fuzz::finsDeLigneAppariees(contenu.texte))
-        VERIFIER(lecture.contenu.texte == contenu.texte);
+    if (fuzz::finsDeLigneAppariees(contenu.texte)) {
+        std::string attendu = contenu.texte;
+        VERIFIER(lecture.zerosOtes == std::erase(attendu, '\0'));
+        VERIFIER(lecture.contenu.texte == attendu);
+    }
     return 0;
 }

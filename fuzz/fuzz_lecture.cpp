@@ -37,26 +37,29 @@ void verifierRelecture(std::string_view octets) {
     const std::size_t tailleVariable =
         static_cast<unsigned char>(octets[PosTailleVariable]) * 256u +
         static_cast<unsigned char>(octets[PosTailleVariable + 1]);
-    VERIFIER(tailleVariable >= 4 && tailleVariable <= MaxTailleLue);
-    VERIFIER(octets.size() >= TailleEntete + tailleVariable - 4);
+    VERIFIER(tailleVariable >= MinTailleLue && tailleVariable <= MaxTailleLue);
+    VERIFIER(octets.size() >= PosCurseur + tailleVariable);
+    VERIFIER(verifierVariableTexte(octets).empty());
     VERIFIER(!lecture.contenu.dossier.empty() && lecture.contenu.dossier.size() <= LongueurNom);
     VERIFIER(!lecture.contenu.variable.empty() && lecture.contenu.variable.size() <= LongueurNom);
+    VERIFIER(lecture.contenu.texte.find('\0') == std::string::npos);
 
     auto type = typeParSignature(octets);
     if (type == TypeFichier::Texte)
         type = TypeFichier::TI89;
+    // The writer may make the text one byte longer (a final bare CR gets its
+    // line-type byte), which can take it past what a file holds.
     const auto ecriture = ecrireTI(type, lecture.contenu);
-    VERIFIER(ecriture.ok());
+    VERIFIER(ecriture.ok() == tientDansFichier(lecture.contenu.texte));
+    if (!ecriture.ok())
+        return;
     VERIFIER(checksumValide(ecriture.octets));
     VERIFIER(typeParSignature(ecriture.octets) == type);
 
-    // The writer may make the text one byte longer (a final bare CR gets its
-    // line-type byte), which can take it past what the reader accepts.
+    // Whatever the writer writes, the reader reads.
     const auto relecture = lireTI(ecriture.octets);
-    const bool lisible = ecriture.octets.size() - TailleHorsTexte + 4 <= MaxTailleLue;
-    VERIFIER(relecture.ok() == lisible);
-    if (!lisible)
-        return;
+    VERIFIER(relecture.ok());
+    VERIFIER(relecture.zerosOtes == 0);
     VERIFIER(relecture.contenu.dossier == lecture.contenu.dossier);
     VERIFIER(relecture.contenu.variable == lecture.contenu.variable);
     const auto &texte = lecture.contenu.texte;

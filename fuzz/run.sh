@@ -20,11 +20,11 @@ cibles=(fuzz_lecture fuzz_texte fuzz_ecriture)
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
 
-# Longest input tried: the plain-text reader needs more than 32,000 bytes to
+# Longest input tried: the plain-text reader needs more than 65,528 bytes to
 # reach its limit.
 longueur_max() {
   case "$1" in
-    fuzz_texte) echo 40000 ;;
+    fuzz_texte) echo 70000 ;;
     *) echo 8192 ;;
   esac
 }

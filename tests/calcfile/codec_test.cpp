@@ -29,12 +29,14 @@ std::string ecrit(TypeFichier type, const VariableTexte &contenu) {
     return ecriture.octets;
 }
 
-// A file whose size field says `taille` and that holds `texte` bytes of text.
-std::string fichierBrut(unsigned char fort, unsigned char faible, std::size_t texte) {
-    std::string octets = ecrit(TypeFichier::TI89, {"main", "untitled", ""});
-    octets.resize(PosTexte + texte, ' ');
-    octets[PosTailleVariable] = static_cast<char>(fort);
-    octets[PosTailleVariable + 1] = static_cast<char>(faible);
+// A file whose size field says `taille` and that ends `donnees` bytes after
+// the cursor position's first byte (a whole variable of size S needs S), its
+// text all spaces.
+std::string fichierBrut(std::size_t taille, std::size_t donnees) {
+    std::string octets = ecrit(TypeFichier::TI89, {"main", "untitled", ""}).substr(0, PosTexte);
+    octets.resize(PosCurseur + donnees, ' ');
+    octets[PosTailleVariable] = static_cast<char>(taille >> 8);
+    octets[PosTailleVariable + 1] = static_cast<char>(taille & 0xFF);
     return octets;
 }
 
@@ -147,47 +149,51 @@ TEST(LireTI, NameEndsAtTheFirstZeroAfterItsFirstByte) {
     EXPECT_EQ(lecture.contenu.variable, std::string(1, '\0'));
 }
 
-TEST(LireTI, SizeFieldLimits) {
+TEST(LireTI, EverySizeFieldThatTheFileHoldsIsRead) {
     const struct {
-        unsigned char fort, faible;
+        std::size_t taille, donnees;
         bool accepte;
     } cas[] = {
-        {0x80, 0x00, false}, {0xFF, 0xFF, false}, {0x00, 0x00, false},
-        {0x00, 0x03, false}, {0x00, 0x04, true},  {0x7F, 0xFF, true},
+        {0, 4, false},         {3, 4, false},         {4, 4, true},         {5, 5, true},
+        {32767, 32767, true},  {32768, 32768, true},  {65535, 65535, true}, {5, 4, false},
+        {32768, 32767, false}, {65535, 65534, false}, {65535, 70000, true},
     };
     for (const auto &c : cas) {
-        const std::size_t taille = c.fort * 256u + c.faible;
-        const auto octets = fichierBrut(c.fort, c.faible, taille >= 4 ? taille - 4 : 0);
-        const auto lecture = lireTI(octets);
-        EXPECT_EQ(lecture.ok(), c.accepte) << taille;
+        SCOPED_TRACE(std::to_string(c.taille) + " / " + std::to_string(c.donnees));
+        const auto lecture = lireTI(fichierBrut(c.taille, c.donnees));
+        EXPECT_EQ(lecture.ok(), c.accepte) << lecture.erreur;
         if (c.accepte) {
-            EXPECT_EQ(lecture.contenu.texte.size(), taille > 4 ? taille - 5 : 0);
+            // The text less its first line-type byte.
+            EXPECT_EQ(lecture.contenu.texte.size(), c.taille > 4 ? c.taille - 5 : 0);
         } else {
             EXPECT_FALSE(lecture.erreur.empty());
+            EXPECT_TRUE(lecture.contenu.texte.empty());
         }
     }
 }
 
-TEST(LireTI, LargestSizeIsRefusedWhenTheTextIsShort) {
-    EXPECT_FALSE(lireTI(fichierBrut(0x7F, 0xFF, 32762)).ok());
-    EXPECT_TRUE(lireTI(fichierBrut(0x7F, 0xFF, 32763)).ok());
-}
-
-TEST(LireTI, WrittenFileTooLargeForTheReaderIsRefused) {
-    // The writer goes up to 65,531 text bytes; the reader stops at 32,763.
-    const auto octets = ecrit(TypeFichier::TI89, {"main", "untitled", std::string(32763, 'a')});
-    EXPECT_FALSE(lireTI(octets).ok());
-    EXPECT_TRUE(
-        lireTI(ecrit(TypeFichier::TI89, {"main", "untitled", std::string(32762, 'a')})).ok());
+TEST(LireTI, TheLargestTextWrittenReadsBack) {
+    // 65,531 calculator bytes, the size field 65,535, bookmarks included.
+    std::string texte;
+    while (tailleCalculatrice(texte) + 14 <= MaxTexteEcrit)
+        texte += "ligne\r\n\fsig\r\n";
+    texte.append(MaxTexteEcrit - tailleCalculatrice(texte), 'x');
+    ASSERT_EQ(tailleCalculatrice(texte), MaxTexteEcrit);
+    const auto octets = ecrit(TypeFichier::TI89, {"main", "long", texte});
+    const auto lecture = lireTI(octets);
+    ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+    EXPECT_EQ(lecture.contenu.texte, texte);
 }
 
 TEST(LireTI, TruncatedFilesAreRefusedAtEveryShortLength) {
     const auto entier = ecrit(TypeFichier::TI89, {"main", "untitled", "A\r\nB"});
-    const std::size_t finTexte = PosTexte + 5; // the end bytes are not needed
+    // The variable's data, up to its 0xE0 byte, must be there; the checksum
+    // need not.
+    const std::size_t finDonnees = entier.size() - 2;
     for (std::size_t n = 0; n < entier.size(); ++n) {
         const auto lecture = lireTI(std::string_view(entier).substr(0, n));
         EXPECT_FALSE(checksumValide(std::string_view(entier).substr(0, n))) << n;
-        if (n < finTexte) {
+        if (n < finDonnees) {
             EXPECT_FALSE(lecture.ok()) << n;
             EXPECT_FALSE(lecture.erreur.empty()) << n;
         } else {
@@ -197,15 +203,62 @@ TEST(LireTI, TruncatedFilesAreRefusedAtEveryShortLength) {
     }
 }
 
-TEST(LireTI, ChecksNeitherSignatureNorChecksum) {
+TEST(LireTI, OnlyATextVariableIsRead) {
+    const auto texte = ecrit(TypeFichier::TI89, {"main", "untitled", "A"});
+    auto change = [&](std::size_t pos, std::string_view octets) {
+        std::string s = texte;
+        s.replace(pos, octets.size(), octets);
+        return s;
+    };
+    // The head of a TI-92 backup: one entry of type 0x1D, whose data run far
+    // beyond what the reader looks at.
+    std::string sauvegarde = hex("2A 2A 54 49 39 32 2A 2A  01 00") + "1.12" + std::string(4, '\0') +
+                             std::string(40, '\0') + hex("01 00  52 00 00 00") + "backup" +
+                             std::string(2, '\0') +
+                             hex("1D 00 00 00  00 E4 00 00  A5 5A  00 00 00 00  E3 F8");
+    sauvegarde.resize(2000, '\x55');
+    const struct {
+        const char *nom;
+        std::string octets;
+    } cas[] = {
+        {"chaine (type 0x0C)", change(PosTypeVariable, "\x0C")},
+        {"deux variables", change(PosNbVariables, hex("02 00"))},
+        {"aucune variable", change(PosNbVariables, hex("00 00"))},
+        {"257 variables", change(PosNbVariables, hex("01 01"))},
+        {"sauvegarde", sauvegarde},
+    };
+    for (const auto &c : cas) {
+        const auto lecture = lireTI(c.octets);
+        EXPECT_FALSE(lecture.ok()) << c.nom;
+        EXPECT_EQ(lecture.erreur, PasUnTexte) << c.nom;
+        EXPECT_EQ(verifierVariableTexte(c.octets), PasUnTexte) << c.nom;
+    }
+    EXPECT_EQ(verifierVariableTexte(texte), "");
+}
+
+TEST(LireTI, ChecksNeitherSignatureMarksLengthFieldNorChecksum) {
     auto octets = ecrit(TypeFichier::TI89, {"main", "untitled", "A"});
     octets.replace(0, 8, "nothing!");
-    octets[PosTypeVariable] = 0x01;
+    octets.replace(PosLongueurFichier, 4, hex("FF FF 00 00"));
+    octets.replace(PosMarque, 2, "zz");
     octets.back() ^= 0x55;
     EXPECT_FALSE(checksumValide(octets));
     const auto lecture = lireTI(octets);
-    ASSERT_TRUE(lecture.ok());
+    ASSERT_TRUE(lecture.ok()) << lecture.erreur;
     EXPECT_EQ(lecture.contenu.texte, "A");
+}
+
+TEST(LireTI, CodeZeroIsLeftOutAndCounted) {
+    // " A" 0 "B" CR 0 "C" 0 CR " " 0: the 0 after a CR is a line-type byte.
+    const std::string calc = std::string(" A\0B\r\0C\0\r \0", 11);
+    std::string octets = ecrit(TypeFichier::TI92, {"main", "untitled", ""});
+    octets.replace(PosTexte, 1, calc);
+    octets[PosTailleVariable + 1] = static_cast<char>(calc.size() + 4);
+    const auto lecture = lireTI(octets);
+    ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+    EXPECT_EQ(lecture.contenu.texte, "AB\r\nC\r\n");
+    EXPECT_EQ(lecture.zerosOtes, 3u);
+    EXPECT_EQ(lireTI(ecrit(TypeFichier::TI92, {"main", "untitled", "AB"})).zerosOtes, 0u);
 }
 
 TEST(ChecksumValide, DetectsAChangedByte) {

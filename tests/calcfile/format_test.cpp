@@ -30,7 +30,10 @@ TEST(Conversion, EditorTextToCalculatorTextAndBack) {
         SCOPED_TRACE(cas.editeur);
         EXPECT_EQ(versCalculatrice(cas.editeur), cas.calculatrice);
         EXPECT_EQ(versEditeur(cas.calculatrice), cas.editeur);
+        EXPECT_EQ(tailleCalculatrice(cas.editeur), cas.calculatrice.size());
     }
+    for (const std::string_view editeur : {"A\nB", "A\n\fB", "\n\f", "\f\n\n\f", "\n"})
+        EXPECT_EQ(tailleCalculatrice(editeur), versCalculatrice(editeur).size()) << editeur;
 }
 
 TEST(Conversion, UnpairedLineEndsFollowTheLineTypeRule) {

@@ -118,14 +118,62 @@ TEST_F(Calctext, InvalidNamesAreRefusedWithTheEditorsComplaintAndNoOutput) {
     }
 }
 
-TEST_F(Calctext, PackKeepsThePlainTextLimitOfTheEditor) {
-    // 32,000 characters counted with the CR LF added after the last line.
-    poser("juste.txt", std::string(31998, 'a'));
-    poser("trop.txt", std::string(31999, 'a'));
-    EXPECT_EQ(lancer({"pack", chemin("juste.txt"), chemin("juste.9xt")}), calctext::Succes);
+TEST_F(Calctext, PackTakesEveryTextThatFitsACalculatorFile) {
+    // A line of n characters takes n + 3 calculator bytes: 65,531 at most.
+    poser("juste.txt", std::string(65528, 'a'));
+    poser("trop.txt", std::string(65529, 'a'));
+    EXPECT_EQ(lancer({"pack", chemin("juste.txt"), chemin("juste.9xt")}), calctext::Succes)
+        << erreurs.str();
     EXPECT_EQ(lancer({"pack", chemin("trop.txt"), chemin("trop.9xt")}), calctext::Refus);
     EXPECT_NE(erreurs.str().find("Fichier trop volumineux."), std::string::npos);
     seulement({"juste.txt", "trop.txt", "juste.9xt"});
+    // The largest file packed unpacks and describes itself.
+    ASSERT_EQ(lancer({"unpack", chemin("juste.9xt"), chemin("retour.txt")}), calctext::Succes)
+        << erreurs.str();
+    EXPECT_EQ(lire("retour.txt"), std::string(65528, 'a') + "\r\n");
+    ASSERT_EQ(lancer({"info", chemin("juste.9xt")}), calctext::Succes);
+    EXPECT_NE(sortie.str().find("65 530 caractères, 65 531 octets"), std::string::npos)
+        << sortie.str();
+}
+
+TEST_F(Calctext, AUtf8TextPacksToCalculatorCodesAndUnpacksBackWithCrLf) {
+    poser("cours.txt", "Théorème de Pythagore\na² + b² = c²");
+    ASSERT_EQ(lancer({"pack", chemin("cours.txt"), chemin("cours.89t")}), calctext::Succes)
+        << erreurs.str();
+    const std::string octets = lire("cours.89t");
+    // The calculator text: one code a character, a CR and a line-type byte
+    // for the line break.
+    EXPECT_EQ(octets.substr(calcfile::PosTexte, octets.size() - calcfile::TailleHorsTexte),
+              " Th\xE9or\xE8me de Pythagore\r a\xB2 + b\xB2 = c\xB2\r ");
+    ASSERT_EQ(lancer({"unpack", chemin("cours.89t"), chemin("retour.txt")}), calctext::Succes)
+        << erreurs.str();
+    EXPECT_EQ(lire("retour.txt"), "Théorème de Pythagore\r\na² + b² = c²\r\n");
+    ASSERT_EQ(lancer({"unpack", "--bytes", chemin("cours.89t"), chemin("octets.txt")}),
+              calctext::Succes);
+    EXPECT_EQ(lire("octets.txt"), "Th\xE9or\xE8me de Pythagore\r\na\xB2 + b\xB2 = c\xB2\r\n");
+    // --bytes on pack takes the UTF-8 sequences as two codes each.
+    ASSERT_EQ(lancer({"pack", "--bytes", chemin("cours.txt"), chemin("brut.89t")}),
+              calctext::Succes);
+    EXPECT_EQ(calcfile::lireTI(lire("brut.89t")).contenu.texte,
+              "Th\xC3\xA9or\xC3\xA8me de Pythagore\r\na\xC2\xB2 + b\xC2\xB2 = c\xC2\xB2\r\n");
+}
+
+TEST_F(Calctext, PackRefusesACharacterThatNoCodeShows) {
+    poser("prix.txt", "Prix\n3 € le kilo\n");
+    EXPECT_EQ(lancer({"pack", chemin("prix.txt"), chemin("prix.89t")}), calctext::Refus);
+    EXPECT_EQ(erreurs.str(), "calctext : Caractère absent de la calculatrice à la ligne 2 : « € » "
+                             "(U+20AC). (" +
+                                 chemin("prix.txt") + ")\n");
+    seulement({"prix.txt"});
+}
+
+TEST_F(Calctext, CodeZeroIsLeftOutAndSaid) {
+    using namespace std::string_literals;
+    poser("utf16.txt", "A\0B\0\r\0\n\0"s);
+    ASSERT_EQ(lancer({"pack", chemin("utf16.txt"), chemin("z.89t")}), calctext::Succes);
+    EXPECT_EQ(erreurs.str(),
+              "calctext : 4 caractères de code 0 laissés de côté (" + chemin("utf16.txt") + ")\n");
+    EXPECT_EQ(calcfile::lireTI(lire("z.89t")).contenu.texte, "AB\r\n");
 }
 
 TEST_F(Calctext, ARefusalNeverHarmsAnExistingOutput) {
@@ -142,20 +190,66 @@ TEST_F(Calctext, UnpackGivesThePackedTextBack) {
     for (int code = 128; code < 256; ++code)
         texte += static_cast<char>(code);
     texte += "\r\n";
-    poser("source.txt", texte);
+    poser("source.txt", texte); // not UTF-8: read byte for byte
     ASSERT_EQ(lancer({"pack", chemin("source.txt"), chemin("v.92t")}), calctext::Succes);
-    ASSERT_EQ(lancer({"unpack", chemin("v.92t"), chemin("retour.txt")}), calctext::Succes)
+    ASSERT_EQ(lancer({"unpack", "--bytes", chemin("v.92t"), chemin("octets.txt")}),
+              calctext::Succes)
         << erreurs.str();
-    EXPECT_EQ(lire("retour.txt"), texte);
+    EXPECT_EQ(lire("octets.txt"), texte);
+    // The UTF-8 form packs back to the same codes.
+    ASSERT_EQ(lancer({"unpack", chemin("v.92t"), chemin("utf8.txt")}), calctext::Succes);
+    EXPECT_TRUE(lire("utf8.txt").starts_with("␌Chapitre #Uun#U\r\n&Ctexte\r\n\r\nαβΓγ"));
+    ASSERT_EQ(lancer({"pack", chemin("utf8.txt"), chemin("w.92t")}), calctext::Succes);
+    EXPECT_EQ(lire("w.92t"), lire("v.92t"));
 }
 
 TEST_F(Calctext, UnpackRefusesFilesThatAreNoCalculatorText) {
     poser("notes.txt", "juste du texte");
     poser("court.89t", "**TI89**");
-    EXPECT_EQ(lancer({"unpack", chemin("notes.txt"), chemin("sortie.txt")}), calctext::Refus);
-    EXPECT_EQ(lancer({"unpack", chemin("court.89t"), chemin("sortie.txt")}), calctext::Refus);
-    EXPECT_EQ(lancer({"unpack", chemin("absent.89t"), chemin("sortie.txt")}), calctext::Refus);
-    seulement({"notes.txt", "court.89t"});
+    // The head of a TI-92 backup: one entry, of type 0x1D.
+    std::string sauvegarde = std::string("**TI92**\x01\0"
+                                         "1.12",
+                                         14);
+    sauvegarde.resize(58, '\0');
+    sauvegarde += std::string("\x01\0\x52\0\0\0backup\0\0\x1D\0\0\0", 18);
+    sauvegarde.resize(3000, 'x');
+    poser("sauvegarde.92b", sauvegarde);
+    for (const char *nom : {"notes.txt", "court.89t", "absent.89t", "sauvegarde.92b"}) {
+        EXPECT_EQ(lancer({"unpack", chemin(nom), chemin("sortie.txt")}), calctext::Refus) << nom;
+        EXPECT_EQ(lancer({"info", chemin(nom)}), calctext::Refus) << nom;
+    }
+    EXPECT_EQ(erreurs.str(), "calctext : Ce fichier de calculatrice ne contient pas un texte. (" +
+                                 chemin("sauvegarde.92b") + ")\n");
+    seulement({"notes.txt", "court.89t", "sauvegarde.92b"});
+}
+
+TEST_F(Calctext, AFileOfFortyThousandTextBytesMadeByHandUnpacks) {
+    std::string texte = " ";
+    while (texte.size() < 40000)
+        texte += "Ligne de texte\r ";
+    texte.resize(40000);
+    texte.back() = '.';
+    const std::size_t taille = texte.size() + 4;
+    std::string octets = calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "grand", ""})
+                             .octets.substr(0, calcfile::PosTexte);
+    octets[calcfile::PosTailleVariable] = static_cast<char>(taille >> 8);
+    octets[calcfile::PosTailleVariable + 1] = static_cast<char>(taille & 0xFF);
+    octets += texte + std::string("\0\xE0", 2) + "\x01\x02";
+    poser("grand.89t", octets);
+    ASSERT_EQ(lancer({"unpack", chemin("grand.89t"), chemin("grand.txt")}), calctext::Succes)
+        << erreurs.str();
+    EXPECT_EQ(lire("grand.txt"), calcfile::versEditeur(texte));
+    ASSERT_EQ(lancer({"info", chemin("grand.89t")}), calctext::Succes);
+    EXPECT_NE(sortie.str().find("40 000 octets sur la calculatrice"), std::string::npos)
+        << sortie.str();
+}
+
+TEST_F(Calctext, HelpNamesEveryOption) {
+    EXPECT_EQ(lancer({"--help"}), calctext::Succes);
+    for (const char *mot :
+         {"pack", "unpack", "info", "--bytes", "--folder", "--name", "UTF-8", "65 531"})
+        EXPECT_NE(sortie.str().find(mot), std::string::npos) << mot;
+    EXPECT_EQ(erreurs.str(), "");
 }
 
 TEST_F(Calctext, InfoDescribesTheFile) {
@@ -189,6 +283,8 @@ TEST_F(Calctext, UsageErrors) {
         {"pack", "--couleur", "x", chemin("t.txt"), chemin("t.89t")},
         {"pack", "--name", "a", "--name", "b", chemin("t.txt"), chemin("t.89t")},
         {"unpack", chemin("t.txt")},
+        {"unpack", "--folder", "x", chemin("t.txt"), chemin("u.txt")},
+        {"pack", "--bytes", "--bytes", chemin("t.txt"), chemin("t.89t")},
         {"info"},
     };
     for (const auto &appel : appels) {

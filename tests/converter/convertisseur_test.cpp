@@ -144,6 +144,42 @@ TEST_P(ConversionSurDisque, SourceLargerThanAnyTextFileIsRefused) {
     EXPECT_FALSE(QFile::exists(cible));
 }
 
+// Only a text variable is converted; anything else is refused with the
+// editor's reason and opening message, before any question.
+TEST_P(ConversionSurDisque, SourceThatHoldsNoTextVariableIsRefused) {
+    const std::string texte = sourceTI92Plus("A");
+    auto change = [&](std::size_t pos, std::string_view octets) {
+        std::string s = texte;
+        s.replace(pos, octets.size(), octets);
+        return s;
+    };
+    std::string sauvegarde =
+        texte.substr(0, 58) + std::string("\x01\0\x52\0\0\0backup\0\0\x1D", 15);
+    sauvegarde.resize(57000, 'x');
+    const struct {
+        const char *nom;
+        std::string octets, raison;
+    } cas[] = {
+        {"chaine", change(calcfile::PosTypeVariable, "\x0C"), std::string(calcfile::PasUnTexte)},
+        {"groupe", change(calcfile::PosNbVariables, "\x02"), std::string(calcfile::PasUnTexte)},
+        {"sauvegarde", sauvegarde, std::string(calcfile::PasUnTexte)},
+        {"tronque", change(calcfile::PosTailleVariable, "\x01"),
+         "Fichier tronqué : variable de 262 octets annoncée, 8 présents."},
+    };
+    ecrireFichier(cible, "ancien");
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        dialogues.boites.clear();
+        ecrireFichier(source, c.octets);
+        EXPECT_EQ(convertir(source, cible), Resultat::Echec);
+        EXPECT_EQ(dialogues.textes(Genre::Message),
+                  QStringList(QString::fromStdString(c.raison) +
+                              "\nErreur lors de l'ouverture du fichier : " + source));
+        EXPECT_TRUE(dialogues.textes(Genre::Question).isEmpty());
+        EXPECT_EQ(lireFichier(cible), "ancien");
+    }
+}
+
 // A source that is no regular file is refused before it is read: a named pipe
 // would wait for a writer for ever, a device such as /dev/zero never ends.
 // /dev/null goes first so that, were the check missing, the test stops there

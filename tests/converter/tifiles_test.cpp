@@ -7,11 +7,7 @@
 
 #include "dialoguesscript.h"
 #include "fichiers.h"
-
-// ticonv.h, included by tifiles.h, uses the C keyword.
-#define restrict __restrict
-#include <tifiles.h>
-#undef restrict
+#include "tests/interop/autresfichiers.h"
 
 #include <QTemporaryDir>
 
@@ -68,6 +64,37 @@ TEST_F(TiFiles, ReadsBothDirectionsWithAMatchingChecksum) {
 
     ASSERT_EQ(convertisseur.convertirTI92(v200, retour), Resultat::Converti);
     EXPECT_EQ(lireAvecTifiles(retour, CALC_TI92P), std::string(31, ' '));
+}
+
+// Files that the library writes and that hold no single text variable are
+// refused, in both directions, and no target appears.
+TEST_F(TiFiles, RefusesFilesThatHoldNoSingleText) {
+    const struct {
+        const char *nom;
+        bool (*ecrire)(const std::string &);
+    } cas[] = {
+        {"chaine.89s", interop::ecrireChaine},
+        {"groupe.89g", interop::ecrireGroupe},
+        {"sauvegarde.92b",
+         [](const std::string &chemin) { return interop::ecrireSauvegarde(chemin, 57000); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString source = dossier.filePath(c.nom);
+        ASSERT_TRUE(c.ecrire(source.toStdString()));
+        const QString attendu = "Ce fichier de calculatrice ne contient pas un texte.\n"
+                                "Erreur lors de l'ouverture du fichier : " +
+                                source;
+        for (const bool versV200 : {true, false}) {
+            dialogues.boites.clear();
+            const QString cible = dossier.filePath("cible");
+            const Resultat resultat = versV200 ? convertisseur.convertirV200(source, cible)
+                                               : convertisseur.convertirTI92(source, cible);
+            EXPECT_EQ(resultat, Resultat::Echec);
+            EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Message), QStringList(attendu));
+            EXPECT_FALSE(QFile::exists(cible));
+        }
+    }
 }
 
 } // namespace

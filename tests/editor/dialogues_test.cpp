@@ -4,14 +4,19 @@
 #include "dialoguesscript.h"
 
 #include "editor/dialoguesqt.h"
+#include "editor/formatfrancais.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -201,6 +206,41 @@ TEST(DialoguesQt, OpenDialogGivesAnExistingFileAndItsFilter) {
         boite->reject();
     });
     EXPECT_TRUE(dialogues.ouvrirFichier(dossier.filePath("parti"), filtres, 0).chemin.isEmpty());
+}
+
+TEST(DialoguesQt, FileDialogsShowSizesAndDatesInFrench) {
+    const QLocale avant;
+    localeFrancaise();
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("cours.89T");
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    ASSERT_EQ(fichier.write(QByteArray(26, 'x')), 26);
+    ASSERT_TRUE(fichier.flush()); // before the date, which a later write would change
+    ASSERT_TRUE(fichier.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)),
+                                    QFileDevice::FileModificationTime));
+    fichier.close();
+    DialoguesQt dialogues;
+    QStringList vu;
+    quand<QFileDialog>([&](QFileDialog *boite) {
+        QAbstractProxyModel *proxy = boite->proxyModel();
+        ASSERT_NE(proxy, nullptr);
+        auto *fichiers = qobject_cast<QFileSystemModel *>(proxy->sourceModel());
+        ASSERT_NE(fichiers, nullptr);
+        QModelIndex index;
+        for (int essai = 0; essai < 200 && !index.isValid(); ++essai) {
+            QTest::qWait(10);
+            const QModelIndex source = fichiers->index(chemin);
+            if (source.isValid() && fichiers->size(source) > 0)
+                index = proxy->mapFromSource(source);
+        }
+        vu = {proxy->data(index.siblingAtColumn(1)).toString(),
+              proxy->data(index.siblingAtColumn(3)).toString()};
+        boite->reject();
+    });
+    dialogues.ouvrirFichier(dossier.path(), {"Tous les fichiers (*)"}, 0);
+    EXPECT_EQ(vu, QStringList({"26 octets", "05/03/2026 14:07"}));
+    QLocale::setDefault(avant);
 }
 
 TEST(DialoguesQt, DefaultExtensionIsTheFiltersOnlyOne) {

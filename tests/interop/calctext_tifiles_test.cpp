@@ -2,14 +2,11 @@
 // libtifiles with a matching checksum, and unpack gives the text back
 // wherever the line conversions promise it.
 
+#include "autresfichiers.h"
 #include "calcfile/codec.h"
+#include "calcfile/textebrut.h"
 #include "tools/calctext/commandes.h"
 #include "tools/calctext/fichiers.h"
-
-// ticonv.h, included by tifiles.h, uses the C keyword.
-#define restrict __restrict
-#include <tifiles.h>
-#undef restrict
 
 #include <gtest/gtest.h>
 
@@ -67,10 +64,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dossier); }
 
-    int calctext(std::vector<std::string> arguments) {
+    int calctext(std::vector<std::string> arguments, const std::string &erreurAttendue = "") {
         std::ostringstream sortie, erreurs;
         int code = calctext::executer(arguments, sortie, erreurs);
-        EXPECT_EQ(erreurs.str(), "");
+        EXPECT_EQ(erreurs.str(), erreurAttendue);
         return code;
     }
 
@@ -105,11 +102,43 @@ TEST_F(CalctextTifiles, PackedFilesAreAcceptedAndUnpackedBack) {
 
         // What the editor reads from the plain text is what comes back, as
         // long as its line ends all come in CR LF pairs.
-        const std::string lu = calcfile::lireTexte(texte).texte;
-        ASSERT_EQ(calctext({"unpack", fichier, retour}), 0);
+        const std::string lu = calcfile::lireTexteBrut(texte).texte;
+        ASSERT_EQ(calctext({"unpack", "--bytes", fichier, retour}), 0);
         if (apparie) {
             EXPECT_EQ(calctext::lireFichier(retour).value_or(""), lu);
         }
+    }
+}
+
+TEST_F(CalctextTifiles, FilesThatHoldNoSingleTextAreRefused) {
+    const struct {
+        const char *nom;
+        bool (*ecrire)(const std::string &);
+    } cas[] = {
+        {"chaine.89s", interop::ecrireChaine},
+        {"groupe.89g", interop::ecrireGroupe},
+        {"sauvegarde.92b",
+         [](const std::string &chemin) { return interop::ecrireSauvegarde(chemin); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string chemin = (dossier / c.nom).string();
+        ASSERT_TRUE(c.ecrire(chemin));
+        const std::string octets = calctext::lireFichier(chemin).value_or("");
+        ASSERT_GE(octets.size(), calcfile::TailleHorsTexte);
+        EXPECT_EQ(calcfile::lireTI(octets).erreur, calcfile::PasUnTexte);
+
+        const std::string raison =
+            "calctext : " + std::string(calcfile::PasUnTexte) + " (" + chemin + ")\n";
+        // Named by its extension as a text file, or typed by its signature.
+        const std::string commeTexte = (dossier / "texte.89t").string();
+        fs::copy_file(chemin, commeTexte, fs::copy_options::overwrite_existing);
+        const std::string raisonTexte =
+            "calctext : " + std::string(calcfile::PasUnTexte) + " (" + commeTexte + ")\n";
+        EXPECT_EQ(calctext({"unpack", chemin, (dossier / "x.txt").string()}, raison), 1);
+        EXPECT_EQ(calctext({"info", chemin}, raison), 1);
+        EXPECT_EQ(calctext({"unpack", commeTexte, (dossier / "x.txt").string()}, raisonTexte), 1);
+        EXPECT_FALSE(fs::exists(dossier / "x.txt"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "calcfile/codec.h"
 #include "calcfile/names.h"
+#include "calcfile/textebrut.h"
 #include "charset/display.h"
 #include "fichiers.h"
 #include "markup/scan.h"
@@ -22,17 +23,40 @@ namespace {
 using calcfile::TypeFichier;
 
 constexpr std::string_view TexteUsage =
-    "usage : calctext pack [--folder DOSSIER] [--name VARIABLE] ENTRÉE SORTIE\n"
-    "        calctext unpack ENTRÉE SORTIE\n"
+    "usage : calctext pack [--bytes] [--folder DOSSIER] [--name VARIABLE] ENTRÉE SORTIE\n"
+    "        calctext unpack [--bytes] ENTRÉE SORTIE\n"
     "        calctext info FICHIER\n"
-    "        calctext apercu [--modele 89|92] [--echelle N] ENTRÉE SORTIE.png\n";
+    "        calctext apercu [--modele 89|92] [--echelle N] ENTRÉE SORTIE.png\n"
+    "        calctext --help\n";
+
+constexpr std::string_view TexteAide =
+    "\n"
+    "pack    lit le texte brut ENTRÉE et écrit SORTIE, fichier texte de calculatrice du\n"
+    "        modèle que donne son extension : .89t (TI-89), .9xt (TI-92 Plus), .92t (TI-92).\n"
+    "        Un fichier UTF-8 valide qui contient un caractère non ASCII ou commence par\n"
+    "        une marque d'ordre est lu en UTF-8 ; tout autre fichier, octet par octet.\n"
+    "        Les lignes finissent par CR LF, CR ou LF. Dossier main et variable untitled\n"
+    "        par défaut.\n"
+    "unpack  écrit le texte du fichier de calculatrice ENTRÉE dans le texte brut SORTIE,\n"
+    "        en UTF-8, lignes finies par CR LF.\n"
+    "info    décrit un fichier de calculatrice.\n"
+    "apercu  dessine le texte d'ENTRÉE (fichier de calculatrice ou texte brut) comme\n"
+    "        l'écran de la calculatrice (--modele 89 ou 92, --echelle 1 à 4).\n"
+    "\n"
+    "--bytes          texte brut octet par octet (un octet par code de la calculatrice),\n"
+    "                 sans décodage ni encodage UTF-8\n"
+    "--folder DOSSIER nom du dossier sur la calculatrice (1 à 8 caractères)\n"
+    "--name VARIABLE  nom de la variable sur la calculatrice (1 à 8 caractères)\n"
+    "\n"
+    "Un texte tient dans un fichier de calculatrice s'il y fait au plus 65 531 octets.\n"
+    "Code de sortie : 0 fait, 1 entrée refusée (aucun fichier écrit), 2 erreur d'usage.\n";
 
 // Enough of an input file for either reader: a calculator file's header, its
-// largest readable text, end bytes and checksum; for plain text one byte more
-// than the largest text, since the text read is never shorter than the file.
-// Reading no further keeps a huge input from exhausting memory.
+// largest text, end bytes and checksum; for plain text one byte more than the
+// longest file read, so that a longer one is seen to be too large. Reading no
+// further keeps a huge input from exhausting memory.
 constexpr std::size_t LongueurLue =
-    std::max(calcfile::TailleHorsTexte + calcfile::MaxTailleLue, calcfile::MaxCaracteresTexte + 1);
+    std::max(calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexte + 1);
 
 std::string_view nomModele(TypeFichier type) {
     switch (type) {
@@ -96,35 +120,63 @@ int ecrire(const std::string &chemin, std::string_view octets, const Refuse &ref
     return Succes;
 }
 
-int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
+struct Options {
     std::string dossier{calcfile::DossierParDefaut};
     std::string variable{calcfile::VariableParDefaut};
+    bool octets = false;
     std::vector<std::string> fichiers;
+};
+
+// The options and files of pack (`avecNoms`) or unpack; "" or the reason of
+// a usage error.
+std::string lireOptions(const std::vector<std::string> &args, bool avecNoms, Options &options) {
     bool dossierDonne = false, variableDonnee = false, finOptions = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string &a = args[i];
         if (finOptions) {
-            fichiers.push_back(a);
+            options.fichiers.push_back(a);
         } else if (a == "--") {
             finOptions = true;
-        } else if (a == "--folder" || a == "--name") {
+        } else if (a == "--bytes") {
+            if (options.octets)
+                return "l'option " + a + " est donnée deux fois";
+            options.octets = true;
+        } else if (avecNoms && (a == "--folder" || a == "--name")) {
             if (i + 1 >= args.size())
-                return usage(erreurs, "l'option " + a + " attend une valeur");
+                return "l'option " + a + " attend une valeur";
             bool &dejaDonne = a == "--folder" ? dossierDonne : variableDonnee;
             if (dejaDonne)
-                return usage(erreurs, "l'option " + a + " est donnée deux fois");
+                return "l'option " + a + " est donnée deux fois";
             dejaDonne = true;
-            (a == "--folder" ? dossier : variable) = args[++i];
+            (a == "--folder" ? options.dossier : options.variable) = args[++i];
         } else if (a.size() > 1 && a.starts_with("-")) {
-            return usage(erreurs, "option inconnue : " + a);
+            return "option inconnue : " + a;
         } else {
-            fichiers.push_back(a);
+            options.fichiers.push_back(a);
         }
     }
-    if (fichiers.size() != 2)
-        return usage(erreurs, "pack attend un fichier d'entrée et un fichier de sortie");
-    const std::string &entree = fichiers[0];
-    const std::string &sortie = fichiers[1];
+    if (options.fichiers.size() != 2)
+        return args[0] + " attend un fichier d'entrée et un fichier de sortie";
+    return {};
+}
+
+// Code 0 ends a text on the calculator: what the readers left out is said,
+// though the command goes on.
+void signalerZeros(std::ostream &erreurs, std::size_t zeros, const std::string &chemin) {
+    if (zeros > 0) {
+        erreurs << "calctext : " << calcfile::nombre(zeros)
+                << (zeros > 1 ? " caractères de code 0 laissés de côté ("
+                              : " caractère de code 0 laissé de côté (")
+                << chemin << ")\n";
+    }
+}
+
+int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
+    Options options;
+    if (std::string raison = lireOptions(args, true, options); !raison.empty())
+        return usage(erreurs, raison);
+    const std::string &entree = options.fichiers[0];
+    const std::string &sortie = options.fichiers[1];
     TypeFichier type = calcfile::typeParExtension(sortie);
     if (!estCalculatrice(type))
         return usage(erreurs, "le fichier de sortie doit finir par .89t, .9xt ou .92t : " + sortie);
@@ -132,20 +184,21 @@ int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
     const Refuse refuser{erreurs};
     std::string plainte;
     std::optional<std::string> codesDossier =
-        nomCalculatrice(dossier, " du nom de répertoire n'est pas correct.", plainte);
+        nomCalculatrice(options.dossier, " du nom de répertoire n'est pas correct.", plainte);
     if (!codesDossier)
         return refuser(plainte);
     std::optional<std::string> codesVariable =
-        nomCalculatrice(variable, " du nom de fichier n'est pas correct.", plainte);
+        nomCalculatrice(options.variable, " du nom de fichier n'est pas correct.", plainte);
     if (!codesVariable)
         return refuser(plainte);
 
     std::optional<std::string> octets = lireFichier(entree, LongueurLue);
     if (!octets)
         return refuser("Erreur lors de l'ouverture du fichier : " + entree);
-    calcfile::LectureTexte texte = calcfile::lireTexte(*octets);
-    if (texte.tropVolumineux)
-        return refuser("Fichier trop volumineux. (" + entree + ")");
+    calcfile::LectureTexteBrut texte = calcfile::lireTexteBrut(*octets, options.octets);
+    if (!texte.ok())
+        return refuser(texte.erreur + " (" + entree + ")");
+    signalerZeros(erreurs, texte.zerosOtes, entree);
 
     calcfile::Ecriture fichier =
         calcfile::ecrireTI(type, {*codesDossier, *codesVariable, std::move(texte.texte)});
@@ -157,6 +210,7 @@ int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
 struct FichierLu {
     TypeFichier type;
     bool checksumOk;
+    std::size_t zerosOtes;
     calcfile::VariableTexte contenu;
 };
 
@@ -178,18 +232,23 @@ std::optional<FichierLu> lireCalculatrice(const std::string &chemin, std::string
         raison = lecture.erreur + " (" + chemin + ")";
         return std::nullopt;
     }
-    return FichierLu{type, calcfile::checksumValide(*octets), std::move(lecture.contenu)};
+    return FichierLu{type, calcfile::checksumValide(*octets), lecture.zerosOtes,
+                     std::move(lecture.contenu)};
 }
 
 int unpack(const std::vector<std::string> &args, std::ostream &erreurs) {
-    if (args.size() != 3)
-        return usage(erreurs, "unpack attend un fichier d'entrée et un fichier de sortie");
+    Options options;
+    if (std::string raison = lireOptions(args, false, options); !raison.empty())
+        return usage(erreurs, raison);
     const Refuse refuser{erreurs};
     std::string raison;
-    std::optional<FichierLu> lu = lireCalculatrice(args[1], raison);
+    std::optional<FichierLu> lu = lireCalculatrice(options.fichiers[0], raison);
     if (!lu)
         return refuser(raison);
-    return ecrire(args[2], lu->contenu.texte, refuser);
+    signalerZeros(erreurs, lu->zerosOtes, options.fichiers[0]);
+    const auto forme = options.octets ? calcfile::FormeTexte::Octets : calcfile::FormeTexte::Utf8;
+    return ecrire(options.fichiers[1], calcfile::ecrireTexteBrut(lu->contenu.texte, forme),
+                  refuser);
 }
 
 int info(const std::vector<std::string> &args, std::ostream &sortie, std::ostream &erreurs) {
@@ -203,9 +262,12 @@ int info(const std::vector<std::string> &args, std::ostream &sortie, std::ostrea
     sortie << "Modèle : " << nomModele(lu->type) << '\n'
            << "Dossier : " << charset::versUtf8(contenu.dossier) << '\n'
            << "Variable : " << charset::versUtf8(contenu.variable) << '\n'
-           << "Longueur du texte : " << contenu.texte.size() << " caractères, "
-           << calcfile::versCalculatrice(contenu.texte).size() << " octets sur la calculatrice\n"
+           << "Longueur du texte : " << calcfile::nombre(contenu.texte.size()) << " caractères, "
+           << calcfile::nombre(calcfile::tailleCalculatrice(contenu.texte))
+           << " octets sur la calculatrice\n"
            << "Somme de contrôle : " << (lu->checksumOk ? "correcte" : "incorrecte") << '\n';
+    if (lu->zerosOtes > 0)
+        sortie << "Code 0 laissé de côté : " << calcfile::nombre(lu->zerosOtes) << " caractères\n";
     std::vector<markup::EntreeSignet> signets = markup::signets(contenu.texte);
     sortie << "Signets : " << signets.size() << '\n';
     for (const markup::EntreeSignet &signet : signets)
@@ -273,9 +335,9 @@ int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
         if (modele == 0)
             modele = type == TypeFichier::TI89 ? 89 : 92;
     } else {
-        calcfile::LectureTexte lecture = calcfile::lireTexte(*octets);
-        if (lecture.tropVolumineux)
-            return refuser("Fichier trop volumineux. (" + entree + ")");
+        calcfile::LectureTexteBrut lecture = calcfile::lireTexteBrut(*octets);
+        if (!lecture.ok())
+            return refuser(lecture.erreur + " (" + entree + ")");
         texte = std::move(lecture.texte);
     }
     std::string raison;
@@ -306,7 +368,7 @@ int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
     if (commande == "apercu")
         return apercu(arguments, erreurs);
     if (commande == "--help" || commande == "-h" || commande == "aide") {
-        sortie << TexteUsage;
+        sortie << TexteUsage << TexteAide;
         return Succes;
     }
     return usage(erreurs, "commande inconnue : " + commande);

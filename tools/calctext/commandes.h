@@ -2,10 +2,14 @@
 // calctext: packs plain texts into calculator text files and back, for
 // people who build their texts with scripts.
 //
-//   calctext pack [--folder F] [--name V] INPUT OUTPUT
-//   calctext unpack INPUT OUTPUT
+//   calctext pack [--bytes] [--folder F] [--name V] INPUT OUTPUT
+//   calctext unpack [--bytes] INPUT OUTPUT
 //   calctext info FILE
 //   calctext apercu [--modele 89|92] [--echelle N] INPUT OUTPUT.png
+//
+// Plain text is read and written as the editor does (UTF-8 when the file is
+// UTF-8, else byte for byte; unpack writes UTF-8); --bytes keeps to one byte
+// per calculator code.
 //
 // Exit status: 0 done, 1 input refused (one line on the error stream, no
 // output file), 2 usage error.

@@ -1,0 +1,142 @@
+#include "calcfile/textebrut.h"
+
+#include "charset/display.h"
+#include "charset/utf8.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace calcfile {
+
+namespace {
+
+constexpr char CR = 13;
+constexpr char LF = 10;
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+bool multiOctet(std::string_view octets) {
+    for (const char c : octets) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+// "U+1F600".
+std::string pointDeCode(char32_t c) {
+    char tampon[16];
+    std::snprintf(tampon, sizeof tampon, "U+%04X", static_cast<unsigned>(c));
+    return tampon;
+}
+
+// One line of a UTF-8 file as calculator codes; on a character that no code
+// shows, nothing and `refuse` holds it.
+std::optional<std::string> ligneUtf8(std::string_view ligne, char32_t &refuse) {
+    std::string codes;
+    codes.reserve(ligne.size());
+    std::size_t pos = 0;
+    while (pos < ligne.size()) {
+        const auto octet = static_cast<unsigned char>(ligne[pos]);
+        if (octet < 0x80) {
+            codes += static_cast<char>(octet); // ASCII, controls included, as itself
+            ++pos;
+            continue;
+        }
+        const char32_t c = charset::lireUtf8(ligne, pos).value_or(0xFFFD); // checked valid
+        const auto code = c <= 0xFFFF ? charset::depuisUnicode(static_cast<char16_t>(c))
+                                      : std::optional<unsigned char>{};
+        if (!code) {
+            refuse = c;
+            return std::nullopt;
+        }
+        codes += static_cast<char>(*code);
+    }
+    return codes;
+}
+
+} // namespace
+
+LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
+    LectureTexteBrut lecture;
+    auto tropGrand = [&] {
+        lecture.texte.clear();
+        lecture.tropVolumineux = true;
+        lecture.erreur = TropVolumineux;
+        return lecture;
+    };
+    if (octets.size() > MaxOctetsTexte)
+        return tropGrand();
+
+    // Zero bytes go first, so that a UTF-16 text of the ASCII range keeps its
+    // line ends whole.
+    std::string sansZeros(octets);
+    lecture.zerosOtes = std::erase(sansZeros, '\0');
+    std::string_view reste = sansZeros;
+
+    if (!octetParOctet && charset::estUtf8(reste)) {
+        if (reste.starts_with(Bom)) {
+            lecture.forme = FormeTexte::Utf8Bom;
+            reste.remove_prefix(Bom.size());
+        } else if (multiOctet(reste)) {
+            lecture.forme = FormeTexte::Utf8;
+        }
+    }
+
+    std::size_t numero = 1;
+    std::size_t debut = 0;
+    while (debut < reste.size()) {
+        const auto fin = std::min(reste.find_first_of("\r\n", debut), reste.size());
+        const std::string_view ligne = reste.substr(debut, fin - debut);
+        if (lecture.forme == FormeTexte::Octets) {
+            lecture.texte.append(ligne);
+        } else {
+            char32_t refuse = 0;
+            const std::optional<std::string> codes = ligneUtf8(ligne, refuse);
+            if (!codes) {
+                std::string caractere;
+                charset::ajouterUtf8(caractere, refuse);
+                lecture.texte.clear();
+                lecture.erreur = "Caractère absent de la calculatrice à la ligne " +
+                                 nombre(numero) + " : « " + caractere + " » (" +
+                                 pointDeCode(refuse) + ").";
+                return lecture;
+            }
+            // The display character of code 0 stands for it: left out too.
+            std::string ligneCodes = std::move(*codes);
+            lecture.zerosOtes += std::erase(ligneCodes, '\0');
+            lecture.texte += ligneCodes;
+        }
+        lecture.texte += "\r\n";
+        ++numero;
+        debut = fin + 1;
+        if (fin < reste.size() && reste[fin] == CR && debut < reste.size() && reste[debut] == LF)
+            ++debut;
+    }
+    if (!tientDansFichier(lecture.texte))
+        return tropGrand();
+    return lecture;
+}
+
+std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme) {
+    if (forme == FormeTexte::Octets)
+        return std::string(editeur);
+    std::string sortie;
+    sortie.reserve(editeur.size() + editeur.size() / 4 + Bom.size());
+    if (forme == FormeTexte::Utf8Bom)
+        sortie += Bom;
+    for (std::size_t i = 0; i < editeur.size(); ++i) {
+        const auto code = static_cast<unsigned char>(editeur[i]);
+        if (code == CR && i + 1 < editeur.size() && editeur[i + 1] == LF) {
+            sortie += "\r\n";
+            ++i;
+        } else if (code >= 32 && code <= 126) {
+            sortie += static_cast<char>(code);
+        } else {
+            charset::ajouterUtf8(sortie, charset::versUnicode(code));
+        }
+    }
+    return sortie;
+}
+
+} // namespace calcfile

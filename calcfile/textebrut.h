@@ -1,0 +1,53 @@
+#pragma once
+// Plain-text files. This platform's editors write UTF-8 with LF line ends;
+// earlier versions and peers wrote the calculator's codes byte for byte. A
+// file that is valid UTF-8 and holds a multi-byte sequence, or starts with a
+// byte-order mark, is read as UTF-8; any other file byte for byte. A line ends
+// at CR LF, a lone CR or a lone LF; the editor text gets CR LF after every
+// line. A document is written back in the form it was read in.
+
+#include "format.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace calcfile {
+
+// How a plain-text file holds the calculator's codes.
+enum class FormeTexte {
+    Octets,  // one byte per code, as the calculator numbers them
+    Utf8,    // UTF-8: ASCII as itself, other codes as their display character
+    Utf8Bom, // the same, after a byte-order mark
+};
+
+// Longest plain-text file read: room for the largest calculator text written
+// three bytes a character, with line ends and code-0 bytes to spare. Longer
+// files are too large whatever they hold.
+constexpr std::size_t MaxOctetsTexte = 4 * (MaxTexteEcrit + 5);
+
+constexpr std::string_view TropVolumineux = "Fichier trop volumineux.";
+
+struct LectureTexteBrut {
+    std::string texte; // editor text: every line followed by CR LF
+    FormeTexte forme = FormeTexte::Octets;
+    std::size_t zerosOtes{}; // code-0 characters left out
+    bool tropVolumineux{};   // the text would not fit a calculator file
+    std::string erreur;      // French one-line reason; empty on success
+    bool ok() const { return erreur.empty(); }
+};
+
+// A plain-text file's bytes as editor text. Refused: a text whose calculator
+// form is longer than MaxTexteEcrit or a file longer than MaxOctetsTexte
+// (tropVolumineux), and a UTF-8 character that no calculator code shows (the
+// reason names it and its line). Code 0, which ends a text on the calculator,
+// is left out and counted. `octetParOctet` reads the bytes as codes whatever
+// they hold.
+LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet = false);
+
+// The file for an editor text: in the byte-for-byte form the text as it
+// stands; in UTF-8 a CR LF pair and codes 32 to 126 as themselves, every other
+// code as its display character.
+std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme);
+
+} // namespace calcfile

@@ -1,0 +1,37 @@
+#include "formatfrancais.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
+namespace shuttle {
+
+namespace {
+
+// The columns of QFileSystemModel.
+constexpr int ColonneTaille = 1;
+constexpr int ColonneDate = 3;
+
+} // namespace
+
+void localeFrancaise() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+QVariant FormatFrancais::data(const QModelIndex &index, int role) const {
+    const auto *fichiers = qobject_cast<const QFileSystemModel *>(sourceModel());
+    if (role != Qt::DisplayRole || !fichiers ||
+        (index.column() != ColonneTaille && index.column() != ColonneDate))
+        return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == ColonneDate)
+        return QLocale().toString(fichiers->lastModified(source), QLocale::ShortFormat);
+    if (fichiers->isDir(source)) // no size shown for a folder
+        return QIdentityProxyModel::data(index, role);
+    return QLocale().formattedDataSize(fichiers->size(source));
+}
+
+void franciser(QFileDialog &dialogue) {
+    dialogue.setProxyModel(new FormatFrancais(&dialogue));
+}
+
+} // namespace shuttle

@@ -1,0 +1,185 @@
+#include "calcfile/textebrut.h"
+#include "octets.h"
+
+#include <gtest/gtest.h>
+
+namespace calcfile {
+namespace {
+
+using namespace std::string_literals;
+
+std::string repete(std::string_view motif, std::size_t fois) {
+    std::string s;
+    for (std::size_t i = 0; i < fois; ++i)
+        s += motif;
+    return s;
+}
+
+TEST(LireTexteBrut, TheEncodingFollowsWhatTheFileHolds) {
+    const struct {
+        const char *nom;
+        std::string fichier, texte;
+        FormeTexte forme;
+    } cas[] = {
+        {"UTF-8, accents", "Théorème de Pythagore\na² + b² = c²\n",
+         "Th\xE9or\xE8me de Pythagore\r\na\xB2 + b\xB2 = c\xB2\r\n", FormeTexte::Utf8},
+        {"UTF-8, grec et maths", "α β π Σ ≤ ≠ √ ∞ ∫",
+         "\x80 \x81 \x8C \x8E \x9C \x9D \xA8 \xBE \xBD\r\n", FormeTexte::Utf8},
+        {"UTF-8, caracteres de controle", "é\tfin\x7F", "\xE9\tfin\x7F\r\n", FormeTexte::Utf8},
+        {"UTF-8, figures des codes de controle", "␌Titre ␉ ◆", "\fTitre \t \x7F\r\n",
+         FormeTexte::Utf8},
+        {"ASCII pur", "abc\r\ndef\t~", "abc\r\ndef\t~\r\n", FormeTexte::Octets},
+        {"octets 128 a 255", test::codes(128, 255), test::codes(128, 255) + "\r\n",
+         FormeTexte::Octets},
+        {"Latin-1", "caf\xE9\n", "caf\xE9\r\n", FormeTexte::Octets},
+        {"marque d'ordre seule", "\xEF\xBB\xBF", "", FormeTexte::Utf8Bom},
+        {"marque d'ordre et ASCII",
+         "\xEF\xBB\xBF"
+         "abc",
+         "abc\r\n", FormeTexte::Utf8Bom},
+        {"marque d'ordre et accents", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9", "\xE9t\xE9\r\n",
+         FormeTexte::Utf8Bom},
+        {"UTF-8 invalide", "\xC3\xA9 et \xE9", "\xC3\xA9 et \xE9\r\n", FormeTexte::Octets},
+        {"UTF-8 tronque", "fin\xC3", "fin\xC3\r\n", FormeTexte::Octets},
+        {"forme longue", "\xC0\xA1", "\xC0\xA1\r\n", FormeTexte::Octets},
+        {"substitut UTF-16", "\xED\xA0\x80", "\xED\xA0\x80\r\n", FormeTexte::Octets},
+    };
+    for (const auto &c : cas) {
+        const auto lecture = lireTexteBrut(c.fichier);
+        ASSERT_TRUE(lecture.ok()) << c.nom << ": " << lecture.erreur;
+        EXPECT_EQ(lecture.texte, c.texte) << c.nom;
+        EXPECT_EQ(lecture.forme, c.forme) << c.nom;
+        EXPECT_EQ(lecture.zerosOtes, 0u) << c.nom;
+    }
+}
+
+TEST(LireTexteBrut, ACharacterThatNoCodeShowsIsRefusedByNameAndLine) {
+    const struct {
+        std::string fichier, erreur;
+    } cas[] = {
+        {"ligne é\nprix : 3 €\n",
+         "Caractère absent de la calculatrice à la ligne 2 : « € » (U+20AC)."},
+        {"a\r\nb\rc\n😀 é", "Caractère absent de la calculatrice à la ligne 4 : « 😀 » (U+1F600)."},
+        {"\xEF\xBB\xBFun\xEF\xBB\xBF",
+         "Caractère absent de la calculatrice à la ligne 1 : « \xEF\xBB\xBF » (U+FEFF)."},
+    };
+    for (const auto &c : cas) {
+        const auto lecture = lireTexteBrut(c.fichier);
+        EXPECT_FALSE(lecture.ok());
+        EXPECT_FALSE(lecture.tropVolumineux);
+        EXPECT_EQ(lecture.erreur, c.erreur);
+        EXPECT_TRUE(lecture.texte.empty());
+    }
+}
+
+TEST(LireTexteBrut, ByteForByteOnRequest) {
+    const auto lecture = lireTexteBrut("€ é\n", true);
+    ASSERT_TRUE(lecture.ok());
+    EXPECT_EQ(lecture.forme, FormeTexte::Octets);
+    EXPECT_EQ(lecture.texte, "\xE2\x82\xAC \xC3\xA9\r\n");
+}
+
+TEST(LireTexteBrut, LinesEndAtCrLfLoneCrOrLoneLf) {
+    const struct {
+        std::string fichier, texte;
+    } cas[] = {
+        {"", ""},
+        {"A", "A\r\n"},
+        {"A\r\nB\r\n", "A\r\nB\r\n"},
+        {"A\nB\n", "A\r\nB\r\n"},
+        {"A\rB", "A\r\nB\r\n"},
+        {"a\nb\r\nc\rd\n\ne", "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n"},
+        {"\n\r", "\r\n\r\n"},
+        {"A\r\r\nB", "A\r\n\r\nB\r\n"},
+        {"é\nà\r\nù\r", "\xE9\r\n\xE0\r\n\xF9\r\n"},
+    };
+    for (const auto &c : cas) {
+        const auto lecture = lireTexteBrut(c.fichier);
+        ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+        EXPECT_EQ(lecture.texte, c.texte) << testing::PrintToString(c.fichier);
+    }
+}
+
+TEST(LireTexteBrut, CodeZeroIsLeftOutAndCounted) {
+    const struct {
+        const char *nom;
+        std::string fichier, texte;
+        std::size_t zeros;
+    } cas[] = {
+        // "AB", CR LF in UTF-16: the line end stays whole.
+        {"UTF-16", "A\0B\0\r\0\n\0"s, "AB\r\n", 4},
+        {"octets", "\0\0x\0"s, "x\r\n", 3},
+        {"UTF-8, figure du code 0", "é␀␀", "\xE9\r\n", 2},
+        {"UTF-8 et octet nul", "é\0"s, "\xE9\r\n", 1},
+        {"rien que des zeros", "\0\0"s, "", 2},
+    };
+    for (const auto &c : cas) {
+        const auto lecture = lireTexteBrut(c.fichier);
+        ASSERT_TRUE(lecture.ok()) << c.nom;
+        EXPECT_EQ(lecture.texte, c.texte) << c.nom;
+        EXPECT_EQ(lecture.zerosOtes, c.zeros) << c.nom;
+    }
+}
+
+TEST(LireTexteBrut, AcceptsEveryTextWhoseCalculatorFormFitsAFile) {
+    // A line of n characters is n + 3 calculator bytes: leading line-type
+    // byte, CR and the next line's line-type byte.
+    const struct {
+        const char *nom;
+        std::string fichier;
+        bool accepte;
+    } cas[] = {
+        {"octets, juste", std::string(65528, 'a'), true},
+        {"octets, un de trop", std::string(65529, 'a'), false},
+        {"UTF-8, juste", repete("é", 65528), true},
+        {"UTF-8, un de trop", repete("é", 65529), false},
+        {"fins de ligne LF", repete("\n", 32765), true},
+        {"fins de ligne LF, une de trop", repete("\n", 32766), false},
+        {"plus de 32 000 caracteres", std::string(40000, 'b') + "\r\n", true},
+        {"fichier trop long", std::string(MaxOctetsTexte + 1, '\0'), false},
+    };
+    for (const auto &c : cas) {
+        const auto lecture = lireTexteBrut(c.fichier);
+        EXPECT_EQ(lecture.ok(), c.accepte) << c.nom;
+        EXPECT_EQ(lecture.tropVolumineux, !c.accepte) << c.nom;
+        if (c.accepte) {
+            EXPECT_TRUE(tientDansFichier(lecture.texte)) << c.nom;
+        } else {
+            EXPECT_EQ(lecture.erreur, "Fichier trop volumineux.") << c.nom;
+            EXPECT_TRUE(lecture.texte.empty()) << c.nom;
+        }
+    }
+}
+
+TEST(EcrireTexteBrut, UTF8WritesPrintableAsciiAndCrLfAsThemselvesAndOtherCodesAsTheirCharacter) {
+    EXPECT_EQ(ecrireTexteBrut("\fTitre\r\n\x80\t\xE9\x7F", FormeTexte::Utf8), "␌Titre\r\nα␉é◆");
+    EXPECT_EQ(ecrireTexteBrut("a\rb\nc\r\n", FormeTexte::Utf8), "a␍b␊c\r\n");
+    EXPECT_EQ(ecrireTexteBrut("x\r\n", FormeTexte::Utf8Bom), "\xEF\xBB\xBFx\r\n");
+    EXPECT_EQ(ecrireTexteBrut("\xE9\r\n\f", FormeTexte::Octets), "\xE9\r\n\f");
+    EXPECT_EQ(ecrireTexteBrut("", FormeTexte::Utf8), "");
+}
+
+TEST(EcrireTexteBrut, EachFormReadsBackTheSame) {
+    std::string tous = test::codes(1, 9) + test::codes(11, 12) + test::codes(14, 255);
+    const struct {
+        const char *nom;
+        std::string texte;
+        FormeTexte forme;
+    } cas[] = {
+        {"UTF-8, tous les codes", "\fTitre\r\n" + tous + "\r\n\r\n", FormeTexte::Utf8},
+        {"UTF-8, CR et LF seuls", "a\rb\nc\r\n", FormeTexte::Utf8},
+        {"UTF-8 et marque d'ordre", "\xE9t\xE9\r\n", FormeTexte::Utf8Bom},
+        {"octets, tous les codes", "\fTitre\r\n" + tous + "\r\n", FormeTexte::Octets},
+        {"ASCII", "abc\r\n", FormeTexte::Octets},
+    };
+    for (const auto &c : cas) {
+        const std::string fichier = ecrireTexteBrut(c.texte, c.forme);
+        const auto lecture = lireTexteBrut(fichier);
+        ASSERT_TRUE(lecture.ok()) << c.nom << ": " << lecture.erreur;
+        EXPECT_EQ(lecture.texte, c.texte) << c.nom;
+        EXPECT_EQ(lecture.forme, c.forme) << c.nom;
+    }
+}
+
+} // namespace
+} // namespace calcfile
