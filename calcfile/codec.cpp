@@ -133,26 +133,4 @@ bool checksumValide(std::string_view octets) {
     return (somme & 0xFFFF) == stocke;
 }
 
-LectureTexte lireTexte(std::string_view octets) {
-    constexpr char CR = 13;
-    constexpr char LF = 10;
-    LectureTexte lecture;
-    std::size_t debut = 0;
-    while (debut < octets.size()) {
-        const auto cr = octets.find(CR, debut);
-        const auto fin = cr == std::string_view::npos ? octets.size() : cr;
-        lecture.texte.append(octets.substr(debut, fin - debut));
-        lecture.texte += "\r\n";
-        if (lecture.texte.size() > MaxCaracteresTexte) {
-            lecture.texte.clear();
-            lecture.tropVolumineux = true;
-            return lecture;
-        }
-        debut = fin + 1;
-        if (cr != std::string_view::npos && debut < octets.size() && octets[debut] == LF)
-            ++debut;
-    }
-    return lecture;
-}
-
 } // namespace calcfile

@@ -54,13 +54,4 @@ Lecture lireTI(std::string_view octets);
 // false for a file too short to hold them.
 bool checksumValide(std::string_view octets);
 
-struct LectureTexte {
-    std::string texte;     // editor text: every line followed by CR LF
-    bool tropVolumineux{}; // more than MaxCaracteresTexte characters
-};
-
-// A plain-text file's bytes as editor text: a line ends at CR LF or at a lone
-// CR; a lone LF is an ordinary character.
-LectureTexte lireTexte(std::string_view octets);
-
 } // namespace calcfile

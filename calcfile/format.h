@@ -14,12 +14,11 @@ namespace calcfile {
 // Values of the document's file type; 1 to 4 also index the save filters.
 enum class TypeFichier : int { Inconnu = 0, TI89 = 1, TI92Plus = 2, TI92 = 3, Texte = 4 };
 
-constexpr std::size_t TailleEntete = 90;          // bytes before the calculator text
-constexpr std::size_t TailleHorsTexte = 94;       // header + 0x00, 0xE0 and the checksum
-constexpr std::size_t MaxTexteEcrit = 65531;      // largest calculator text the size field holds
-constexpr std::size_t MinTailleLue = 4;           // size field of an empty calculator text
-constexpr std::size_t MaxTailleLue = 65535;       // largest size field: MaxTexteEcrit + 4
-constexpr std::size_t MaxCaracteresTexte = 32000; // plain-text files, first reader
+constexpr std::size_t TailleEntete = 90;     // bytes before the calculator text
+constexpr std::size_t TailleHorsTexte = 94;  // header + 0x00, 0xE0 and the checksum
+constexpr std::size_t MaxTexteEcrit = 65531; // largest calculator text the size field holds
+constexpr std::size_t MinTailleLue = 4;      // size field of an empty calculator text
+constexpr std::size_t MaxTailleLue = 65535;  // largest size field: MaxTexteEcrit + 4
 constexpr std::uint8_t TypeVariableTexte = 0x0B;
 
 // Offsets in the file.

@@ -1,9 +1,10 @@
 #pragma once
-// The open document's record: type, file, caption title, modified flag and
-// the two calculator names. Copied and put back whole by the commands that can
-// fail half-way.
+// The open document's record: type, file, caption title, modified flag, the
+// two calculator names, and the form a plain text is written in. Copied and
+// put back whole by the commands that can fail half-way.
 
 #include "calcfile/format.h"
+#include "calcfile/textebrut.h"
 
 #include <QString>
 
@@ -14,6 +15,9 @@ struct FichierCourant {
     bool modifie = false;
     QString nomVariable = QStringLiteral("untitled");
     QString nomDossier = QStringLiteral("main");
+    // A plain text is written back in the form it was read in; any other
+    // document as this platform writes plain text, in UTF-8.
+    calcfile::FormeTexte forme = calcfile::FormeTexte::Utf8;
 
     bool operator==(const FichierCourant &) const = default;
 };

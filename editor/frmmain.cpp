@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QValidator>
 
@@ -144,7 +146,11 @@ QString FrmMain::tailleAffichee() const {
 bool FrmMain::eventFilter(QObject *objet, QEvent *event) {
     if (depotSurEnfant(objet, event))
         return true;
-    if ((objet == txt_ && event->type() == QEvent::KeyPress) ||
+    // A letter composed with a dead key or an input method comes as the
+    // commit of an input-method event, with no key press of its own.
+    const bool composee = objet == txt_ && event->type() == QEvent::InputMethod &&
+                          !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty();
+    if ((objet == txt_ && event->type() == QEvent::KeyPress) || composee ||
         (objet == txt_->viewport() && event->type() == QEvent::MouseButtonRelease)) {
         document_->reinitialiserCouleur();
     } else if (objet == txtFile_ || objet == txtPath_) {
@@ -155,11 +161,15 @@ bool FrmMain::eventFilter(QObject *objet, QEvent *event) {
             return true;
         }
         if (event->type() == QEvent::FocusOut) {
-            // Focus that leaves with the whole window (another window, a menu)
-            // is no leaving of the box.
+            // Focus that leaves with the whole window (another window, a menu,
+            // the menu bar reached with Alt) is no leaving of the box.
             const auto raison = static_cast<QFocusEvent *>(event)->reason();
-            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
-                verifierNomBoite(*boite);
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason &&
+                raison != Qt::MenuBarFocusReason) {
+                // Once the focus has moved: taking it back while it moves
+                // leaves the box focused without its caret.
+                QTimer::singleShot(0, this, [this, boite] { verifierNomBoite(*boite); });
+            }
         }
     }
     return QMainWindow::eventFilter(objet, event);

@@ -148,6 +148,7 @@ private:
     void ecrireReglagesFenetre();
 
     bool ecrireTI();
+    bool ecrireTexte();
     bool ecrireFichier(const QString &chemin, const std::string &octets);
     bool lireTI(const std::string &octets);
     bool lireTexte(const std::string &octets);
@@ -170,6 +171,7 @@ private:
     bool abandon_ = false;
     bool termine_ = false;
     bool verificationNom_ = false;
+    std::size_t zerosOtes_ = 0; // code-0 characters left out of the file being opened
 
     ZoneTexte *txt_ = nullptr;
     ZoneTexte *txtTemp_ = nullptr;

@@ -10,13 +10,16 @@
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
 #include "calcfile/names.h"
+#include "calcfile/textebrut.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStatusBar>
 
 using calcfile::TypeFichier;
 
@@ -118,12 +121,8 @@ void FrmMain::tlbFile_ButtonClick(const QString &cle) {
 bool FrmMain::enregistrer() {
     if (courant().chemin.isEmpty())
         return enregistrerSous();
-    if (courant().typeFichier == TypeFichier::Texte) {
-        if (!ecrireFichier(courant().chemin, txt_->text()))
-            return false;
-        courant().modifie = false;
-        return true;
-    }
+    if (courant().typeFichier == TypeFichier::Texte)
+        return ecrireTexte();
     courant().nomDossier = txtPath_->text();
     courant().nomVariable = txtFile_->text();
     return ecrireTI();
@@ -223,10 +222,33 @@ bool FrmMain::ecrireTI() {
     return true;
 }
 
+bool FrmMain::ecrireTexte() {
+    // What is written must open again: a text whose calculator form does not
+    // fit a file is refused before anything is written.
+    const std::string texte = txt_->text();
+    const std::size_t longueur = calcfile::tailleCalculatrice(texte);
+    if (longueur > calcfile::MaxTexteEcrit) {
+        dialogues_.message(QStringLiteral("Texte trop long : ") +
+                           QString::fromStdString(calcfile::nombre(longueur)) +
+                           QStringLiteral(" octets sur la calculatrice, ") +
+                           QString::fromStdString(calcfile::nombre(calcfile::MaxTexteEcrit)) +
+                           QStringLiteral(" au plus. Le fichier n'a pas été enregistré."));
+        return false;
+    }
+    if (!ecrireFichier(courant().chemin, calcfile::ecrireTexteBrut(texte, courant().forme)))
+        return false;
+    courant().modifie = false;
+    return true;
+}
+
 bool FrmMain::lireTI(const std::string &octets) {
     const calcfile::Lecture lecture = calcfile::lireTI(octets);
-    if (!lecture.ok())
+    if (!lecture.ok()) {
+        dialogues_.message(QString::fromStdString(lecture.erreur));
         return false;
+    }
+    zerosOtes_ = lecture.zerosOtes;
+    courant().forme = calcfile::FormeTexte::Utf8;
     courant().nomDossier = versAffichage(lecture.contenu.dossier);
     txtPath_->setText(courant().nomDossier);
     courant().nomVariable = versAffichage(lecture.contenu.variable);
@@ -236,11 +258,13 @@ bool FrmMain::lireTI(const std::string &octets) {
 }
 
 bool FrmMain::lireTexte(const std::string &octets) {
-    const calcfile::LectureTexte lecture = calcfile::lireTexte(octets);
-    if (lecture.tropVolumineux) {
-        dialogues_.message(QStringLiteral("Fichier trop volumineux."));
+    const calcfile::LectureTexteBrut lecture = calcfile::lireTexteBrut(octets);
+    if (!lecture.ok()) {
+        dialogues_.message(QString::fromStdString(lecture.erreur));
         return false;
     }
+    zerosOtes_ = lecture.zerosOtes;
+    courant().forme = lecture.forme;
     txt_->setText(lecture.texte);
     txtPath_->setText(QStringLiteral("main"));
     txtFile_->setText(QStringLiteral("untitled"));
@@ -248,6 +272,7 @@ bool FrmMain::lireTexte(const std::string &octets) {
 }
 
 void FrmMain::ouvrirFichier(const QString &chemin) {
+    zerosOtes_ = 0;
     const FichierCourant copie = courant();
     const std::string copieTexte = txt_->text();
     txt_->setText({});
@@ -257,10 +282,10 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     courant().titre = nomDeFichier(chemin);
 
     // Enough of the file for either reader: a calculator file's header, its
-    // largest readable text and end bytes; for plain text one byte more than
-    // the largest text, since the text read is never shorter than the file.
+    // largest text, end bytes and checksum; for plain text one byte more than
+    // the longest file read, so that a longer one is seen to be too large.
     constexpr qint64 LongueurLue = qint64(std::max(
-        calcfile::TailleHorsTexte + calcfile::MaxTailleLue, calcfile::MaxCaracteresTexte + 1));
+        calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexte + 1));
     // A pipe or a device is not opened: it could wait for a writer for ever.
     QFile fichier(chemin);
     bool ok = QFileInfo(chemin).isFile() && fichier.open(QIODevice::ReadOnly);
@@ -286,7 +311,15 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     }
     setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + ']');
     document_->colorer(*txt_);
-    courant().modifie = false;
+    // Code 0 ends a text on the calculator: what was left out of the file is
+    // said, and the document, which differs from its file, is modified.
+    courant().modifie = zerosOtes_ > 0;
+    if (zerosOtes_ > 0) {
+        statusBar()->showMessage(
+            QLocale().toString(qulonglong(zerosOtes_)) +
+            (zerosOtes_ > 1 ? QStringLiteral(" caractères de code 0 laissés de côté à l'ouverture")
+                            : QStringLiteral(" caractère de code 0 laissé de côté à l'ouverture")));
+    }
     premierDialogue_ = false;
 }
 

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -61,8 +62,9 @@ protected:
     }
 };
 
+// The count as the program's locale writes it: "40 007" in French.
 QString texteTaille(std::size_t taille) {
-    return QStringLiteral("taille sur TI :  ") + QString::number(taille) +
+    return QStringLiteral("taille sur TI :  ") + QLocale().toString(qulonglong(taille)) +
            QStringLiteral(" octets     ");
 }
 

@@ -553,6 +553,17 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
             return;
         }
     }
+    // Shift+Return would insert Unicode's line separator, which no code
+    // shows: it breaks the line as Return does.
+    if ((evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) &&
+        evenement->modifiers().testFlag(Qt::ShiftModifier)) {
+        QKeyEvent sansMaj(evenement->type(), evenement->key(),
+                          evenement->modifiers() & ~Qt::ShiftModifier, evenement->text(),
+                          evenement->isAutoRepeat(), ushort(evenement->count()));
+        QPlainTextEdit::keyPressEvent(&sansMaj);
+        evenement->setAccepted(sansMaj.isAccepted());
+        return;
+    }
     const QString texte = evenement->text();
     // The same test as the widget's own before it inserts a key's text.
     if (!texte.isEmpty() &&

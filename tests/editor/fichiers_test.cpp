@@ -71,8 +71,9 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
         EXPECT_EQ(fichier().nomVariable, QStringLiteral("essai"));
         EXPECT_EQ(lire(cible), fichierTI(cas.type, texte, "main", "essai"));
     } else {
+        // A new plain text is UTF-8, the bookmark marker its display character.
         EXPECT_EQ(dialogues.nombre(Genre::Saisie), 0);
-        EXPECT_EQ(lire(cible), texte);
+        EXPECT_EQ(lire(cible), "␌&LTitre\r\n#Uab#U");
     }
     EXPECT_EQ(fichier().typeFichier, cas.type);
     EXPECT_EQ(fichier().chemin, cible);
@@ -284,7 +285,7 @@ TEST_F(FenetreTest, PlainTextOpensWithCrLfAfterEveryLine) {
     const QString notes = chemin(QStringLiteral("NOTES.TXT"));
     ecrire(notes, "un\rdeux\nx\r\ntrois");
     demarrer(notes);
-    EXPECT_EQ(txt().text(), "un\r\ndeux\nx\r\ntrois\r\n");
+    EXPECT_EQ(txt().text(), "un\r\ndeux\r\nx\r\ntrois\r\n");
     EXPECT_EQ(fichier().typeFichier, TypeFichier::Texte);
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
 }
@@ -343,39 +344,67 @@ TEST_F(FenetreTest, ANamedPipeIsRefusedWithoutWaiting) {
 }
 
 std::string tailleTropGrande() {
-    std::string octets(100, ' ');
-    octets.replace(0, 8, "**TI89**");
+    std::string octets =
+        calcfile::ecrireTI(TypeFichier::TI89, {"main", "untitled", "     "}).octets;
     octets[86] = char(0x80);
     octets[87] = 0;
     return octets;
 }
 
+// A calculator file with one byte of its header changed.
+std::string change(std::size_t position, char octet) {
+    std::string octets =
+        calcfile::ecrireTI(TypeFichier::TI89, {"main", "untitled", "texte"}).octets;
+    octets[position] = octet;
+    return octets;
+}
+
+const QString PasUnTexte = QStringLiteral("Ce fichier de calculatrice ne contient pas un texte.");
+
 INSTANTIATE_TEST_SUITE_P(
     Fichiers, OuvertureRateeTest,
-    ::testing::Values(CasOuvertureRatee{"absent", "absent.89t", {}, {}},
-                      CasOuvertureRatee{"tailleTropGrande", "grand.89t", tailleTropGrande(), {}},
-                      CasOuvertureRatee{
-                          "tronque", "court.92t", std::string("**TI92**\1\0main", 14), {}},
-                      CasOuvertureRatee{"texteTropVolumineux",
-                                        "gros.txt",
-                                        std::string(32001, 'a'),
-                                        {QStringLiteral("Fichier trop volumineux.")}}),
+    ::testing::Values(
+        CasOuvertureRatee{"absent", "absent.89t", {}, {}},
+        CasOuvertureRatee{
+            "tailleTropGrande",
+            "grand.89t",
+            tailleTropGrande(),
+            {QStringLiteral("Fichier tronqué : variable de 32 768 octets annoncée, 12 présents.")}},
+        CasOuvertureRatee{
+            "tronque",
+            "court.92t",
+            std::string("**TI92**\1\0main", 14),
+            {QStringLiteral("Fichier trop court pour un fichier de calculatrice : 14 octets.")}},
+        CasOuvertureRatee{"chaine", "chaine.89t", change(72, 0x0C), {PasUnTexte}},
+        CasOuvertureRatee{"groupe", "groupe.89t", change(58, 2), {PasUnTexte}},
+        CasOuvertureRatee{"sauvegarde", "sauvegarde.92b", change(72, 0x1D), {PasUnTexte}},
+        CasOuvertureRatee{"texteTropVolumineux",
+                          "gros.txt",
+                          std::string(65529, 'a'),
+                          {QStringLiteral("Fichier trop volumineux.")}},
+        CasOuvertureRatee{
+            "caractereSansCode",
+            "prix.txt",
+            "prix\n3 € le kilo",
+            {QStringLiteral(
+                "Caractère absent de la calculatrice à la ligne 2 : « € » (U+20AC).")}}),
     [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetreTest, LargestFilesOpen) {
-    // The largest size field the reader takes, and a plain text of exactly 32,000 characters.
+    // The largest size field, and the longest plain text whose calculator
+    // form fits a file: a line of n characters is n + 3 calculator bytes.
     const QString grand = chemin(QStringLiteral("grand.89t"));
-    std::string texte(32762, 'a');
+    std::string texte(calcfile::MaxTexteEcrit - 1, 'a');
     ecrire(grand, fichierTI(TypeFichier::TI89, texte));
     demarrer(grand);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(txt().text(), texte);
 
     const QString plein = chemin(QStringLiteral("plein.txt"));
-    ecrire(plein, std::string(31998, 'b'));
+    ecrire(plein, std::string(65528, 'b'));
     fenetre->ouvrirFichier(plein);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text().size(), 32000u);
+    EXPECT_EQ(txt().text(), std::string(65528, 'b') + "\r\n");
 }
 
 // Limits the size of the files this process writes, so that a write fails

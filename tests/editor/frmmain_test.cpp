@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 using Genre = DialoguesScript::Genre;
@@ -257,6 +259,7 @@ TEST_P(VerifBoiteTest, LeavingABoxChecksItsName) {
     boite.setFocus();
     boite.setText(GetParam().texte);
     txt().setFocus();
+    QTest::qWait(20); // the check comes once the focus has moved
     if (GetParam().message.isEmpty()) {
         EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
         EXPECT_TRUE(txt().hasFocus());
@@ -279,6 +282,71 @@ INSTANTIATE_TEST_SUITE_P(
         CasBoite{"fichierValide", true, QStringLiteral("chap1"), QString()},
         CasBoite{"dossierAccents", false, QStringLiteral("été"), QString()}),
     [](const auto &info) { return std::string(info.param.nom); });
+
+// Records the focus events that a widget receives.
+class TemoinFocus : public QObject {
+public:
+    QList<QEvent::Type> evenements;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            evenements << event->type();
+        return false;
+    }
+};
+
+// The complaint comes once the focus has left, and the box gets it back
+// whole: its last focus event is a FocusIn, so its caret shows again.
+TEST_F(BoitesNomTest, AComplaintGivesTheBoxBackItsCaret) {
+    QLineEdit &boite = fenetre->txtFile();
+    boite.setFocus();
+    boite.setText(QStringLiteral("1a"));
+    TemoinFocus temoin;
+    boite.installEventFilter(&temoin);
+    QTest::mouseClick(txt().viewport(), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(
+        dialogues.textes(Genre::Message),
+        QStringList{QStringLiteral("Le premier charactère du nom de fichier n'est pas correct.")});
+    EXPECT_TRUE(boite.hasFocus());
+    ASSERT_FALSE(temoin.evenements.isEmpty());
+    EXPECT_EQ(temoin.evenements.last(), QEvent::FocusIn);
+    boite.removeEventFilter(&temoin);
+}
+
+// Alt alone reaches the menu bar: the box is not left, and Escape brings the
+// focus back to it without a complaint.
+TEST_F(BoitesNomTest, AltAloneDoesNotLeaveTheBox) {
+    QLineEdit &boite = fenetre->txtPath();
+    boite.setFocus();
+    boite.setText(QStringLiteral("ab cd"));
+    QTest::keyClick(&boite, Qt::Key_Alt, Qt::AltModifier);
+    QTest::qWait(20);
+    EXPECT_TRUE(fenetre->menuBar()->hasFocus());
+    QTest::keyClick(fenetre->menuBar(), Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+    EXPECT_TRUE(boite.hasFocus());
+}
+
+// A letter composed with a dead key comes as an input method's commit, with
+// no key press: typed right after a coloured mark it is black all the same.
+TEST_F(BoitesNomTest, AComposedLetterTakesTheTypingColour) {
+    txt().setFocus();
+    txt().setText("&Ltitre #U");
+    fenetre->document().colorer(txt());
+    txt().setSelStart(10); // right after the coloured #U
+    QInputMethodEvent morte(QStringLiteral("^"), {});
+    QApplication::sendEvent(&txt(), &morte);
+    QInputMethodEvent composee;
+    composee.setCommitString(QStringLiteral("ê"));
+    QApplication::sendEvent(&txt(), &composee);
+    const TexteColore contenu = txt().textColore();
+    ASSERT_EQ(contenu.codes, "&Ltitre #U\xEA");
+    EXPECT_EQ(contenu.couleurs.back(), 0u);
+    EXPECT_NE(contenu.couleurs[9], 0u); // the mark keeps its colour
+}
 
 TEST_F(BoitesNomTest, BoxesRefuseCharactersWithoutACalculatorCode) {
     fenetre->txtFile().clear();

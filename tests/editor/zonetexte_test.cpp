@@ -387,6 +387,16 @@ TEST_F(ZoneTexteTest, TypedCharacterWithNoCodeIsRefusedAndSignalled) {
     EXPECT_EQ(changes.count(), 0);
 }
 
+TEST_F(ZoneTexteTest, ShiftReturnBreaksTheLineAsReturnDoes) {
+    zone.setText("abcd");
+    zone.setSelStart(2);
+    for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(&zone, touche, Qt::ShiftModifier);
+    EXPECT_EQ(zone.text(), "ab\r\n\r\ncd");
+    EXPECT_EQ(zone.selStart(), 6);
+    EXPECT_EQ(refus.count(), 0);
+}
+
 TEST_F(ZoneTexteTest, InputMethodTextIsFilteredToo) {
     zone.setText("");
     QInputMethodEvent evenement;
