@@ -138,7 +138,11 @@ TEST_F(DepotTest, AnUnreadableFileKeepsTheDocument) {
 
     EXPECT_TRUE(deposer(txt().viewport(), *fichiers({abime})).accepte);
 
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageOuverture + abime});
+    // The reader's one-line reason, then the opening message.
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              (QStringList{
+                  QStringLiteral("Fichier trop court pour un fichier de calculatrice : 19 octets."),
+                  MessageOuverture + abime}));
     EXPECT_EQ(fichier(), avant);
     EXPECT_EQ(txt().textColore(), contenu);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [depose.89t]"));
