@@ -59,6 +59,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     setWindowTitle(QStringLiteral("Quillet"));
     creerRegions();
     creerMenus();
+    creerApercu();
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
@@ -129,6 +130,7 @@ void FrmMain::verifierPolice() {
 void FrmMain::ecrireReglagesFenetre() {
     if (isMinimized())
         return;
+    ecrireReglagesApercu();
     reglages_.ecrireEtatFenetre(isMaximized() ? 2 : 0);
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
@@ -146,6 +148,8 @@ QString FrmMain::tailleAffichee() const {
 bool FrmMain::eventFilter(QObject *objet, QEvent *event) {
     if (depotSurEnfant(objet, event))
         return true;
+    if (objet == centralWidget() && event->type() == QEvent::Resize)
+        appliquerRegleTaille();
     // A letter composed with a dead key or an input method comes as the
     // commit of an input-method event, with no key press of its own.
     const bool composee = objet == txt_ && event->type() == QEvent::InputMethod &&
@@ -177,12 +181,19 @@ bool FrmMain::eventFilter(QObject *objet, QEvent *event) {
 
 void FrmMain::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
+    appliquerRegleTaille();
+}
+
+// The rule counts the width of the central area: the window's, less the
+// preview's dock when it is open.
+void FrmMain::appliquerRegleTaille() {
     if (isMinimized())
         return;
-    tlbTags_->resize(centralWidget()->width(), tlbTags_->height());
+    const int largeur = centralWidget()->width();
+    tlbTags_->resize(largeur, tlbTags_->height());
     QSize taille = txt_->size();
-    if (twips(width()) > LargeurMinRegle)
-        taille.setWidth(px(twips(width()) - MargeLargeur));
+    if (twips(largeur) > LargeurMinRegle)
+        taille.setWidth(px(twips(largeur) - MargeLargeur));
     if (twips(height()) > HauteurMinRegle)
         taille.setHeight(px(twips(height()) - MargeHauteur));
     txt_->resize(taille);

@@ -30,6 +30,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolBar;
+class PanneauApercu;
 class Reglages;
 class ZoneTexte;
 namespace markup {
@@ -103,6 +104,7 @@ public:
 
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
+    PanneauApercu &apercu() { return *apercu_; }
 
     // Read access for the program's other parts and for tests.
     Document &document() { return *document_; }
@@ -135,6 +137,9 @@ private:
     void placerFenetre();
     void afficherStyles();
     void verifierPolice();
+    void creerApercu();
+    void ecrireReglagesApercu();
+    void appliquerRegleTaille();
 
     // Drops: whether the drag carries a file to open (then accepted as a
     // copy), and the drags over the children that would take a file as text.
@@ -191,4 +196,5 @@ private:
     Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
+    PanneauApercu *apercu_ = nullptr;
 };

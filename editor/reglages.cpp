@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -155,4 +156,31 @@ bool Reglages::formatBp92() const {
 void Reglages::ecrireFormatBp92(bool ti92) {
     ecrire(Settings, QStringLiteral("FormatBp"),
            ti92 ? QStringLiteral("92") : QStringLiteral("89"));
+}
+
+bool Reglages::apercuVisible() const {
+    return lire(Settings, QStringLiteral("Apercu"), QStringLiteral("0")).trimmed() ==
+           QLatin1String("1");
+}
+
+void Reglages::ecrireApercuVisible(bool visible) {
+    ecrire(Settings, QStringLiteral("Apercu"), visible ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool Reglages::apercuModele92() const {
+    return lire(Settings, QStringLiteral("ApercuModele"), QStringLiteral("89")).trimmed() ==
+           QLatin1String("92");
+}
+
+void Reglages::ecrireApercuModele92(bool ti92) {
+    ecrire(Settings, QStringLiteral("ApercuModele"),
+           ti92 ? QStringLiteral("92") : QStringLiteral("89"));
+}
+
+int Reglages::apercuZoom() const {
+    return std::clamp(lireEntier(Settings, QStringLiteral("ApercuZoom"), 2), 1, 4);
+}
+
+void Reglages::ecrireApercuZoom(int zoom) {
+    ecrire(Settings, QStringLiteral("ApercuZoom"), QString::number(zoom));
 }

@@ -60,6 +60,17 @@ public:
     bool formatBp92() const;
     void ecrireFormatBp92(bool ti92);
 
+    // The calculator-screen preview, section "Settings": shown or not
+    // ("Apercu", "1" or "0"; hidden unless "1"), its model ("ApercuModele",
+    // "92" for the TI-92, any other value the TI-89) and its zoom ("ApercuZoom",
+    // 1 to 4: 2 when no number is stored, a number out of range kept within).
+    bool apercuVisible() const;
+    void ecrireApercuVisible(bool visible);
+    bool apercuModele92() const;
+    void ecrireApercuModele92(bool ti92);
+    int apercuZoom() const;
+    void ecrireApercuZoom(int zoom);
+
     // Low-level access, for settings that have no accessor yet and for tests.
     // The stored text, or `defaut` when the key has no value.
     QString lire(const QString &section, const QString &cle, const QString &defaut) const;

@@ -89,6 +89,9 @@ TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
         {QStringLiteral("Settings/MainTop"), QString::number(fenetre->y() * 15)},
         {QStringLiteral("Settings/MainWidth"), QStringLiteral("9600")},
         {QStringLiteral("Settings/MainHeight"), QStringLiteral("7800")},
+        {QStringLiteral("Settings/Apercu"), QStringLiteral("0")},
+        {QStringLiteral("Settings/ApercuModele"), QStringLiteral("89")},
+        {QStringLiteral("Settings/ApercuZoom"), QStringLiteral("2")},
     };
     EXPECT_EQ(contenu(fichierReglages), attendu);
 }
