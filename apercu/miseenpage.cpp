@@ -66,30 +66,22 @@ int elevation(const Caractere &c) {
     return h + ((c.styles & Exposant) ? h / 2 : 0) + ((c.styles & Vecteur) ? HauteurFleche : 0);
 }
 
-// Lays one text after another out into the vectors of a MiseEnPage.
+// Lays lines out one after the other at the end of the vectors of a
+// MiseEnPage, from a given place and styles.
 class Compositeur {
 public:
     Compositeur(std::vector<Ligne> &lignes, std::vector<Rangee> &rangees,
-                std::vector<Caractere> &caracteres, int largeurEcran)
-        : lignes_(lignes), rangees_(rangees), caracteres_(caracteres), largeurEcran_(largeurEcran) {
-    }
+                std::vector<Caractere> &caracteres, int largeurEcran, int y, Styles styles)
+        : lignes_(lignes), rangees_(rangees), caracteres_(caracteres), largeurEcran_(largeurEcran),
+          y_(y), taille_(styles.taille), styles_(styles.styles), retour_(styles.retour) {}
 
-    int composer(std::string_view texte) {
-        std::size_t debut = 0;
-        for (;;) {
-            const std::size_t fin = texte.find("\r\n", debut);
-            const std::size_t bout = fin == std::string_view::npos ? texte.size() : fin;
-            ligne(texte.substr(debut, bout - debut), debut);
-            if (fin == std::string_view::npos)
-                break;
-            debut = fin + 2;
-        }
-        return y_;
-    }
+    int y() const { return y_; }
+    Styles styles() const { return {static_cast<std::uint8_t>(taille_), retour_, styles_}; }
 
-private:
+    // The line `texte` (without its CR LF), which starts at `position`.
     void ligne(std::string_view texte, std::size_t position) {
-        Ligne l{position, y_, 0, static_cast<std::uint32_t>(rangees_.size()), 0, 0, false};
+        Ligne l{position, y_, 0,     static_cast<std::uint32_t>(rangees_.size()),
+                0,        0,  false, styles()};
         std::size_t i = 0;
         if (!texte.empty() && texte[0] == markup::Signet) {
             l.signet = true;
@@ -130,6 +122,7 @@ private:
         lignes_.push_back(l);
     }
 
+private:
     void style(char lettre) {
         switch (lettre) {
         case 'U':
@@ -277,10 +270,10 @@ private:
     const int largeurEcran_;
 
     // Carried from line to line.
-    int y_ = 0;
-    int taille_ = TailleParDefaut;
-    std::uint16_t styles_ = 0;
-    bool retour_ = false;
+    int y_;
+    int taille_;
+    std::uint16_t styles_;
+    bool retour_;
 
     // The line being laid out.
     char alignement_ = 'L';
@@ -294,16 +287,134 @@ private:
     bool coupee_ = false;
 };
 
+// The end of the line that starts at `debut`: its CR LF, or the text's end.
+std::size_t finDeLigne(std::string_view texte, std::size_t debut) {
+    const std::size_t fin = texte.find("\r\n", debut);
+    return fin == std::string_view::npos ? texte.size() : fin;
+}
+
 } // namespace
 
 void MiseEnPage::composer(std::string_view texte, Modele modele) {
-    modele_ = modele;
+    if (compose_ && modele == modele_)
+        composerModification(texte);
+    else {
+        modele_ = modele;
+        composerTout(texte);
+    }
+    texte_.assign(texte);
+    compose_ = true;
+}
+
+void MiseEnPage::composerTout(std::string_view texte) {
     lignes_.clear();
     rangees_.clear();
     caracteres_.clear();
     caracteres_.reserve(texte.size());
-    Compositeur compositeur(lignes_, rangees_, caracteres_, ecran().largeur);
-    hauteur_ = std::max(compositeur.composer(texte), ecran().hauteur);
+    Compositeur compositeur(lignes_, rangees_, caracteres_, ecran().largeur, 0, Styles{});
+    for (std::size_t debut = 0;;) {
+        const std::size_t fin = finDeLigne(texte, debut);
+        compositeur.ligne(texte.substr(debut, fin - debut), debut);
+        if (fin == texte.size())
+            break;
+        debut = fin + 2;
+    }
+    hauteur_ = std::max(compositeur.y(), ecran().hauteur);
+}
+
+// The lines before the first changed character stay; the lines from there
+// are laid out until one starts at an old line of the unchanged end with the
+// styles that the old one had; that one and all after it are moved over.
+void MiseEnPage::composerModification(std::string_view texte) {
+    const std::string_view ancien = texte_;
+    const std::size_t commun = std::min(ancien.size(), texte.size());
+    std::size_t prefixe = 0;
+    while (prefixe < commun && ancien[prefixe] == texte[prefixe])
+        ++prefixe;
+    if (prefixe == ancien.size() && prefixe == texte.size())
+        return;
+    std::size_t suffixe = 0;
+    while (suffixe < commun - prefixe &&
+           ancien[ancien.size() - 1 - suffixe] == texte[texte.size() - 1 - suffixe])
+        ++suffixe;
+    const auto decalage =
+        static_cast<std::ptrdiff_t>(texte.size()) - static_cast<std::ptrdiff_t>(ancien.size());
+
+    std::swap(lignes_, anciennesLignes_);
+    std::swap(rangees_, anciennesRangees_);
+    std::swap(caracteres_, anciensCaracteres_);
+    const std::vector<Ligne> &lignes = anciennesLignes_;
+    auto parPosition = [](const Ligne &l, std::size_t p) { return l.position < p; };
+
+    // The line that holds the first changed character, and what is before it.
+    const auto premiere = static_cast<std::size_t>(
+        std::upper_bound(lignes.begin(), lignes.end(), prefixe,
+                         [](std::size_t p, const Ligne &l) { return p < l.position; }) -
+        lignes.begin() - 1);
+    const Ligne &depart = lignes[premiere];
+    const Rangee &rangeeDepart = anciennesRangees_[depart.debutRangees];
+    lignes_.assign(lignes.begin(), lignes.begin() + static_cast<std::ptrdiff_t>(premiere));
+    rangees_.assign(anciennesRangees_.begin(),
+                    anciennesRangees_.begin() + static_cast<std::ptrdiff_t>(depart.debutRangees));
+    caracteres_.assign(anciensCaracteres_.begin(),
+                       anciensCaracteres_.begin() +
+                           static_cast<std::ptrdiff_t>(rangeeDepart.debut));
+
+    // Old lines that may be taken over: the CR LF before them is unchanged.
+    const std::size_t finInchangee = ancien.size() - suffixe;
+    std::size_t reprise = static_cast<std::size_t>(
+        std::lower_bound(lignes.begin(), lignes.end(), finInchangee + 2, parPosition) -
+        lignes.begin());
+    reprise = std::max(reprise, premiere + 1);
+
+    Compositeur compositeur(lignes_, rangees_, caracteres_, ecran().largeur, depart.y,
+                            depart.entree);
+    for (std::size_t debut = depart.position;;) {
+        while (reprise < lignes.size() &&
+               static_cast<std::ptrdiff_t>(lignes[reprise].position) + decalage <
+                   static_cast<std::ptrdiff_t>(debut))
+            ++reprise;
+        if (reprise < lignes.size() &&
+            static_cast<std::ptrdiff_t>(lignes[reprise].position) + decalage ==
+                static_cast<std::ptrdiff_t>(debut) &&
+            lignes[reprise].entree == compositeur.styles()) {
+            const Ligne &suite = lignes[reprise];
+            const int dy = compositeur.y() - suite.y;
+            const auto dRangees = static_cast<std::int64_t>(rangees_.size()) - suite.debutRangees;
+            const std::uint32_t premierCaractere = anciennesRangees_[suite.debutRangees].debut;
+            const auto dCaracteres =
+                static_cast<std::int64_t>(caracteres_.size()) - premierCaractere;
+            for (std::size_t k = reprise; k < lignes.size(); ++k) {
+                Ligne l = lignes[k];
+                l.position =
+                    static_cast<std::size_t>(static_cast<std::ptrdiff_t>(l.position) + decalage);
+                l.y += dy;
+                l.debutRangees = static_cast<std::uint32_t>(l.debutRangees + dRangees);
+                l.finRangees = static_cast<std::uint32_t>(l.finRangees + dRangees);
+                lignes_.push_back(l);
+            }
+            for (std::size_t k = suite.debutRangees; k < anciennesRangees_.size(); ++k) {
+                Rangee r = anciennesRangees_[k];
+                r.y += dy;
+                r.debut = static_cast<std::uint32_t>(r.debut + dCaracteres);
+                r.fin = static_cast<std::uint32_t>(r.fin + dCaracteres);
+                rangees_.push_back(r);
+            }
+            caracteres_.insert(caracteres_.end(),
+                               anciensCaracteres_.begin() +
+                                   static_cast<std::ptrdiff_t>(premierCaractere),
+                               anciensCaracteres_.end());
+            const Ligne &derniere = lignes_.back();
+            hauteur_ = std::max(derniere.y + derniere.hauteur, ecran().hauteur);
+            return;
+        }
+        const std::size_t fin = finDeLigne(texte, debut);
+        compositeur.ligne(texte.substr(debut, fin - debut), debut);
+        if (fin == texte.size())
+            break;
+        debut = fin + 2;
+    }
+    hauteur_ = std::max(compositeur.y(), ecran().hauteur);
 }
 
 std::size_t MiseEnPage::ligneEn(int y) const {

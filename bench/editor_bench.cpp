@@ -1,6 +1,7 @@
 // The editor's main window on Qt's offscreen platform: opening and colouring
 // the largest texts, one keystroke, a tag toolbar click, a palette press,
-// find next and undo in the largest text.
+// find next and undo in the largest text; one keystroke with the screen
+// preview open, and the preview's parts.
 //
 //   build/bin/editor_bench
 //
@@ -8,12 +9,16 @@
 // reader takes size fields up to 32,767 only, so the largest file that opens
 // holds 32,763 bytes of text. Both carry a tag every few characters.
 
+#include "apercu/dessin.h"
+#include "apercu/miseenpage.h"
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
 #include "editor/dialogues.h"
 #include "editor/frmmain.h"
 #include "editor/frmrecherch.h"
+#include "editor/panneauapercu.h"
 #include "editor/reglages.h"
+#include "editor/vueapercu.h"
 #include "editor/zonetexte.h"
 
 #include <QApplication>
@@ -287,6 +292,89 @@ void BM_Palette65531(benchmark::State &etat) {
         etat.SkipWithError("le caractère n'est pas parti");
 }
 
+// One typed character in the middle of the 65,531-byte text with the
+// screen preview open: as above, and the preview's redraw (the text laid out
+// again, the caret's line found and kept in view, the rows in view drawn).
+void BM_FrappeApercu65531(benchmark::State &etat) {
+    Banc banc;
+    banc.fenetre->mnuToolsApercu_Click();
+    ZoneTexte &txt = banc.fenetre->txt();
+    VueApercu &vue = banc.fenetre->apercu().vue();
+    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
+    banc.fenetre->document().colorer(txt);
+    txt.setSelStart(static_cast<int>(txt.text().size() / 2));
+    QCoreApplication::processEvents();
+    vue.viewport()->repaint();
+    const std::size_t caracteres = vue.page().caracteres().size();
+    frapper(txt, Qt::Key_A, QStringLiteral("a"));
+    QCoreApplication::processEvents();
+    if (vue.page().caracteres().size() != caracteres + 1)
+        etat.SkipWithError("l'aperçu n'a pas suivi la frappe");
+    frapper(txt, Qt::Key_Backspace, {});
+    QCoreApplication::processEvents();
+    for (auto _ : etat) {
+        frapper(txt, Qt::Key_A, QStringLiteral("a"));
+        // The pane follows once the key's events are over; its repaint is
+        // forced here, so that it is counted whenever the platform would do it.
+        QCoreApplication::processEvents();
+        vue.viewport()->repaint();
+        etat.PauseTiming();
+        frapper(txt, Qt::Key_Backspace, {});
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+    }
+    etat.counters["lignes"] = static_cast<double>(vue.page().lignes().size());
+}
+
+// The preview's parts on the 65,531-byte text: laying the whole text out;
+// laying it out again after one character typed in the middle; drawing the
+// rows that a pane shows (two screens of the TI-92).
+void BM_ApercuMiseEnPage65531(benchmark::State &etat) {
+    const std::string texte = texteBalise(calcfile::MaxTexteEcrit);
+    for (auto _ : etat) {
+        apercu::MiseEnPage page;
+        page.composer(texte, apercu::Modele::TI92);
+        benchmark::DoNotOptimize(page.lignes().data());
+    }
+}
+
+void BM_ApercuMiseEnPageFrappe65531(benchmark::State &etat) {
+    const std::string texte = texteBalise(calcfile::MaxTexteEcrit);
+    std::string frappe = texte;
+    frappe.insert(frappe.size() / 2, 1, 'a');
+    apercu::MiseEnPage page;
+    page.composer(texte, apercu::Modele::TI92);
+    bool avec = false;
+    for (auto _ : etat) {
+        avec = !avec;
+        page.composer(avec ? frappe : texte);
+        benchmark::DoNotOptimize(page.lignes().data());
+    }
+}
+
+void BM_ApercuDessinVisible(benchmark::State &etat) {
+    apercu::MiseEnPage page;
+    page.composer(texteBalise(calcfile::MaxTexteEcrit), apercu::Modele::TI92);
+    const int milieu = page.hauteur() / 2;
+    for (auto _ : etat) {
+        QImage bande = apercu::dessiner(page, milieu, 2 * 128);
+        benchmark::DoNotOptimize(bande.constBits());
+    }
+}
+
+// Painting the pane's view once (zoom 2, the TI-89), on the 65,531-byte text.
+void BM_ApercuPeinture65531(benchmark::State &etat) {
+    Banc banc;
+    banc.fenetre->mnuToolsApercu_Click();
+    ZoneTexte &txt = banc.fenetre->txt();
+    VueApercu &vue = banc.fenetre->apercu().vue();
+    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
+    txt.setSelStart(static_cast<int>(txt.text().size() / 2));
+    QCoreApplication::processEvents();
+    for (auto _ : etat)
+        vue.viewport()->repaint();
+}
+
 BENCHMARK(BM_OuvrirFichier32763)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TexteColore65531)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond);
@@ -295,6 +383,11 @@ BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Palette65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechercheSuivante65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Annuler65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrappeApercu65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApercuMiseEnPage65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApercuMiseEnPageFrappe65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApercuDessinVisible)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApercuPeinture65531)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

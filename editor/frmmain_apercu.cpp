@@ -10,7 +10,7 @@
 #include <QAction>
 
 void FrmMain::creerApercu() {
-    apercu_ = new PanneauApercu(*txt_, this);
+    apercu_ = new PanneauApercu(*txt_, document_, this);
     apercu_->setModele(reglages_.apercuModele92() ? apercu::Modele::TI92 : apercu::Modele::TI89);
     apercu_->setZoom(reglages_.apercuZoom());
     addDockWidget(Qt::RightDockWidgetArea, apercu_);

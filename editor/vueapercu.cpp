@@ -1,5 +1,6 @@
 #include "vueapercu.h"
 
+#include "editor/document.h"
 #include "editor/zonetexte.h"
 
 #include "apercu/dessin.h"
@@ -10,7 +11,8 @@
 
 #include <algorithm>
 
-VueApercu::VueApercu(ZoneTexte &txt, QWidget *parent) : QAbstractScrollArea(parent), txt_(txt) {
+VueApercu::VueApercu(ZoneTexte &txt, const Document *document, QWidget *parent)
+    : QAbstractScrollArea(parent), txt_(txt), document_(document) {
     setObjectName(QStringLiteral("vueApercu"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -53,7 +55,9 @@ void VueApercu::setZoom(int zoom) {
 
 const apercu::MiseEnPage &VueApercu::page() {
     if (perime_) {
-        page_.composer(txt_.text(), modele_);
+        if (!texteLu_)
+            texte_ = txt_.text();
+        page_.composer(texte_, modele_);
         perime_ = false;
         ajuster();
     }
@@ -90,7 +94,12 @@ QSize VueApercu::sizeHint() const {
     return {largeurUtile(), apercu::ecran(modele_).hauteur * zoom_ + 2 * frameWidth()};
 }
 
+// The document's change handling runs first (it was connected first): unless
+// it was kept out, it has just read the text.
 void VueApercu::texteChange() {
+    texteLu_ = document_ && !document_->bloquerChange();
+    if (texteLu_)
+        texte_ = document_->texteActuel();
     perime_ = true;
     curseurBouge();
 }

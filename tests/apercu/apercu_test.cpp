@@ -326,3 +326,59 @@ TEST(Apercu, ABandIsDrawnAsTheSameRowsOfTheWholeStrip) {
 }
 
 } // namespace
+
+namespace {
+
+// After any edit, laying the text out again gives what a fresh layout gives:
+// edits at the start, the middle and the end, inside and across line ends,
+// and edits of style tags whose effect reaches every line after them.
+TEST(Apercu, ALayoutAfterAnEditIsTheSameAsAFreshOne) {
+    std::string texte;
+    for (int i = 0; i < 40; ++i)
+        texte += (i % 7 == 0 ? "\f" : "") + std::string(i % 5 == 0 ? "&C" : "") + "ligne " +
+                 std::to_string(i) + (i % 3 == 0 ? " #Uun#U #Sdeux#S" : " mots") +
+                 (i % 11 == 0 ? " &Eexpr" : "") + "\r\n";
+    const std::vector<std::string> insertions = {"x",
+                                                 "\r\n",
+                                                 "#U",
+                                                 "#3",
+                                                 "#W",
+                                                 "&-",
+                                                 "#I",
+                                                 "\r",
+                                                 "\n",
+                                                 "\f",
+                                                 "&",
+                                                 "#",
+                                                 "un mot " + std::string(40, 'z')};
+    apercu::MiseEnPage suivie;
+    suivie.composer(texte, Modele::TI89);
+    unsigned graine = 12345;
+    auto hasard = [&graine](std::size_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return n ? (graine >> 8) % n : 0;
+    };
+    for (int essai = 0; essai < 400; ++essai) {
+        const std::size_t position = hasard(texte.size() + 1);
+        if (essai % 3 == 2) {
+            texte.erase(position, hasard(12));
+        } else {
+            texte.insert(position, insertions[hasard(insertions.size())]);
+        }
+        suivie.composer(texte);
+        apercu::MiseEnPage neuve;
+        neuve.composer(texte, Modele::TI89);
+        ASSERT_EQ(suivie.lignes(), neuve.lignes()) << "essai " << essai;
+        ASSERT_EQ(suivie.rangees(), neuve.rangees()) << "essai " << essai;
+        ASSERT_EQ(suivie.caracteres(), neuve.caracteres()) << "essai " << essai;
+        ASSERT_EQ(suivie.hauteur(), neuve.hauteur()) << "essai " << essai;
+    }
+    // A change of model lays everything out for the new screen.
+    suivie.composer(texte, Modele::TI92);
+    apercu::MiseEnPage neuve;
+    neuve.composer(texte, Modele::TI92);
+    EXPECT_EQ(suivie.caracteres(), neuve.caracteres());
+    EXPECT_EQ(suivie.lignes(), neuve.lignes());
+}
+
+} // namespace
