@@ -231,13 +231,14 @@ void FrmMain::ajusterLargeur(int colonnes) {
         showNormal();
     const int largeurTexte =
         static_cast<int>(std::ceil(placeDeLigne(txt_->font(), colonnes))) + bordsTexte(*txt_);
-    // The resize rule gives the text area the window's width less a margin.
+    // The resize rule gives the text area the central area's width less a margin.
     int largeur = largeurTexte + px(MargeLargeur);
     while (px(twips(largeur) - MargeLargeur) > largeurTexte)
         --largeur;
     while (px(twips(largeur) - MargeLargeur) < largeurTexte)
         ++largeur;
-    resize(largeur, height());
+    // The window holds the central area and, when open, the preview's dock.
+    resize(largeur + width() - centralWidget()->width(), height());
     placerReperes();
 }
 

@@ -61,6 +61,24 @@ TEST_F(LargeurTest, ExactlyTwentySixAndFortyColumns) {
     }
 }
 
+// With the preview's dock open beside the text area, the window grows by the
+// dock: the text area still holds exactly 26 or 40 columns.
+TEST_F(LargeurTest, ColumnsAreExactWithThePreviewOpen) {
+    montrer();
+    fenetre->findChild<QAction *>(QStringLiteral("mnuToolsApercu"))->trigger();
+    QCoreApplication::processEvents();
+    for (int colonnes : {26, 40}) {
+        SCOPED_TRACE(colonnes);
+        fenetre
+            ->findChild<QAction *>(colonnes == 26 ? QStringLiteral("mnuToolsVerif89")
+                                                  : QStringLiteral("mnuToolsVerif92"))
+            ->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lignesVisuelles(std::string(std::size_t(colonnes), 'W')), 1);
+        EXPECT_EQ(lignesVisuelles(std::string(std::size_t(colonnes + 1), 'W')), 2);
+    }
+}
+
 // Each triangle's tip is over the end of its column, and stays there when the
 // window is resized.
 TEST_F(LargeurTest, MarkersAtTheEndsOfTheColumns) {
