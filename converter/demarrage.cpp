@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -23,9 +24,14 @@ QString ligneDeCommande(const QStringList &arguments) {
 }
 
 QString sourceDeLigne(const QString &ligne, const QString &dossierCourant) {
-    QString nom = QString::fromStdString(calcfile::premierMot(ligne.toStdString()));
-    if (!nom.startsWith(QLatin1Char('/')))
-        nom = dossierCourant + QLatin1Char('/') + nom;
+    auto depuisDossier = [&](const QString &nom) {
+        return nom.startsWith(QLatin1Char('/')) ? nom : dossierCourant + QLatin1Char('/') + nom;
+    };
+    // A file manager passes a path with spaces as one argument: when the
+    // whole line names a file, it is that file.
+    if (const QString entier = depuisDossier(ligne); QFileInfo(entier).isFile())
+        return entier;
+    QString nom = depuisDossier(QString::fromStdString(calcfile::premierMot(ligne.toStdString())));
     const QString fichier = nom.mid(nom.lastIndexOf(QLatin1Char('/')) + 1);
     if (!fichier.contains(QLatin1Char('.')))
         nom += QStringLiteral(".9xt");

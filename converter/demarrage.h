@@ -15,7 +15,8 @@ namespace shuttle {
 // The arguments joined with single spaces.
 QString ligneDeCommande(const QStringList &arguments);
 
-// The source file that a non-empty command line names: its first word, taken
+// The source file that a non-empty command line names: the whole line when it
+// names an existing file (a path with spaces), else its first word, taken
 // relative to `dossierCourant` (the folder the command runs in, as for every
 // command here) unless it starts with "/", with ".9xt" appended when its file
 // part holds no ".".

@@ -9,6 +9,7 @@
 #include "fichiers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,6 +38,26 @@ TEST(SourceDeLigne, CompletesTheFirstWordWithTheCurrentFolderAndExtension) {
     for (const auto &c : cas)
         EXPECT_EQ(sourceDeLigne(c.ligne, c.dossier), c.source) << c.ligne;
     EXPECT_EQ(ligneDeCommande({"/x/c", "d.9xt"}), "/x/c d.9xt");
+}
+
+// A file manager gives a path with spaces as one argument: the whole line
+// counts when it names a file, the first word otherwise.
+TEST(SourceDeLigne, TakesTheWholeLineWhenItNamesAFile) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Mes documents")));
+    const QString chemin = dossier.filePath(QStringLiteral("Mes documents/c d.9xt"));
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    EXPECT_EQ(sourceDeLigne(chemin, QStringLiteral("/p")), chemin);
+    EXPECT_EQ(sourceDeLigne(QStringLiteral("Mes documents/c d.9xt"), dossier.path()),
+              dossier.path() + QStringLiteral("/Mes documents/c d.9xt"));
+    // A folder of that name is no file: the first word counts.
+    EXPECT_EQ(sourceDeLigne(QStringLiteral("Mes documents"), dossier.path()),
+              dossier.path() + QStringLiteral("/Mes.9xt"));
+    EXPECT_EQ(sourceDeLigne(dossier.filePath(QStringLiteral("Mes documents/absent.9xt")),
+                            QStringLiteral("/p")),
+              dossier.filePath(QStringLiteral("Mes.9xt")));
 }
 
 TEST(Traductions, StandardButtonsReadOuiAndNon) {
@@ -181,13 +202,19 @@ TEST_F(LigneDeCommande, AVoyage200FileGoesBackToTheTI92Plus) {
     }
 }
 
-TEST_F(LigneDeCommande, PathWithASpaceKeepsOnlyItsFirstPart) {
+// A file manager passes "c d.9xt" as one argument: that file is converted,
+// not "c.9xt" beside it. A line that names no file keeps its first word.
+TEST_F(LigneDeCommande, PathWithASpaceIsTakenWholeWhenItNamesAFile) {
     ecrireFichier(dossier.filePath("c.9xt"), sourceTI92Plus());
     ecrireFichier(dossier.filePath("c d.9xt"), sourceTI92Plus());
-    const Execution execution = lancer({dossier.filePath("c d.9xt")});
+    Execution execution = lancer({dossier.filePath("c d.9xt")});
+    EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+    EXPECT_TRUE(QFile::exists(dossier.filePath("c d.v2t")));
+    EXPECT_FALSE(QFile::exists(dossier.filePath("c.v2t")));
+
+    execution = lancer({dossier.filePath("c.9xt"), QStringLiteral("en plus")});
     EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
     EXPECT_TRUE(QFile::exists(dossier.filePath("c.v2t")));
-    EXPECT_FALSE(QFile::exists(dossier.filePath("c d.v2t")));
 }
 
 TEST_F(LigneDeCommande, MissingSourceFailsWithItsMessage) {
