@@ -99,6 +99,15 @@ struct Banc {
         QCoreApplication::processEvents();
     }
 
+    // The largest text written to a file, coloured, in the text area; the
+    // position of its middle.
+    int remplirColore() {
+        ZoneTexte &txt = fenetre->txt();
+        txt.setText(texteBalise(calcfile::MaxTexteEcrit));
+        fenetre->document().colorer(txt);
+        return static_cast<int>(txt.text().size() / 2);
+    }
+
     QString fichierCalculatrice(std::size_t octets) {
         const auto ecriture =
             calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "grand", texteBalise(octets)});
@@ -152,9 +161,7 @@ void BM_TexteColore65531(benchmark::State &etat) {
 void BM_Frappe65531(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
-    banc.fenetre->document().colorer(txt);
-    txt.setSelStart(static_cast<int>(txt.text().size() / 2));
+    txt.setSelStart(banc.remplirColore());
     QCoreApplication::processEvents();
     const std::size_t longueur = txt.text().size();
     frapper(txt, Qt::Key_A, QStringLiteral("a"));
@@ -213,9 +220,7 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
 void BM_Annuler65531(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
-    banc.fenetre->document().colorer(txt);
-    txt.setSelStart(static_cast<int>(txt.text().size() / 2));
+    txt.setSelStart(banc.remplirColore());
     QCoreApplication::processEvents();
     frapper(txt, Qt::Key_A, QStringLiteral("a"));
     const std::string apres = txt.text();
@@ -243,9 +248,7 @@ void BM_ChangementSeul65531(benchmark::State &etat) {
 void BM_BarreBalises65531(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
-    banc.fenetre->document().colorer(txt);
-    const int milieu = static_cast<int>(txt.text().size() / 2);
+    const int milieu = banc.remplirColore();
     QCoreApplication::processEvents();
     for (auto _ : etat) {
         txt.setSelStart(milieu);
@@ -267,9 +270,7 @@ void BM_BarreBalises65531(benchmark::State &etat) {
 void BM_Palette65531(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
-    banc.fenetre->document().colorer(txt);
-    const int milieu = static_cast<int>(txt.text().size() / 2);
+    const int milieu = banc.remplirColore();
     auto *bouton = banc.fenetre->findChild<QWidget *>(QStringLiteral("cmdSpechar4"));
     QCoreApplication::processEvents();
     for (auto _ : etat) {
@@ -300,9 +301,7 @@ void BM_FrappeApercu65531(benchmark::State &etat) {
     banc.fenetre->mnuToolsApercu_Click();
     ZoneTexte &txt = banc.fenetre->txt();
     VueApercu &vue = banc.fenetre->apercu().vue();
-    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
-    banc.fenetre->document().colorer(txt);
-    txt.setSelStart(static_cast<int>(txt.text().size() / 2));
+    txt.setSelStart(banc.remplirColore());
     QCoreApplication::processEvents();
     vue.viewport()->repaint();
     const std::size_t caracteres = vue.page().caracteres().size();
