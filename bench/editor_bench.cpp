@@ -44,11 +44,8 @@ public:
     void message(const QString &, Icone, const QString &) override {}
     Reponse questionOuiNonAnnuler(const QString &) override { return Reponse::Non; }
     QString saisie(const QString &, const QString &) override { return {}; }
-    ChoixFichier ouvrirFichier(const QString &, const QStringList &, int) override { return {}; }
-    ChoixFichier enregistrerFichier(const QString &, const QString &, const QStringList &,
-                                    int) override {
-        return {};
-    }
+    ChoixFichier ouvrirFichier(const DemandeFichier &) override { return {}; }
+    ChoixFichier enregistrerFichier(const DemandeFichier &) override { return {}; }
     std::optional<QColor> choisirCouleur(const QColor &) override { return std::nullopt; }
     QString choisirDossier(const QString &) override { return {}; }
 };

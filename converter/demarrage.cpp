@@ -1,17 +1,16 @@
 #include "demarrage.h"
 
+#include "bureau/formatfrancais.h"
+#include "bureau/icone.h"
+#include "bureau/traduction.h"
 #include "calcfile/conversion.h"
 #include "dialoguesconsole.h"
 #include "dialoguesqt.h"
-#include "formatfrancais.h"
 #include "formmain.h"
-#include "icone.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <iostream>
 
@@ -43,14 +42,6 @@ bool affichageDisponible(const QStringList &arguments) {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            arguments.contains(QStringLiteral("-platform"));
-}
-
-bool chargerTraductions(QCoreApplication &application) {
-    auto *traducteur = new QTranslator(&application);
-    if (!traducteur->load(QStringLiteral("qtbase_fr"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    return QCoreApplication::installTranslator(traducteur);
 }
 
 int codeSortie(Resultat resultat) {
@@ -104,9 +95,9 @@ int demarrer(int argc, char **argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(TitreProgramme);
     QApplication::setDesktopFileName(QStringLiteral("shuttle"));
-    QApplication::setWindowIcon(iconeShuttle());
-    localeFrancaise();
-    chargerTraductions(application);
+    QApplication::setWindowIcon(bureau::iconeProgramme(QStringLiteral("shuttle")));
+    bureau::localeFrancaise();
+    bureau::installerTraductions(application);
     DialoguesQt dialogues;
     const QString ligne = ligneDeCommande(application.arguments().mid(1));
     if (!ligne.isEmpty())

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
-
 namespace shuttle {
 
 // The arguments joined with single spaces.
@@ -25,10 +23,6 @@ QString sourceDeLigne(const QString &ligne, const QString &dossierCourant);
 // Whether Qt can show windows: a display is named in the environment or the
 // platform is chosen explicitly (QT_QPA_PLATFORM or a "-platform" argument).
 bool affichageDisponible(const QStringList &arguments);
-
-// Installs Qt's own French texts (standard buttons "Oui", "Non", ...);
-// false when they cannot be found.
-bool chargerTraductions(QCoreApplication &application);
 
 // Exit status of a command-line conversion: 0 converted, 1 refused or failed,
 // 2 declined.

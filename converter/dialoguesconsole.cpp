@@ -26,11 +26,11 @@ Dialogues::Reponse DialoguesConsole::questionOuiNon(const QString &texte) {
     return oui ? Reponse::Oui : Reponse::Non;
 }
 
-QString DialoguesConsole::ouvrirFichier(const QString &, const QStringList &) {
+bureau::Boites::ChoixFichier DialoguesConsole::ouvrirFichier(const DemandeFichier &) {
     return {};
 }
 
-QString DialoguesConsole::enregistrerFichier(const QString &, const QStringList &) {
+bureau::Boites::ChoixFichier DialoguesConsole::enregistrerFichier(const DemandeFichier &) {
     return {};
 }
 

@@ -20,8 +20,8 @@ public:
     // an empty line or the end of the input answer Non.
     Reponse questionOuiNon(const QString &texte) override;
     // No file dialogs on a terminal: always cancelled.
-    QString ouvrirFichier(const QString &nom, const QStringList &filtres) override;
-    QString enregistrerFichier(const QString &nom, const QStringList &filtres) override;
+    ChoixFichier ouvrirFichier(const DemandeFichier &demande) override;
+    ChoixFichier enregistrerFichier(const DemandeFichier &demande) override;
 
 private:
     std::istream &entree_;

@@ -1,25 +1,18 @@
 #pragma once
-// The modal boxes as Qt dialogs.
+// The converter's modal boxes as Qt dialogs, titled "Shuttle": the common
+// boxes of bureau::BoitesQt and the Yes/No question.
 
 #include "dialogues.h"
 
-class QWidget;
+#include "bureau/boitesqt.h"
 
 namespace shuttle {
 
-class DialoguesQt : public Dialogues {
+class DialoguesQt : public Dialogues, public bureau::BoitesQt {
 public:
-    explicit DialoguesQt(QWidget *parent = nullptr) : parent_(parent) {}
+    explicit DialoguesQt(QWidget *parent = nullptr) : bureau::BoitesQt(TitreProgramme, parent) {}
 
-    void setParent(QWidget *parent) { parent_ = parent; }
-
-    void message(const QString &texte, Icone icone, const QString &titre) override;
     Reponse questionOuiNon(const QString &texte) override;
-    QString ouvrirFichier(const QString &nom, const QStringList &filtres) override;
-    QString enregistrerFichier(const QString &nom, const QStringList &filtres) override;
-
-private:
-    QWidget *parent_;
 };
 
 } // namespace shuttle

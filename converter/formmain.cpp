@@ -1,5 +1,7 @@
 #include "formmain.h"
 
+#include "bureau/depot.h"
+#include "bureau/twips.h"
 #include "calcfile/conversion.h"
 
 #include <QDropEvent>
@@ -7,20 +9,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace shuttle {
 
+using bureau::px;
+
 namespace {
 
-// Logical pixels for a length in twips (1440 a inch, 96 pixels a inch).
-constexpr int pixels(int twips) {
-    return (twips + 7) / 15;
-}
+// The files the window takes when dropped on it.
+const QStringList ExtensionsDepot = {QStringLiteral(".9xt"), QStringLiteral(".v2t")};
 
 QString nomV200(const QString &nom) {
     return QString::fromStdString(calcfile::nomV200(nom.toStdString()));
@@ -34,7 +34,7 @@ QPushButton *boutonPoints(const QString &nom, QWidget *parent) {
     auto *bouton = new QPushButton(QStringLiteral("..."), parent);
     bouton->setObjectName(nom);
     bouton->setFixedWidth(
-        std::max(pixels(255), bouton->fontMetrics().horizontalAdvance(bouton->text()) + 8));
+        std::max(px(255), bouton->fontMetrics().horizontalAdvance(bouton->text()) + 8));
     bouton->setAutoDefault(false);
     return bouton;
 }
@@ -42,27 +42,19 @@ QPushButton *boutonPoints(const QString &nom, QWidget *parent) {
 QLineEdit *zoneChemin(const QString &nom, QWidget *parent) {
     auto *zone = new QLineEdit(parent);
     zone->setObjectName(nom);
-    zone->setMinimumWidth(pixels(5175));
+    zone->setMinimumWidth(px(5175));
     return zone;
 }
 
 // The first ".9xt" or ".v2t" file (any letter case) among the dragged URLs.
 QString fichierDepose(const QMimeData *donnees) {
-    if (donnees == nullptr || !donnees->hasUrls())
-        return {};
-    for (const QUrl &url : donnees->urls()) {
-        const QString chemin = url.toLocalFile();
-        if (chemin.endsWith(QStringLiteral(".9xt"), Qt::CaseInsensitive) ||
-            chemin.endsWith(QStringLiteral(".v2t"), Qt::CaseInsensitive))
-            return chemin;
-    }
-    return {};
+    return bureau::fichierDepose(donnees, ExtensionsDepot);
 }
 
 QLabel *etiquette(const QString &nom, const QString &texte, QWidget *parent) {
     auto *label = new QLabel(texte, parent);
     label->setObjectName(nom);
-    label->setMinimumWidth(pixels(735));
+    label->setMinimumWidth(px(735));
     return label;
 }
 
@@ -80,10 +72,10 @@ FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
     optSens[1]->setObjectName(QStringLiteral("optSens1"));
     optSens[0]->setChecked(true);
     auto *sens = new QVBoxLayout(Frame1);
-    sens->setContentsMargins(pixels(120), sens->contentsMargins().top(), 0,
+    sens->setContentsMargins(px(120), sens->contentsMargins().top(), 0,
                              sens->contentsMargins().bottom());
     for (QRadioButton *option : optSens) {
-        option->setMinimumWidth(pixels(1935));
+        option->setMinimumWidth(px(1935));
         sens->addWidget(option);
     }
 
@@ -96,7 +88,7 @@ FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
 
     cmdConvert = new QPushButton(QStringLiteral("Convertir !"), this);
     cmdConvert->setObjectName(QStringLiteral("cmdConvert"));
-    cmdConvert->setMinimumHeight(pixels(375));
+    cmdConvert->setMinimumHeight(px(375));
 
     auto *chemins = new QGridLayout;
     chemins->addWidget(Label1, 0, 0);
@@ -108,11 +100,11 @@ FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
     chemins->setColumnStretch(1, 1);
 
     auto *fenetre = new QVBoxLayout(this);
-    fenetre->setContentsMargins(0, 0, pixels(45), pixels(15));
+    fenetre->setContentsMargins(0, 0, px(45), px(15));
     fenetre->addWidget(Frame1);
     fenetre->addLayout(chemins);
     fenetre->addWidget(cmdConvert);
-    resize(pixels(6420), pixels(2190));
+    resize(px(6420), px(2190));
 
     setAcceptDrops(true);
     txtFile->installEventFilter(this);
@@ -137,8 +129,10 @@ bool FormMain::versV200() const {
 
 void FormMain::cmdMore_Click() {
     nomDialogue_ = versV200() ? nomTI92(nomDialogue_) : nomV200(nomDialogue_);
-    const QString choisi =
-        dialogues_.ouvrirFichier(nomDialogue_, versV200() ? filtreTI92() : filtreV200());
+    const QString choisi = dialogues_
+                               .ouvrirFichier({.nom = nomDialogue_,
+                                               .filtres = versV200() ? filtreTI92() : filtreV200()})
+                               .chemin;
     // A cancelled dialog still hands back the name it proposed.
     if (!choisi.isEmpty())
         nomDialogue_ = choisi;
@@ -147,8 +141,15 @@ void FormMain::cmdMore_Click() {
 
 void FormMain::cmdMoreCible_Click() {
     nomDialogue_ = versV200() ? nomV200(nomDialogue_) : nomTI92(nomDialogue_);
+    // The dialog only proposes the target: the conversion asks before
+    // replacing a file, and the name stays as typed.
     const QString choisi =
-        dialogues_.enregistrerFichier(nomDialogue_, versV200() ? filtreV200() : filtreTI92());
+        dialogues_
+            .enregistrerFichier({.nom = nomDialogue_,
+                                 .filtres = versV200() ? filtreV200() : filtreTI92(),
+                                 .confirmerRemplacement = false,
+                                 .completerExtension = false})
+            .chemin;
     if (!choisi.isEmpty())
         nomDialogue_ = choisi;
     txtCible->setText(nomDialogue_);
@@ -167,29 +168,18 @@ void FormMain::cmdConvert_Click() {
                            Dialogues::Icone::Information, QStringLiteral("Conversion terminée"));
 }
 
-// Taken as a copy, whatever the file manager proposes: accepting a move would
-// let it delete the file once dropped.
-bool FormMain::accepterDepot(QDropEvent *event) {
-    if (fichierDepose(event->mimeData()).isEmpty() ||
-        !event->possibleActions().testFlag(Qt::CopyAction))
-        return false;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
-}
-
 void FormMain::dragEnterEvent(QDragEnterEvent *event) {
-    if (!accepterDepot(event))
+    if (!bureau::accepterDepot(event, ExtensionsDepot))
         event->ignore();
 }
 
 void FormMain::dragMoveEvent(QDragMoveEvent *event) {
-    if (!accepterDepot(event))
+    if (!bureau::accepterDepot(event, ExtensionsDepot))
         event->ignore();
 }
 
 void FormMain::dropEvent(QDropEvent *event) {
-    if (!accepterDepot(event)) {
+    if (!bureau::accepterDepot(event, ExtensionsDepot)) {
         event->ignore();
         return;
     }
@@ -206,7 +196,7 @@ bool FormMain::eventFilter(QObject *objet, QEvent *event) {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
-            if (accepterDepot(static_cast<QDropEvent *>(event)))
+            if (bureau::accepterDepot(static_cast<QDropEvent *>(event), ExtensionsDepot))
                 return true;
             break;
         case QEvent::Drop:

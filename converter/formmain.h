@@ -44,10 +44,6 @@ private:
     // Element 0 selected: TI-92 Plus to Voyage 200.
     bool versV200() const;
 
-    // Whether a drag carries a ".9xt" or ".v2t" file; then it is accepted,
-    // as a copy.
-    bool accepterDepot(QDropEvent *event);
-
     Dialogues &dialogues_;
     Convertisseur convertisseur_;
     // The name that both file dialogs start from; it keeps the last one

@@ -1,40 +1,24 @@
 #pragma once
 // Every modal box of the editor goes through this interface: the program uses
-// the Qt implementation, tests a scripted double.
+// the Qt implementation, tests a scripted double. Messages and file dialogs
+// are the ones every program has; the editor adds its questions, the input
+// box, the colour dialog and the folder chooser.
+
+#include "bureau/boites.h"
 
 #include <QColor>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
-class QWidget;
-
-class Dialogues {
+class Dialogues : public virtual bureau::Boites {
 public:
     enum class Reponse { Oui, Non, Annuler, Ok };
-    enum class Icone { Aucune, Information, Question, Avertissement, Critique };
 
-    virtual ~Dialogues() = default;
-
-    // A message with an OK button, titled "Quillet" unless a title is given.
-    virtual void message(const QString &texte, Icone icone = Icone::Aucune,
-                         const QString &titre = QString()) = 0;
     // Yes, No and Cancel; closing the box answers Annuler.
     virtual Reponse questionOuiNonAnnuler(const QString &texte) = 0;
     // An input box with a proposed answer; an empty string when cancelled.
     virtual QString saisie(const QString &invite, const QString &proposition) = 0;
-
-    // File dialogs: filters in Qt form ("Fichier TI-89 (*.89T)"), 0-based filter index
-    // in and out; an empty path when cancelled.
-    struct ChoixFichier {
-        QString chemin;
-        int filtre = 0;
-    };
-    virtual ChoixFichier ouvrirFichier(const QString &dossier, const QStringList &filtres,
-                                       int filtre) = 0;
-    virtual ChoixFichier enregistrerFichier(const QString &dossier, const QString &nom,
-                                            const QStringList &filtres, int filtre) = 0;
 
     // The colour dialog, opening on `initiale`; nothing when cancelled.
     virtual std::optional<QColor> choisirCouleur(const QColor &initiale) = 0;

@@ -1,7 +1,7 @@
 #include "editor/frmabout.h"
 
+#include "bureau/twips.h"
 #include "editor/ecran.h"
-#include "editor/twips.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -14,6 +14,8 @@
 #ifndef QUILLET_VERSION_MAJEUR
 #error "QUILLET_VERSION_MAJEUR, _MINEUR and _REVISION come from the build"
 #endif
+
+using bureau::px;
 
 namespace {
 

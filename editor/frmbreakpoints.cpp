@@ -1,9 +1,9 @@
 #include "frmbreakpoints.h"
 
+#include "bureau/twips.h"
 #include "editor/affichage.h"
 #include "editor/police.h"
 #include "editor/reglages.h"
-#include "editor/twips.h"
 #include "editor/zonetexte.h"
 
 #include "markup/scan.h"
@@ -18,6 +18,10 @@
 #include <QRadioButton>
 
 #include <string>
+
+using bureau::px;
+using bureau::rectTwips;
+using bureau::twips;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "editor/frmhelp.h"
 
+#include "bureau/twips.h"
 #include "editor/ecran.h"
-#include "editor/twips.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+using bureau::px;
 
 namespace {
 

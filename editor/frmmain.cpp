@@ -1,9 +1,9 @@
 #include "frmmain.h"
 
+#include "bureau/twips.h"
 #include "editor/affichage.h"
 #include "editor/police.h"
 #include "editor/reglages.h"
-#include "editor/twips.h"
 #include "editor/zonetexte.h"
 
 #include "calcfile/codec.h"
@@ -39,6 +39,9 @@
 #include <algorithm>
 #include <cmath>
 
+using bureau::px;
+using bureau::rectTwips;
+using bureau::twips;
 using calcfile::TypeFichier;
 
 namespace {

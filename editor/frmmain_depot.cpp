@@ -5,7 +5,7 @@
 
 #include "frmmain.h"
 
-#include "editor/depot.h"
+#include "bureau/depot.h"
 #include "editor/zonetexte.h"
 
 #include <QDropEvent>
@@ -18,15 +18,8 @@ void FrmMain::ouvrirDepot(const QString &chemin) {
     ouvrirFichier(chemin);
 }
 
-// Taken as a copy, whatever the file manager proposes: accepting a move would
-// let it delete the file once dropped.
 bool FrmMain::accepterDepot(QDropEvent *event) {
-    if (fichierDepose(event->mimeData()).isEmpty() ||
-        !event->possibleActions().testFlag(Qt::CopyAction))
-        return false;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
+    return bureau::accepterDepot(event);
 }
 
 void FrmMain::dragEnterEvent(QDragEnterEvent *event) {
@@ -46,7 +39,7 @@ void FrmMain::dropEvent(QDropEvent *event) {
     }
     // Opened once the drop is over: the save-changes prompt or a failure
     // message must not keep the file manager waiting for the drop's end.
-    const QString chemin = fichierDepose(event->mimeData());
+    const QString chemin = bureau::fichierDepose(event->mimeData());
     QMetaObject::invokeMethod(
         this, [this, chemin] { ouvrirDepot(chemin); }, Qt::QueuedConnection);
 }
@@ -59,7 +52,7 @@ bool FrmMain::depotSurEnfant(QObject *objet, QEvent *event) {
     case QEvent::DragMove:
         return accepterDepot(static_cast<QDropEvent *>(event));
     case QEvent::Drop:
-        if (fichierDepose(static_cast<QDropEvent *>(event)->mimeData()).isEmpty())
+        if (bureau::fichierDepose(static_cast<QDropEvent *>(event)->mimeData()).isEmpty())
             return false;
         dropEvent(static_cast<QDropEvent *>(event));
         return true;

@@ -3,9 +3,9 @@
 
 #include "frmmain.h"
 
+#include "bureau/twips.h"
 #include "editor/frmrecherch.h"
 #include "editor/pressepapiers.h"
-#include "editor/twips.h"
 #include "editor/zonetexte.h"
 
 #include "charset/search.h"
@@ -23,6 +23,9 @@
 #include <QWindow>
 
 #include <cmath>
+
+using bureau::px;
+using bureau::twips;
 
 namespace {
 

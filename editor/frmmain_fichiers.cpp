@@ -89,7 +89,8 @@ void FrmMain::mnuFileOpen_Click() {
     demanderEnregistrer();
     if (abandon_)
         return;
-    const auto choix = dialogues_.ouvrirFichier(dossierDialogue(), FiltresOuvrir, 0);
+    const auto choix =
+        dialogues_.ouvrirFichier({.dossier = dossierDialogue(), .filtres = FiltresOuvrir});
     if (choix.chemin.isEmpty())
         return;
     premierDialogue_ = false;
@@ -152,9 +153,10 @@ bool FrmMain::enregistrerSous() {
         return false;
     };
 
-    const auto choix =
-        dialogues_.enregistrerFichier(dossierDialogue(), sansExtension(courant().titre),
-                                      FiltresEnregistrer, int(courant().typeFichier) - 1);
+    const auto choix = dialogues_.enregistrerFichier({.dossier = dossierDialogue(),
+                                                      .nom = sansExtension(courant().titre),
+                                                      .filtres = FiltresEnregistrer,
+                                                      .filtre = int(courant().typeFichier) - 1});
     if (choix.chemin.isEmpty())
         return abandonner();
     premierDialogue_ = false;

@@ -4,11 +4,11 @@
 
 #include "frmmain.h"
 
+#include "bureau/twips.h"
 #include "editor/affichage.h"
 #include "editor/boutonspechar.h"
 #include "editor/imagesbalises.h"
 #include "editor/police.h"
-#include "editor/twips.h"
 #include "editor/zonetexte.h"
 
 #include "calcfile/names.h"
@@ -29,6 +29,9 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QValidator>
+
+using bureau::px;
+using bureau::rectTwips;
 
 namespace {
 

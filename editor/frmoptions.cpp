@@ -1,9 +1,10 @@
 #include "editor/frmoptions.h"
 
+#include "bureau/couleur.h"
+#include "bureau/twips.h"
 #include "editor/dialogues.h"
 #include "editor/ecran.h"
 #include "editor/reglages.h"
-#include "editor/twips.h"
 #include "editor/zonetexte.h"
 
 #include "markup/tags.h"
@@ -20,6 +21,10 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+using bureau::depuisQColor;
+using bureau::px;
+using bureau::versQColor;
 
 namespace {
 
@@ -318,17 +323,6 @@ void FrmOptions::cmdInitStyles_Click() {
 
 // ---------------------------------------------------------------------------
 // Colours
-
-QColor FrmOptions::versQColor(std::uint32_t couleur) {
-    return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
-                  static_cast<int>((couleur >> 16) & 0xFF));
-}
-
-std::uint32_t FrmOptions::depuisQColor(const QColor &couleur) {
-    const QColor rvb = couleur.toRgb();
-    return static_cast<std::uint32_t>(rvb.red()) | static_cast<std::uint32_t>(rvb.green()) << 8 |
-           static_cast<std::uint32_t>(rvb.blue()) << 16;
-}
 
 void FrmOptions::afficherCouleur(int n, const QColor &couleur) {
     couleurs_[static_cast<std::size_t>(n)] = couleur;

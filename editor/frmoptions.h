@@ -53,10 +53,6 @@ public:
     // cannot be written, says so and stays open.
     void cmdOk_Click();
 
-    // The colour 0xBBGGRR (red in the low byte) as a QColor, and back.
-    static QColor versQColor(std::uint32_t couleur);
-    static std::uint32_t depuisQColor(const QColor &couleur);
-
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
 

@@ -2,13 +2,13 @@
 // The whole argument text (the arguments joined by single spaces) is the path
 // of a file to open at start-up.
 
+#include "bureau/formatfrancais.h"
+#include "bureau/icone.h"
+#include "bureau/traduction.h"
 #include "editor/dialoguesqt.h"
-#include "editor/formatfrancais.h"
 #include "editor/frmmain.h"
-#include "editor/icone.h"
 #include "editor/police.h"
 #include "editor/reglages.h"
-#include "editor/traduction.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -19,16 +19,16 @@ int main(int argc, char **argv) {
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
     // The desktop entry that the windows belong to, and their icon.
     QApplication::setDesktopFileName(QStringLiteral("quillet"));
-    QApplication::setWindowIcon(iconeQuillet());
-    localeFrancaise();
-    installerTraductions(application);
+    QApplication::setWindowIcon(bureau::iconeProgramme(QStringLiteral("quillet")));
+    bureau::localeFrancaise();
+    bureau::installerTraductions(application);
     chargerPolice();
 
     Reglages reglages;
     // The boxes are modal to the main window, which needs them from its start.
     DialoguesQt dialogues;
     FrmMain fenetre(dialogues, reglages);
-    dialogues = DialoguesQt(&fenetre);
+    dialogues.setParent(&fenetre);
 
     fenetre.show();
     fenetre.demarrer(QApplication::arguments().mid(1).join(' '));

@@ -1,5 +1,6 @@
 #include "editor/zonetexte.h"
 
+#include "bureau/couleur.h"
 #include "charset/display.h"
 #include "editor/police.h"
 #include "editor/pressepapiers.h"
@@ -60,23 +61,16 @@ int codeDe(QChar c) {
     return codesDesCaracteres()[c.unicode()];
 }
 
-QColor versQColor(std::uint32_t couleur) {
-    return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
-                  static_cast<int>((couleur >> 16) & 0xFF));
-}
-
 std::uint32_t couleurDe(const QTextCharFormat &format) {
     if (!format.hasProperty(QTextFormat::ForegroundBrush)) {
         return 0;
     }
-    const QColor c = format.foreground().color();
-    return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
-           static_cast<std::uint32_t>(c.blue()) << 16;
+    return bureau::depuisQColor(format.foreground().color());
 }
 
 QTextCharFormat formatDe(std::uint32_t couleur) {
     QTextCharFormat format;
-    format.setForeground(versQColor(couleur));
+    format.setForeground(bureau::versQColor(couleur));
     return format;
 }
 

@@ -60,12 +60,6 @@ TEST(SourceDeLigne, TakesTheWholeLineWhenItNamesAFile) {
               dossier.filePath(QStringLiteral("Mes.9xt")));
 }
 
-TEST(Traductions, StandardButtonsReadOuiAndNon) {
-    ASSERT_TRUE(chargerTraductions(*QCoreApplication::instance()));
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Oui");
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), "&Non");
-}
-
 TEST(DialoguesConsole, ReadsYesFromOAndYAnswersInAnyCase) {
     const struct {
         const char *entree;

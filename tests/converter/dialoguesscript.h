@@ -20,6 +20,10 @@ public:
         Icone icone = Icone::Aucune;
         QString titre;
         QStringList filtres;
+        // File dialogs: whether the save dialog would ask before replacing a
+        // file and add the filter's extension.
+        bool confirmerRemplacement = false;
+        bool completerExtension = false;
     };
 
     std::vector<Boite> boites;
@@ -40,11 +44,11 @@ public:
         reponses.pop_front();
         return reponse;
     }
-    QString ouvrirFichier(const QString &nom, const QStringList &filtres) override {
-        return fichier(Genre::Ouvrir, nom, filtres);
+    ChoixFichier ouvrirFichier(const DemandeFichier &demande) override {
+        return fichier(Genre::Ouvrir, demande);
     }
-    QString enregistrerFichier(const QString &nom, const QStringList &filtres) override {
-        return fichier(Genre::Enregistrer, nom, filtres);
+    ChoixFichier enregistrerFichier(const DemandeFichier &demande) override {
+        return fichier(Genre::Enregistrer, demande);
     }
 
     // The texts of the boxes of one kind, in order.
@@ -57,15 +61,21 @@ public:
     }
 
 private:
-    QString fichier(Genre genre, const QString &nom, const QStringList &filtres) {
-        boites.push_back({genre, nom, Icone::Aucune, {}, filtres});
+    ChoixFichier fichier(Genre genre, const DemandeFichier &demande) {
+        boites.push_back({genre,
+                          demande.nom,
+                          Icone::Aucune,
+                          {},
+                          demande.filtres,
+                          demande.confirmerRemplacement,
+                          demande.completerExtension});
         if (fichiers.empty()) {
             ADD_FAILURE() << "Dialogue de fichier sans réponse prévue";
             return {};
         }
         const QString choisi = fichiers.front();
         fichiers.pop_front();
-        return choisi;
+        return {choisi};
     }
 };
 

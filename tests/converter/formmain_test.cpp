@@ -87,6 +87,10 @@ TEST_F(Fenetre, FileButtonsProposeTheSharedNameWithTheirExtension) {
               QStringList({"Fichier TI92+ (*.9xt)", "Tous les fichiers (*)"}));
     EXPECT_EQ(dialogues.boites[2].genre, Genre::Enregistrer);
     EXPECT_EQ(dialogues.boites[2].texte, "/t/a.v2t");
+    // The target is only proposed: the conversion asks before replacing a
+    // file, and a name is taken as typed.
+    EXPECT_FALSE(dialogues.boites[2].confirmerRemplacement);
+    EXPECT_FALSE(dialogues.boites[2].completerExtension);
     EXPECT_EQ(dialogues.boites[2].filtres,
               QStringList({"Fichier V200 (*.v2t)", "Tous les fichiers (*)"}));
     EXPECT_EQ(txtFile()->text(), "/t/a.9xt");

@@ -4,7 +4,7 @@
 
 #include "fenetre.h"
 
-#include "editor/twips.h"
+#include "bureau/twips.h"
 #include "markup/tags.h"
 
 #include <QAction>
@@ -19,6 +19,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using bureau::px;
 
 namespace {
 

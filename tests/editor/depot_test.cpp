@@ -4,8 +4,6 @@
 
 #include "fenetre.h"
 
-#include "editor/depot.h"
-
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -179,17 +177,6 @@ TEST_F(DepotTest, WhatIsNoLocalFileOpensNothing) {
         EXPECT_TRUE(fichier().chemin.isEmpty());
     }
     EXPECT_TRUE(dialogues.boites.empty());
-}
-
-TEST(FichierDepose, TheFirstLocalFileAmongTheUrls) {
-    QTemporaryDir dossier;
-    const QString fichier = dossier.filePath(QStringLiteral("a b.89t"));
-    QMimeData donnees;
-    EXPECT_EQ(fichierDepose(&donnees), QString());
-    EXPECT_EQ(fichierDepose(nullptr), QString());
-    donnees.setUrls({QUrl(QStringLiteral("https://example.org/x.89t")),
-                     QUrl::fromLocalFile(dossier.path()), QUrl::fromLocalFile(fichier)});
-    EXPECT_EQ(fichierDepose(&donnees), fichier);
 }
 
 } // namespace

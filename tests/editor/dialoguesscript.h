@@ -73,14 +73,12 @@ public:
         return suivante(saisies);
     }
 
-    ChoixFichier ouvrirFichier(const QString &dossier, const QStringList &filtres,
-                               int filtre) override {
-        return fichier(Genre::Ouvrir, dossier, {}, filtres, filtre);
+    ChoixFichier ouvrirFichier(const DemandeFichier &demande) override {
+        return fichier(Genre::Ouvrir, demande);
     }
 
-    ChoixFichier enregistrerFichier(const QString &dossier, const QString &nom,
-                                    const QStringList &filtres, int filtre) override {
-        return fichier(Genre::Enregistrer, dossier, nom, filtres, filtre);
+    ChoixFichier enregistrerFichier(const DemandeFichier &demande) override {
+        return fichier(Genre::Enregistrer, demande);
     }
 
     std::optional<QColor> choisirCouleur(const QColor &initiale) override {
@@ -139,13 +137,12 @@ private:
         return valeur;
     }
 
-    ChoixFichier fichier(Genre genre, const QString &dossier, const QString &nom,
-                         const QStringList &filtres, int filtre) {
+    ChoixFichier fichier(Genre genre, const DemandeFichier &demande) {
         Boite &boite = montrer(genre, {});
-        boite.proposition = nom;
-        boite.dossier = dossier;
-        boite.filtres = filtres;
-        boite.filtre = filtre;
+        boite.proposition = demande.nom;
+        boite.dossier = demande.dossier;
+        boite.filtres = demande.filtres;
+        boite.filtre = demande.filtre;
         if (fichiers.empty()) {
             ADD_FAILURE() << "Unexpected file dialog";
             return {};

@@ -504,10 +504,4 @@ TEST(FrmOptionsStockage, UnwritableStoreIsReportedAndTheDialogStays) {
     EXPECT_FALSE(options.isVisible());
 }
 
-TEST(FrmOptionsCouleurs, PackedColoursHaveRedInTheLowByte) {
-    EXPECT_EQ(FrmOptions::versQColor(0x4080FF), QColor(255, 128, 64));
-    EXPECT_EQ(FrmOptions::depuisQColor(QColor(255, 128, 64)), 0x4080FFu);
-    EXPECT_EQ(FrmOptions::depuisQColor(FrmOptions::versQColor(16744448)), 16744448u);
-}
-
 } // namespace

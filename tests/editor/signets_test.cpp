@@ -4,8 +4,8 @@
 
 #include "fenetre.h"
 
+#include "bureau/twips.h"
 #include "editor/frmbreakpoints.h"
-#include "editor/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +20,10 @@
 
 #include <functional>
 #include <string>
+
+using bureau::px;
+using bureau::rectTwips;
+using bureau::twips;
 
 namespace {
 

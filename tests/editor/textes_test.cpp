@@ -5,8 +5,8 @@
 
 #include "fenetre.h"
 
+#include "bureau/formatfrancais.h"
 #include "calcfile/format.h"
-#include "editor/formatfrancais.h"
 #include "tests/interop/autresfichiers.h"
 
 #include <QLineEdit>
@@ -156,7 +156,7 @@ TEST_F(FenetreTest, AFortyThousandByteTextIsSavedAndOpensAgain) {
 // The size on the status bar is written as French texts write numbers.
 TEST_F(FenetreTest, TheSizeIsShownInFrench) {
     const QLocale avant;
-    localeFrancaise();
+    bureau::localeFrancaise();
     demarrer();
     txt().setText(std::string(40000, 'a'));
     EXPECT_EQ(fenetre->tailleAffichee(),

@@ -4,6 +4,10 @@
 
 class QCoreApplication;
 
+namespace bureau {
+
 // Installs Qt's French translations into `application`. False when they are
 // not installed on the machine; Qt's texts then stay in English.
 bool installerTraductions(QCoreApplication &application);
+
+} // namespace bureau

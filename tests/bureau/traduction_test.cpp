@@ -1,5 +1,6 @@
-// Qt's standard buttons read in French once the translations are installed.
-#include "editor/traduction.h"
+// Qt's own texts read in French once the translations are installed: the
+// standard buttons of the message boxes, as both programs' questions show them.
+#include "bureau/traduction.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,8 +11,8 @@
 namespace {
 
 TEST(Traduction, StandardButtonsReadOuiNonAnnuler) {
-    ASSERT_TRUE(installerTraductions(*qApp));
-    QMessageBox boite(QMessageBox::Question, "Quillet", "Enregistrer les modifications ?",
+    ASSERT_TRUE(bureau::installerTraductions(*qApp));
+    QMessageBox boite(QMessageBox::Question, "Programme", "Enregistrer les modifications ?",
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     const auto texte = [&](QMessageBox::StandardButton bouton) {
         return boite.button(bouton)->text().remove('&');

@@ -8,7 +8,7 @@
 
 class QFileDialog;
 
-namespace shuttle {
+namespace bureau {
 
 // Makes French the locale of every QLocale() the program formats with.
 void localeFrancaise();
@@ -24,4 +24,4 @@ public:
 // Gives `dialogue` (Qt's own, not the platform's) a FormatFrancais.
 void franciser(QFileDialog &dialogue);
 
-} // namespace shuttle
+} // namespace bureau

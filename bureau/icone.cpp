@@ -1,15 +1,20 @@
-#include "editor/icone.h"
+#include "bureau/icone.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
-QIcon iconeQuillet() {
-    QSvgRenderer dessin(QString::fromUtf8(RessourceIcone));
+namespace bureau {
+
+QString ressourceIcone(const QString &programme) {
+    return QStringLiteral(":/icones/") + programme + QStringLiteral(".svg");
+}
+
+QIcon iconeProgramme(const QString &programme) {
+    QSvgRenderer dessin(ressourceIcone(programme));
     QIcon icone;
-    if (!dessin.isValid()) {
+    if (!dessin.isValid())
         return icone;
-    }
     for (const int cote : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QPixmap image(cote, cote);
         image.fill(Qt::transparent);
@@ -20,3 +25,5 @@ QIcon iconeQuillet() {
     }
     return icone;
 }
+
+} // namespace bureau

@@ -1,5 +1,6 @@
-// Runs the editor's tests inside one QApplication on the offscreen platform,
-// with the settings store and the home folder in a temporary folder.
+// Runs the tests of a Qt test program inside one QApplication on the
+// offscreen platform, with the home folder and the settings store in a
+// temporary folder. Every test program with windows links it.
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,9 +1,10 @@
-#include "formatfrancais.h"
+#include "bureau/formatfrancais.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLocale>
-namespace shuttle {
+
+namespace bureau {
 
 namespace {
 
@@ -34,4 +35,4 @@ void franciser(QFileDialog &dialogue) {
     dialogue.setProxyModel(new FormatFrancais(&dialogue));
 }
 
-} // namespace shuttle
+} // namespace bureau

@@ -1,9 +1,11 @@
-#include "editor/traduction.h"
+#include "bureau/traduction.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+namespace bureau {
 
 bool installerTraductions(QCoreApplication &application) {
     auto *traducteur = new QTranslator(&application);
@@ -15,3 +17,5 @@ bool installerTraductions(QCoreApplication &application) {
     }
     return QCoreApplication::installTranslator(traducteur);
 }
+
+} // namespace bureau

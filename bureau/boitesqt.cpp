@@ -1,0 +1,104 @@
+#include "bureau/boitesqt.h"
+
+#include "bureau/formatfrancais.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace bureau {
+
+namespace {
+
+QMessageBox::Icon iconeQt(Boites::Icone icone) {
+    switch (icone) {
+    case Boites::Icone::Information:
+        return QMessageBox::Information;
+    case Boites::Icone::Question:
+        return QMessageBox::Question;
+    case Boites::Icone::Avertissement:
+        return QMessageBox::Warning;
+    case Boites::Icone::Critique:
+        return QMessageBox::Critical;
+    case Boites::Icone::Aucune:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void preparer(QFileDialog &dialogue, const QString &titre, const Boites::DemandeFichier &demande) {
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    franciser(dialogue);
+    dialogue.setWindowTitle(titre);
+    if (!demande.dossier.isEmpty())
+        dialogue.setDirectory(QDir(demande.dossier).exists() ? demande.dossier : QDir::homePath());
+    dialogue.setNameFilters(demande.filtres);
+    if (demande.filtre >= 0 && demande.filtre < demande.filtres.size())
+        dialogue.selectNameFilter(demande.filtres.at(demande.filtre));
+}
+
+Boites::ChoixFichier choisir(QFileDialog &dialogue, const Boites::DemandeFichier &demande) {
+    if (!demande.nom.isEmpty())
+        dialogue.selectFile(demande.nom);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    const auto filtre = demande.filtres.indexOf(dialogue.selectedNameFilter());
+    return {dialogue.selectedFiles().constFirst(),
+            static_cast<int>(std::max<qsizetype>(filtre, 0))};
+}
+
+} // namespace
+
+void BoitesQt::message(const QString &texte, Icone icone, const QString &titre) {
+    QMessageBox boite(iconeQt(icone), titre.isEmpty() ? titre_ : titre, texte, QMessageBox::Ok,
+                      parent_);
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
+}
+
+QMessageBox::StandardButton BoitesQt::question(const QString &texte, Icone icone,
+                                               QMessageBox::StandardButtons boutons,
+                                               QMessageBox::StandardButton echap) const {
+    QMessageBox boite(iconeQt(icone), titre_, texte, boutons, parent_);
+    boite.setTextFormat(Qt::PlainText);
+    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setEscapeButton(echap); // closing the box too
+    const int bouton = boite.exec();
+    return boutons.testFlag(QMessageBox::StandardButton(bouton))
+               ? QMessageBox::StandardButton(bouton)
+               : echap;
+}
+
+Boites::ChoixFichier BoitesQt::ouvrirFichier(const DemandeFichier &demande) {
+    QFileDialog dialogue(parent_);
+    preparer(dialogue, titre_, demande);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    return choisir(dialogue, demande);
+}
+
+Boites::ChoixFichier BoitesQt::enregistrerFichier(const DemandeFichier &demande) {
+    QFileDialog dialogue(parent_);
+    preparer(dialogue, titre_, demande);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite, !demande.confirmerRemplacement);
+    if (demande.completerExtension) {
+        dialogue.setDefaultSuffix(extensionParDefaut(dialogue.selectedNameFilter()));
+        QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue,
+                         [&dialogue](const QString &choisi) {
+                             dialogue.setDefaultSuffix(extensionParDefaut(choisi));
+                         });
+    }
+    return choisir(dialogue, demande);
+}
+
+QString BoitesQt::extensionParDefaut(const QString &filtre) {
+    static const QRegularExpression motif(QStringLiteral(R"(\(\s*\*\.([^*?.;,\s()]+)\s*\)\s*$)"));
+    const QRegularExpressionMatch trouve = motif.match(filtre);
+    return trouve.hasMatch() ? trouve.captured(1) : QString();
+}
+
+} // namespace bureau
