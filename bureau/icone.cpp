@@ -10,12 +10,12 @@ QString ressourceIcone(const QString &programme) {
     return QStringLiteral(":/icones/") + programme + QStringLiteral(".svg");
 }
 
-QIcon iconeProgramme(const QString &programme) {
-    QSvgRenderer dessin(ressourceIcone(programme));
+QIcon iconeSvg(const QString &ressource, std::initializer_list<int> cotes) {
+    QSvgRenderer dessin(ressource);
     QIcon icone;
     if (!dessin.isValid())
         return icone;
-    for (const int cote : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int cote : cotes) {
         QPixmap image(cote, cote);
         image.fill(Qt::transparent);
         QPainter peintre(&image);
@@ -24,6 +24,10 @@ QIcon iconeProgramme(const QString &programme) {
         icone.addPixmap(image);
     }
     return icone;
+}
+
+QIcon iconeProgramme(const QString &programme) {
+    return iconeSvg(ressourceIcone(programme), {16, 22, 24, 32, 48, 64, 128, 256});
 }
 
 } // namespace bureau

@@ -1,12 +1,19 @@
 #pragma once
-// A program's icon, drawn from the SVG compiled into the program by the
-// CMake function bureau_icone() (the same drawing as the one installed in the
-// desktop's icon theme). Every window takes it as the application's icon.
+// Icons drawn from SVG files compiled into the program: a program's own icon,
+// compiled in by the CMake function bureau_icone() (the same drawing as the
+// one installed in the desktop's icon theme), which every window takes as the
+// application's icon, and any other picture.
 
 #include <QIcon>
 #include <QString>
 
+#include <initializer_list>
+
 namespace bureau {
+
+// The drawing at `ressource` rendered at each of the square sizes `cotes`,
+// in pixels; a null icon when there is no such drawing.
+QIcon iconeSvg(const QString &ressource, std::initializer_list<int> cotes);
 
 // The resource path of the drawing of `programme` (its desktop name, as
 // "quillet"): ":/icones/quillet.svg".

@@ -1,8 +1,6 @@
 #include "imagesbalises.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include "bureau/icone.h"
 
 namespace {
 
@@ -20,17 +18,6 @@ QString fichierDe(std::string_view cle) {
 
 QIcon imageBalise(std::string_view cle) {
     Q_INIT_RESOURCE(balises);
-    QSvgRenderer rendu(QStringLiteral(":/balises/%1.svg").arg(fichierDe(cle)));
-    if (!rendu.isValid())
-        return {};
-    QIcon icone;
-    for (const int cote : {16, 20, 24, 32, 48}) {
-        QPixmap image(cote, cote);
-        image.fill(Qt::transparent);
-        QPainter peintre(&image);
-        rendu.render(&peintre);
-        peintre.end();
-        icone.addPixmap(image);
-    }
-    return icone;
+    return bureau::iconeSvg(QStringLiteral(":/balises/%1.svg").arg(fichierDe(cle)),
+                            {16, 20, 24, 32, 48});
 }

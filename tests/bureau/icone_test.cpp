@@ -1,6 +1,6 @@
 // Each program's icon comes out of the drawing that bureau_icone() compiles
-// into it, at the smallest and the largest size a desktop asks for; a program
-// without a drawing gets a null icon, not a blank one.
+// into it, at the smallest and the largest size a desktop asks for; any
+// drawing at the sizes asked; no drawing gives a null icon, not a blank one.
 #include "bureau/icone.h"
 
 #include <QFile>
@@ -25,6 +25,12 @@ TEST(Icone, TheDrawingIsCompiledInAndRendersFrom16To256Pixels) {
             EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
         }
     }
+}
+
+TEST(Icone, AnyDrawingRendersAtTheSizesAsked) {
+    const QIcon icone = bureau::iconeSvg(bureau::ressourceIcone("quillet"), {20, 40});
+    EXPECT_EQ(icone.availableSizes(), QList<QSize>({QSize(20, 20), QSize(40, 40)}));
+    EXPECT_TRUE(bureau::iconeSvg(":/absent.svg", {16}).isNull());
 }
 
 TEST(Icone, AProgramWithoutADrawingHasANullIcon) {
