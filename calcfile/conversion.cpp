@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include "codec.h"
 #include "format.h"
 
 #include <cstdio>
@@ -57,7 +58,39 @@ std::string_view sansEspacesAuxBouts(std::string_view texte) {
     return texte.substr(debut, fin - debut + 1);
 }
 
+std::string_view nomModele(ModeleSource modele) {
+    return modele == ModeleSource::TI92Plus ? "TI-92 Plus" : "Voyage 200";
+}
+
+// The size field: the bytes from the cursor position to the 0xE0 byte.
+std::size_t tailleVariable(std::string_view octets) {
+    return std::size_t{static_cast<unsigned char>(octets[PosTailleVariable])} << 8 |
+           static_cast<unsigned char>(octets[PosTailleVariable + 1]);
+}
+
 } // namespace
+
+std::string verifierSource(std::string_view octets, ModeleSource modele) {
+    const std::string attendu(nomModele(modele));
+    switch (typeParSignature(octets)) {
+    case TypeFichier::TI92Plus:
+        break;
+    case TypeFichier::TI89:
+        return "Ce fichier est un fichier TI-89, pas un fichier " + attendu + ".";
+    case TypeFichier::TI92:
+        return "Ce fichier est un fichier TI-92, pas un fichier " + attendu + ".";
+    default:
+        return "Ce fichier n'est pas un fichier " + attendu + " : il ne commence pas par « " +
+               std::string(signature(TypeFichier::TI92Plus)) + " ».";
+    }
+    if (std::string raison = verifierVariableTexte(octets); !raison.empty())
+        return raison;
+    // The checksum closes the file: a file cut inside it is incomplete even
+    // though the text itself is whole.
+    if (octets.size() < PosCurseur + tailleVariable(octets) + 2)
+        return "Fichier tronqué : la somme de contrôle qui termine le fichier manque.";
+    return {};
+}
 
 std::string dateConversion(const std::tm &heureLocale) {
     char texte[64];

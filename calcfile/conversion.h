@@ -34,6 +34,16 @@ std::optional<std::string> versTI92(std::string_view source);
 std::string nomV200(std::string_view nom);
 std::string nomTI92(std::string_view nom);
 
+// The model whose file a conversion starts from. A Voyage 200 file carries
+// the TI-92 Plus signature too; only its comment differs.
+enum class ModeleSource { TI92Plus, Voyage200 };
+
+// "" when `octets` can be converted from `modele`: it starts with the
+// signature "**TI92P*", holds one text variable (verifierVariableTexte), and
+// its two checksum bytes follow the variable's data; otherwise the French
+// one-line reason (a TI-89 or TI-92 file is named as such).
+std::string verifierSource(std::string_view octets, ModeleSource modele);
+
 // The first word of a command line: up to its first space found from the
 // second character on, then trimmed of spaces at both ends; the whole
 // trimmed line when there is no such space.

@@ -3,6 +3,7 @@
 // disk: checks, the overwrite question and the messages around the in-memory
 // rewrite of calcfile/conversion.h.
 
+#include "calcfile/conversion.h"
 #include "dialogues.h"
 
 #include <QString>
@@ -31,6 +32,8 @@ public:
     explicit Convertisseur(Dialogues &dialogues, Horloge horloge = heureLocale)
         : dialogues_(dialogues), horloge_(std::move(horloge)) {}
 
+    // Paths are in the form of chemins.h: a name that is not valid UTF-8 is
+    // reached too.
     // TI-92 Plus file at `source` to a Voyage 200 file at `cible`.
     Resultat convertirV200(const QString &source, const QString &cible);
     // Voyage 200 file at `source` to a TI-92 Plus file at `cible`.
@@ -38,7 +41,8 @@ public:
 
 private:
     using Reecriture = std::function<std::optional<std::string>(std::string_view)>;
-    Resultat convertir(const QString &source, const QString &cible, const Reecriture &reecrire);
+    Resultat convertir(const QString &source, const QString &cible, calcfile::ModeleSource modele,
+                       const Reecriture &reecrire);
 
     Dialogues &dialogues_;
     Horloge horloge_;

@@ -8,21 +8,36 @@
 #include <QString>
 #include <QStringList>
 
+#include <iosfwd>
+#include <optional>
+
 namespace shuttle {
 
 // The arguments joined with single spaces.
 QString ligneDeCommande(const QStringList &arguments);
 
-// The source file that a non-empty command line names: the whole line when it
-// names an existing file (a path with spaces), else its first word, taken
-// relative to `dossierCourant` (the folder the command runs in, as for every
-// command here) unless it starts with "/", with ".9xt" appended when its file
-// part holds no ".".
+// The source file that a non-empty command line names, taken relative to
+// `dossierCourant` (the folder the command runs in, as for every command
+// here) unless it starts with "/". A name whose file part holds no "." is
+// first looked for with ".9xt" appended, then as it stands. A line with a
+// space is taken whole when it names a file so; otherwise its first word
+// counts. When nothing exists, the first word with its ".9xt".
 QString sourceDeLigne(const QString &ligne, const QString &dossierCourant);
 
-// Whether Qt can show windows: a display is named in the environment or the
-// platform is chosen explicitly (QT_QPA_PLATFORM or a "-platform" argument).
+// Whether Qt can show windows: the X server or Wayland compositor that the
+// platform needs answers, or a platform that needs none is chosen explicitly
+// (QT_QPA_PLATFORM or a "-platform" argument).
 bool affichageDisponible(const QStringList &arguments);
+
+// The program's arguments, names kept byte for byte (chemins.h).
+QStringList argumentsDe(int argc, char **argv);
+
+// The folder the command runs in, in the form of chemins.h.
+QString dossierCourant();
+
+// The answer to "-h", "--help" (the usage) or "--version" as the first
+// argument, written to `sortie`: the exit status; nothing for other arguments.
+std::optional<int> repondreOption(const QStringList &arguments, std::ostream &sortie);
 
 // Exit status of a command-line conversion: 0 converted, 1 refused or failed,
 // 2 declined.

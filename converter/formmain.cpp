@@ -2,14 +2,16 @@
 
 #include "bureau/depot.h"
 #include "bureau/twips.h"
-#include "calcfile/conversion.h"
+#include "chemins.h"
 
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -21,14 +23,6 @@ namespace {
 
 // The files the window takes when dropped on it.
 const QStringList ExtensionsDepot = {QStringLiteral(".9xt"), QStringLiteral(".v2t")};
-
-QString nomV200(const QString &nom) {
-    return QString::fromStdString(calcfile::nomV200(nom.toStdString()));
-}
-
-QString nomTI92(const QString &nom) {
-    return QString::fromStdString(calcfile::nomTI92(nom.toStdString()));
-}
 
 QPushButton *boutonPoints(const QString &nom, QWidget *parent) {
     auto *bouton = new QPushButton(QStringLiteral("..."), parent);
@@ -48,7 +42,19 @@ QLineEdit *zoneChemin(const QString &nom, QWidget *parent) {
 
 // The first ".9xt" or ".v2t" file (any letter case) among the dragged URLs.
 QString fichierDepose(const QMimeData *donnees) {
-    return bureau::fichierDepose(donnees, ExtensionsDepot);
+    if (donnees == nullptr || !donnees->hasUrls())
+        return {};
+    for (const QUrl &url : donnees->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        // From the URL's own bytes: a name that is not valid UTF-8 stays whole.
+        const QString chemin = cheminDepuisOctets(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+        if (chemin.endsWith(QStringLiteral(".9xt"), Qt::CaseInsensitive) ||
+            chemin.endsWith(QStringLiteral(".v2t"), Qt::CaseInsensitive))
+            return chemin;
+    }
+    return {};
 }
 
 QLabel *etiquette(const QString &nom, const QString &texte, QWidget *parent) {
@@ -62,13 +68,13 @@ QLabel *etiquette(const QString &nom, const QString &texte, QWidget *parent) {
 
 FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
     : QWidget(parent), dialogues_(dialogues), convertisseur_(dialogues, std::move(horloge)) {
-    setWindowTitle(QStringLiteral("Conversion text TI92+ / V200"));
+    setWindowTitle(QStringLiteral("Conversion de textes TI-92 Plus / Voyage 200"));
 
     Frame1 = new QGroupBox(QStringLiteral("Sens"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    optSens[0] = new QRadioButton(QStringLiteral("TI92+ -> Voyager 200"), Frame1);
+    optSens[0] = new QRadioButton(QStringLiteral("TI92+ -> Voyage 200"), Frame1);
     optSens[0]->setObjectName(QStringLiteral("optSens0"));
-    optSens[1] = new QRadioButton(QStringLiteral(" Voyager 200 -> TI92+"), Frame1);
+    optSens[1] = new QRadioButton(QStringLiteral(" Voyage 200 -> TI92+"), Frame1);
     optSens[1]->setObjectName(QStringLiteral("optSens1"));
     optSens[0]->setChecked(true);
     auto *sens = new QVBoxLayout(Frame1);
@@ -163,8 +169,9 @@ void FormMain::cmdConvert_Click() {
     const Resultat resultat = versV200() ? convertisseur_.convertirV200(source, cible)
                                          : convertisseur_.convertirTI92(source, cible);
     if (resultat == Resultat::Converti)
-        dialogues_.message(QStringLiteral("Conversion de ") + source + QStringLiteral(" vers ") +
-                               cible + QStringLiteral(" terminé avec succès"),
+        dialogues_.message(QStringLiteral("Conversion de ") + cheminAffichable(source) +
+                               QStringLiteral(" vers ") + cheminAffichable(cible) +
+                               QStringLiteral(" terminée avec succès"),
                            Dialogues::Icone::Information, QStringLiteral("Conversion terminée"));
 }
 

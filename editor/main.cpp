@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
@@ -24,13 +25,28 @@ int main(int argc, char **argv) {
     bureau::installerTraductions(application);
     chargerPolice();
 
-    Reglages reglages;
+    // A store file that is no regular file would block start-up (a named
+    // pipe) or lose every setting: it is set aside first. When it cannot be,
+    // the run keeps its settings in a store of its own, which goes with it.
+    QStringList misDeCote;
+    bool storeUtilisable = true;
+    for (const QString &fichier : Reglages::fichiersUtilisateur()) {
+        if (const auto miseDeCote = Reglages::mettreDeCote(fichier)) {
+            misDeCote << miseDeCote->message;
+            storeUtilisable = storeUtilisable && miseDeCote->faite;
+        }
+    }
+    QTemporaryDir secours;
+    Reglages reglages =
+        storeUtilisable ? Reglages() : Reglages(secours.filePath(QStringLiteral("Quillet.ini")));
     // The boxes are modal to the main window, which needs them from its start.
     DialoguesQt dialogues;
     FrmMain fenetre(dialogues, reglages);
     dialogues.setParent(&fenetre);
 
     fenetre.show();
+    for (const QString &message : misDeCote)
+        dialogues.message(message, Dialogues::Icone::Avertissement);
     fenetre.demarrer(QApplication::arguments().mid(1).join(' '));
     return QApplication::exec();
 }

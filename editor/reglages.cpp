@@ -4,10 +4,14 @@
 #include "markup/tags.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -35,9 +39,63 @@ QString Reglages::lire(const QString &section, const QString &nom, const QString
     if (!valeur.isValid())
         return defaut;
     // An INI value with unquoted commas comes back as a list.
-    if (valeur.typeId() == QMetaType::QStringList)
-        return valeur.toStringList().join(QStringLiteral(", "));
-    return valeur.toString();
+    const QString texte = valeur.typeId() == QMetaType::QStringList
+                              ? valeur.toStringList().join(QStringLiteral(", "))
+                              : valeur.toString();
+    return texte.size() > LongueurMaxValeur ? defaut : texte;
+}
+
+QStringList Reglages::fichiersUtilisateur() {
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return {dossier + QStringLiteral("/Quillet/Quillet.ini"),
+            dossier + QStringLiteral("/Quillet.ini")};
+}
+
+std::optional<Reglages::MiseDeCote> Reglages::mettreDeCote(const QString &fichier) {
+    namespace fs = std::filesystem;
+    const fs::path chemin(QFile::encodeName(fichier).toStdString());
+    std::error_code erreur;
+    const fs::file_status etat = fs::status(chemin, erreur);
+    if (!fs::exists(etat) || fs::is_regular_file(etat))
+        return std::nullopt;
+
+    const QString debut = QStringLiteral("Le fichier des réglages « ") + fichier +
+                          QStringLiteral(" » n'est pas un fichier ordinaire");
+    for (int n = 1; n <= 100; ++n) {
+        QString nouveau = fichier + QStringLiteral(".mis-de-cote");
+        if (n > 1)
+            nouveau += QLatin1Char('-') + QString::number(n);
+        const fs::path cible(QFile::encodeName(nouveau).toStdString());
+        if (fs::exists(fs::symlink_status(cible, erreur)))
+            continue;
+        fs::rename(chemin, cible, erreur);
+        if (erreur)
+            break;
+        return MiseDeCote{debut + QStringLiteral(" : il a été renommé « ") + nouveau +
+                              QStringLiteral(" » et les réglages par défaut sont utilisés."),
+                          true};
+    }
+    QString raison = QStringLiteral("aucun nom libre");
+    if (erreur) {
+        switch (erreur.value()) {
+        case EACCES:
+        case EPERM:
+            raison = QStringLiteral("permission refusée");
+            break;
+        case EROFS:
+            raison = QStringLiteral("système de fichiers en lecture seule");
+            break;
+        case EBUSY:
+            raison = QStringLiteral("fichier occupé");
+            break;
+        default:
+            raison = QStringLiteral("erreur système n° %1").arg(erreur.value());
+        }
+    }
+    return MiseDeCote{debut + QStringLiteral(" et n'a pas pu être renommé (") + raison +
+                          QStringLiteral(") : les réglages par défaut sont utilisés et ne "
+                                         "seront pas enregistrés."),
+                      false};
 }
 
 void Reglages::ecrire(const QString &section, const QString &nom, const QString &valeur) {

@@ -5,6 +5,7 @@
 // its own accessors below, which hold its section, key and default.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -71,8 +72,29 @@ public:
     int apercuZoom() const;
     void ecrireApercuZoom(int zoom);
 
+    // The files of the user's own store as QSettings reads them (the
+    // application's, then the organisation's), named without opening them.
+    static QStringList fichiersUtilisateur();
+
+    // A store file that is no regular file (a named pipe would block every
+    // read, a folder holds no settings) is set aside: renamed beside itself
+    // ("….mis-de-cote"), so that a new store can take its place. What to tell
+    // the user, and whether the file could be renamed; nothing when the file
+    // is regular or absent.
+    struct MiseDeCote {
+        QString message;
+        bool faite = false;
+    };
+    static std::optional<MiseDeCote> mettreDeCote(const QString &fichier);
+
+    // The longest stored text read: longer ones (a hand-edited file, a damaged
+    // one) read as the default, so that no setting can hold up the window.
+    // The longest path is the longest value the program writes.
+    static constexpr qsizetype LongueurMaxValeur = 4096;
+
     // Low-level access, for settings that have no accessor yet and for tests.
-    // The stored text, or `defaut` when the key has no value.
+    // The stored text, or `defaut` when the key has no value or holds more
+    // than LongueurMaxValeur characters.
     QString lire(const QString &section, const QString &cle, const QString &defaut) const;
     void ecrire(const QString &section, const QString &cle, const QString &valeur);
     // Whether every write since the last call reached the store (a store

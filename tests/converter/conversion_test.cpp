@@ -155,6 +155,55 @@ TEST(Conversion, ConvertsSourcesBeyond32816BytesLikeAnyOther) {
     EXPECT_EQ(retour->substr(49), source.substr(49));
 }
 
+// A source is converted only when it is a whole TI-92 Plus text file, the
+// Voyage 200 file carrying the same signature: anything else would come out
+// as a file that nothing reads.
+TEST(VerifierSource, AcceptsOnlyAWholeTextFileWithTheTI92PlusSignature) {
+    const std::string bon = fichierTI92Plus();
+    auto avecSignature = [&](std::string_view signature) {
+        std::string s = bon;
+        s.replace(0, 8, signature);
+        return s;
+    };
+    const std::string ti89 = ecrireTI(TypeFichier::TI89, {"main", "essai", "A"}).octets;
+    const std::string ti92 = ecrireTI(TypeFichier::TI92, {"main", "essai", "A"}).octets;
+    std::string chaine = bon;
+    chaine[PosTypeVariable] = 0x0C;
+    const struct {
+        const char *nom;
+        std::string octets;
+        std::string raisonV200, raisonTI92; // "" accepted
+    } cas[] = {
+        {"TI-92 Plus", bon, "", ""},
+        {"converti", *versV200(bon, "23/02/03, 14:05"), "", ""},
+        {"TI-89", ti89, "Ce fichier est un fichier TI-89, pas un fichier TI-92 Plus.",
+         "Ce fichier est un fichier TI-89, pas un fichier Voyage 200."},
+        {"TI-92", ti92, "Ce fichier est un fichier TI-92, pas un fichier TI-92 Plus.",
+         "Ce fichier est un fichier TI-92, pas un fichier Voyage 200."},
+        {"casse", avecSignature("**ti92p*"),
+         "Ce fichier n'est pas un fichier TI-92 Plus : il ne commence pas par « **TI92P* ».",
+         "Ce fichier n'est pas un fichier Voyage 200 : il ne commence pas par « **TI92P* »."},
+        {"chaine", chaine, std::string(PasUnTexte), std::string(PasUnTexte)},
+        {"sans somme", bon.substr(0, bon.size() - 2),
+         "Fichier tronqué : la somme de contrôle qui termine le fichier manque.",
+         "Fichier tronqué : la somme de contrôle qui termine le fichier manque."},
+        {"somme coupée", bon.substr(0, bon.size() - 1),
+         "Fichier tronqué : la somme de contrôle qui termine le fichier manque.",
+         "Fichier tronqué : la somme de contrôle qui termine le fichier manque."},
+        {"données coupées", bon.substr(0, bon.size() - 3),
+         "Fichier tronqué : variable de " + nombre(bon.size() - 90) + " octets annoncée, " +
+             nombre(bon.size() - 91) + " présents.",
+         "Fichier tronqué : variable de " + nombre(bon.size() - 90) + " octets annoncée, " +
+             nombre(bon.size() - 91) + " présents."},
+        {"octets en plus", bon + "xy", "", ""},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(verifierSource(c.octets, ModeleSource::TI92Plus), c.raisonV200);
+        EXPECT_EQ(verifierSource(c.octets, ModeleSource::Voyage200), c.raisonTI92);
+    }
+}
+
 TEST(NomsDerives, ReplaceTheExtensionOfTheFilePart) {
     const struct {
         const char *nom, *v200, *ti92;

@@ -1,6 +1,7 @@
 // The conversions on disk: the checks and messages around the rewrite, the
 // overwrite question, and the target written whole or not at all.
 
+#include "converter/chemins.h"
 #include "converter/convertisseur.h"
 
 #include "calcfile/codec.h"
@@ -14,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace shuttle::test {
 namespace {
@@ -191,20 +194,130 @@ TEST_P(ConversionSurDisque, SourceThatIsNoRegularFileIsRefusedUnread) {
         dialogues.boites.clear();
         EXPECT_EQ(convertir(special, cible), Resultat::Echec);
         ASSERT_EQ(dialogues.textes(Genre::Message),
-                  QStringList("Erreur lors de la lecture du fichier : " + special));
+                  QStringList("Ce n'est pas un fichier ordinaire.\n"
+                              "Erreur lors de la lecture du fichier : " +
+                              special));
     }
     EXPECT_FALSE(QFile::exists(cible));
+}
+
+// Every refusal says why, asks nothing, and leaves every file of the folder
+// as it was: a TI-89 file named ".9xt" does not replace a good target after
+// "Oui", nor does a source cut in its checksum.
+TEST_P(ConversionSurDisque, RefusalsNameTheirReasonAndChangeNoFile) {
+    const std::string bon = lireFichier(source);
+    const QString modele = GetParam() == Sens::V200 ? "TI-92 Plus" : "Voyage 200";
+    std::string autre = bon;
+    autre.replace(0, 8, "PK\x03\x04....");
+    const QString ouverture = "\nErreur lors de l'ouverture du fichier : " + source;
+    const QString ecriture = "\nErreur lors de l'écriture du fichier : " + cible;
+    const QString tronque = "Fichier tronqué : la somme de contrôle qui termine le fichier manque.";
+    const struct {
+        const char *nom;
+        std::string source;
+        std::function<void()> preparerCible;
+        QString message;
+    } cas[] = {
+        {"TI-89", calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "essai", "A"}).octets,
+         [&] { ecrireFichier(cible, "bonne cible"); },
+         "Ce fichier est un fichier TI-89, pas un fichier " + modele + "." + ouverture},
+        {"TI-92", calcfile::ecrireTI(calcfile::TypeFichier::TI92, {"main", "essai", "A"}).octets,
+         [&] { ecrireFichier(cible, "bonne cible"); },
+         "Ce fichier est un fichier TI-92, pas un fichier " + modele + "." + ouverture},
+        {"autre signature", autre, [] {},
+         "Ce fichier n'est pas un fichier " + modele + " : il ne commence pas par « **TI92P* »." +
+             ouverture},
+        {"somme absente", bon.substr(0, bon.size() - 2),
+         [&] { ecrireFichier(cible, "bonne cible"); }, tronque + ouverture},
+        {"somme coupée", bon.substr(0, bon.size() - 1), [] {}, tronque + ouverture},
+        {"cible en lecture seule", bon,
+         [&] {
+             ecrireFichier(cible, "bonne cible");
+             QFile::setPermissions(cible, QFile::ReadOwner | QFile::ReadGroup);
+         },
+         "Le fichier est en lecture seule." + ecriture},
+        {"cible tube", bon,
+         [&] { ASSERT_EQ(mkfifo(QFile::encodeName(cible).constData(), 0600), 0); },
+         "Ce n'est pas un fichier ordinaire." + ecriture},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        dialogues.boites.clear();
+        QFile::remove(cible);
+        ecrireFichier(source, c.source);
+        c.preparerCible();
+        const auto avant = instantane(dossier.path());
+        dialogues.reponses = {Dialogues::Reponse::Oui};
+        EXPECT_EQ(convertir(source, cible), Resultat::Echec);
+        EXPECT_EQ(dialogues.textes(Genre::Message), QStringList(c.message));
+        EXPECT_TRUE(dialogues.textes(Genre::Question).isEmpty());
+        EXPECT_EQ(instantane(dossier.path()), avant);
+    }
+}
+
+// The target named through a symbolic link is the file it names, replaced
+// with its permissions; the link stays. A new target gets the usual ones.
+TEST_P(ConversionSurDisque, WritesThroughALinkAndKeepsThePermissions) {
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("vrai"));
+    const QString vraie = dossier.filePath("vrai/cible");
+    ecrireFichier(vraie, "ancien");
+    ASSERT_EQ(chmod(QFile::encodeName(vraie).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link("vrai/cible", cible));
+    dialogues.reponses = {Dialogues::Reponse::Oui};
+    EXPECT_EQ(convertir(source, cible), Resultat::Converti);
+    EXPECT_EQ(QFileInfo(cible).symLinkTarget(), vraie);
+    EXPECT_EQ(lireFichier(vraie), attendu());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(vraie).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(contenuDossier(dossier.filePath("vrai")), QStringList("cible"));
+
+    const QString nouvelle = dossier.filePath("nouvelle");
+    EXPECT_EQ(convertir(source, nouvelle), Resultat::Converti);
+    const mode_t masque = umask(0);
+    umask(masque);
+    ASSERT_EQ(stat(QFile::encodeName(nouvelle).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~masque);
+}
+
+// A name that is not valid UTF-8, as a file manager hands it over: the source
+// is read and the target written under the very bytes of the names.
+TEST_P(ConversionSurDisque, NamesThatAreNotUtf8AreReachedByteForByte) {
+    const QByteArray base = QFile::encodeName(dossier.path()) + "/caf\xE9\xFF";
+    const bool versV200 = GetParam() == Sens::V200;
+    const QByteArray de = base + (versV200 ? ".9xt" : ".v2t");
+    const QByteArray vers = base + (versV200 ? ".v2t" : ".9xt");
+    ASSERT_TRUE(QFile::rename(source, dossier.filePath("tmp")));
+    ASSERT_EQ(::rename(QFile::encodeName(dossier.filePath("tmp")).constData(), de.constData()), 0);
+    const QString nomSource = cheminDepuisOctets(de);
+    EXPECT_EQ(convertir(nomSource, versV200 ? nomV200(nomSource) : nomTI92(nomSource)),
+              Resultat::Converti);
+    EXPECT_TRUE(dialogues.boites.empty());
+    struct stat info {};
+    EXPECT_EQ(::stat(vers.constData(), &info), 0);
+    EXPECT_EQ(static_cast<std::size_t>(info.st_size), sourceTI92Plus().size());
+    // QTemporaryDir cannot remove such names.
+    ::unlink(de.constData());
+    ::unlink(vers.constData());
 }
 
 TEST_P(ConversionSurDisque, UnwritableTargetFolderLeavesNothingBehind) {
     ecrireFichier(dossier.filePath("pas-un-dossier"), "x");
     const QStringList avant = contenuDossier(dossier.path());
-    for (const QString &impossible : {dossier.filePath("absent/a.v2t"),
-                                      dossier.filePath("pas-un-dossier/a.v2t"), dossier.path()}) {
+    const struct {
+        QString cible;
+        const char *raison;
+    } cas[] = {
+        {dossier.filePath("absent/a.v2t"), "Aucun fichier ou dossier de ce nom."},
+        {dossier.filePath("pas-un-dossier/a.v2t"), "Un élément du chemin n'est pas un dossier."},
+        {dossier.path(), "C'est un dossier."},
+    };
+    for (const auto &[impossible, raison] : cas) {
         dialogues.boites.clear();
         EXPECT_EQ(convertir(source, impossible), Resultat::Echec);
         EXPECT_EQ(dialogues.textes(Genre::Message),
-                  QStringList("Erreur lors de l'écriture du fichier : " + impossible));
+                  QStringList(QString::fromUtf8(raison) +
+                              "\nErreur lors de l'écriture du fichier : " + impossible));
         EXPECT_TRUE(dialogues.textes(Genre::Question).isEmpty());
     }
     EXPECT_EQ(contenuDossier(dossier.path()), avant);
@@ -239,7 +352,9 @@ TEST_P(ConversionSurDisque, FailedWriteKeepsTheExistingTargetWhole) {
 
         EXPECT_EQ(resultat, Resultat::Echec);
         EXPECT_EQ(dialogues.textes(Genre::Message),
-                  QStringList("Erreur lors de l'écriture du fichier : " + cible));
+                  QStringList("Fichier trop grand pour la limite de taille des fichiers.\n"
+                              "Erreur lors de l'écriture du fichier : " +
+                              cible));
         EXPECT_EQ(lireFichier(cible), "ancien");
         EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"a.9xt", "a.v2t"}));
     }

@@ -18,6 +18,9 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace shuttle::test {
 namespace {
 
@@ -60,6 +63,28 @@ TEST(SourceDeLigne, TakesTheWholeLineWhenItNamesAFile) {
               dossier.filePath(QStringLiteral("Mes.9xt")));
 }
 
+// A name without an extension is looked for with ".9xt" first, then as it
+// stands; a line with a space is taken whole when it names a file so.
+TEST(SourceDeLigne, CompletesTheNameFirstThenTakesItAsItStands) {
+    QTemporaryDir dossier;
+    for (const char *nom : {"notes", "notes.9xt", "seul", "c d.9xt", "e f", "e"})
+        ecrireFichier(dossier.filePath(nom), "x");
+    const struct {
+        const char *ligne, *source;
+    } cas[] = {
+        {"notes", "notes.9xt"},
+        {"seul", "seul"},
+        {"absent", "absent.9xt"},
+        {"c d", "c d.9xt"},
+        {"e f", "e f"},
+        {"notes x", "notes.9xt"},
+        {"e g", "e"},
+        {"absent x", "absent.9xt"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(sourceDeLigne(c.ligne, dossier.path()), dossier.filePath(c.source)) << c.ligne;
+}
+
 TEST(DialoguesConsole, ReadsYesFromOAndYAnswersInAnyCase) {
     const struct {
         const char *entree;
@@ -100,6 +125,7 @@ protected:
     struct Execution {
         int code = -1;
         QString erreurs;
+        QString sortie;
     };
 
     // Runs `programme` from the folder "travail" with `arguments`; `reponse`
@@ -111,6 +137,8 @@ protected:
         for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environnement.remove(QString::fromLatin1(variable));
         environnement.insert("HOME", dossier.path());
+        for (const QString &nom : ajouts.keys())
+            environnement.insert(nom, ajouts.value(nom));
         processus.setProcessEnvironment(environnement);
         processus.setWorkingDirectory(dossier.filePath("travail"));
         processus.start(programme, arguments);
@@ -119,10 +147,13 @@ protected:
         processus.closeWriteChannel();
         EXPECT_TRUE(processus.waitForFinished(60000));
         EXPECT_EQ(processus.exitStatus(), QProcess::NormalExit);
-        return {processus.exitCode(), QString::fromUtf8(processus.readAllStandardError())};
+        return {processus.exitCode(), QString::fromUtf8(processus.readAllStandardError()),
+                QString::fromUtf8(processus.readAllStandardOutput())};
     }
 
     QTemporaryDir dossier;
+    // Variables set for the program, beyond the display-free environment.
+    QProcessEnvironment ajouts;
 };
 
 TEST_F(LigneDeCommande, ConvertsAnAbsolutePathBesideItself) {
@@ -251,6 +282,114 @@ TEST_F(LigneDeCommande, ExistingTargetFollowsTheTerminalsAnswer) {
         EXPECT_EQ(lireFichier(cible).substr(c.remplace ? 49 : 0), attendu);
     }
     EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"e.9xt", "e.v2t", "travail"}));
+}
+
+TEST_F(LigneDeCommande, HelpAndVersionAnswerOnTheStandardOutput) {
+    const struct {
+        const char *option, *debut;
+    } cas[] = {
+        {"--help", "Utilisation : shuttle [FICHIER]\n"},
+        {"-h", "Utilisation : shuttle [FICHIER]\n"},
+        {"--version", "Shuttle " SHUTTLE_VERSION "\n"},
+    };
+    for (const char *plateforme : {"", "xcb"}) {
+        ajouts.insert("QT_QPA_PLATFORM", plateforme);
+        for (const auto &c : cas) {
+            SCOPED_TRACE(c.option);
+            const Execution execution = lancer({c.option});
+            EXPECT_EQ(execution.code, 0);
+            EXPECT_TRUE(execution.sortie.startsWith(QString::fromUtf8(c.debut)))
+                << execution.sortie.toStdString();
+            EXPECT_TRUE(execution.erreurs.isEmpty()) << execution.erreurs.toStdString();
+        }
+    }
+    EXPECT_TRUE(contenuDossier(dossier.filePath("travail")).isEmpty());
+}
+
+// A terminal over SSH may name the X platform, or a display, that cannot be
+// reached: the command line converts on the console all the same.
+TEST_F(LigneDeCommande, ConvertsOnTheConsoleWhenNoDisplayAnswers) {
+    const QString source = dossier.filePath("travail/x.9xt");
+    ecrireFichier(source, sourceTI92Plus());
+    const struct {
+        const char *plateforme, *affichage;
+        QStringList avant; // arguments before the file name
+    } cas[] = {
+        {"xcb", "", {}},
+        {"xcb", ":97", {}},
+        {"", ":97", {}},
+        {"", "", {"-platform", "xcb"}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.plateforme) + " " + c.affichage);
+        QFile::remove(dossier.filePath("travail/x.v2t"));
+        ajouts.insert("QT_QPA_PLATFORM", c.plateforme);
+        ajouts.insert("DISPLAY", c.affichage);
+        const Execution execution = lancer(c.avant + QStringList("x"));
+        EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+        EXPECT_EQ(lireFichier(dossier.filePath("travail/x.v2t")).substr(49),
+                  lireFichier(source).substr(49));
+    }
+}
+
+// Each refusal on the command line: its exit status, its reason, and every
+// file as it was.
+TEST_F(LigneDeCommande, RefusalsLeaveEveryFileAsItWas) {
+    const std::string bon = sourceTI92Plus();
+    const struct {
+        const char *nom;
+        std::string source;
+        int code;
+        const char *message;
+    } cas[] = {
+        {"ti89", calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "a", "A"}).octets, 1,
+         "Shuttle : Ce fichier est un fichier TI-89, pas un fichier TI-92 Plus.\n"},
+        {"coupe", bon.substr(0, bon.size() - 1), 1,
+         "Shuttle : Fichier tronqué : la somme de contrôle qui termine le fichier manque.\n"},
+        {"court", "**TI92P*", 1, " est trop court pour être un fichier texte de calculatrice.\n"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString travail = dossier.filePath("travail");
+        ecrireFichier(travail + '/' + c.nom + ".9xt", c.source);
+        ecrireFichier(travail + '/' + c.nom + ".v2t", "bonne cible");
+        const auto avant = instantane(travail);
+        const Execution execution = lancer({c.nom}, "o\n");
+        EXPECT_EQ(execution.code, c.code);
+        EXPECT_TRUE(execution.erreurs.contains(QString::fromUtf8(c.message)))
+            << execution.erreurs.toStdString();
+        EXPECT_FALSE(execution.erreurs.contains("existe déjà"));
+        EXPECT_EQ(instantane(travail), avant);
+    }
+}
+
+// "shuttle notes" beside "notes" and "notes.9xt" converts "notes.9xt".
+TEST_F(LigneDeCommande, ANameWithoutExtensionGetsItFirst) {
+    ecrireFichier(dossier.filePath("travail/notes"), "des notes");
+    ecrireFichier(dossier.filePath("travail/notes.9xt"), sourceTI92Plus());
+    const Execution execution = lancer({"notes"});
+    EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+    EXPECT_TRUE(QFile::exists(dossier.filePath("travail/notes.v2t")));
+    EXPECT_EQ(lireFichier(dossier.filePath("travail/notes")), "des notes");
+}
+
+// A name that is not valid UTF-8, passed as the shell passes it.
+TEST_F(LigneDeCommande, ANameThatIsNotUtf8IsConverted) {
+    const QByteArray travail = QFile::encodeName(dossier.filePath("travail"));
+    const QByteArray source = travail + "/caf\xE9\xFF.9xt";
+    const QByteArray cible = travail + "/caf\xE9\xFF.v2t";
+    const std::string octets = sourceTI92Plus();
+    ecrireFichier(dossier.filePath("travail/tmp"), octets);
+    ASSERT_EQ(::rename((travail + "/tmp").constData(), source.constData()), 0);
+    const Execution execution = lancer(
+        {"-c", "exec \"$0\" \"$(printf 'caf\\351\\377')\"", QStringLiteral(SHUTTLE_PROGRAMME)}, {},
+        QStringLiteral("/bin/sh"));
+    EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+    struct stat info {};
+    EXPECT_EQ(::stat(cible.constData(), &info), 0);
+    EXPECT_EQ(static_cast<std::size_t>(info.st_size), octets.size());
+    ::unlink(source.constData());
+    ::unlink(cible.constData());
 }
 
 TEST_F(LigneDeCommande, NoDisplayAndNoFileSaysHowToUseIt) {

@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <string>
 
 #include <ostream>
@@ -55,6 +57,24 @@ inline std::string lireFichier(const QString &chemin) {
 inline QStringList contenuDossier(const QString &dossier) {
     return QDir(dossier).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Every entry of a folder and what it holds: a regular file its permissions
+// and bytes, a link where it points, anything else its kind (never opened:
+// a pipe would block).
+inline std::map<QString, std::string> instantane(const QString &dossier) {
+    std::map<QString, std::string> entrees;
+    for (const QString &nom : contenuDossier(dossier)) {
+        const QFileInfo info(dossier + '/' + nom);
+        if (info.isSymLink())
+            entrees[nom] = "lien vers " + info.symLinkTarget().toStdString();
+        else if (info.isFile())
+            entrees[nom] =
+                std::to_string(int(info.permissions())) + ' ' + lireFichier(info.filePath());
+        else
+            entrees[nom] = info.isDir() ? "<dossier>" : "<spécial>";
+    }
+    return entrees;
 }
 
 // 23 February 2003, 14:05 (local time).

@@ -57,10 +57,10 @@ protected:
 };
 
 TEST_F(Fenetre, ShowsItsControlsWithTheirTexts) {
-    EXPECT_EQ(fenetre.windowTitle(), "Conversion text TI92+ / V200");
+    EXPECT_EQ(fenetre.windowTitle(), "Conversion de textes TI-92 Plus / Voyage 200");
     EXPECT_EQ(controle<QGroupBox>("Frame1")->title(), "Sens");
-    EXPECT_EQ(controle<QRadioButton>("optSens0")->text(), "TI92+ -> Voyager 200");
-    EXPECT_EQ(controle<QRadioButton>("optSens1")->text(), " Voyager 200 -> TI92+");
+    EXPECT_EQ(controle<QRadioButton>("optSens0")->text(), "TI92+ -> Voyage 200");
+    EXPECT_EQ(controle<QRadioButton>("optSens1")->text(), " Voyage 200 -> TI92+");
     EXPECT_TRUE(controle<QRadioButton>("optSens0")->isChecked());
     EXPECT_EQ(controle<QLabel>("Label1")->text(), "Source :");
     EXPECT_EQ(controle<QLabel>("Label2")->text(), "Cible :");
@@ -137,7 +137,7 @@ TEST_F(Fenetre, ConvertsToTheDerivedTargetAndSaysSo) {
     EXPECT_EQ(boite.genre, Genre::Message);
     EXPECT_EQ(boite.icone, Dialogues::Icone::Information);
     EXPECT_EQ(boite.titre, "Conversion terminée");
-    EXPECT_EQ(boite.texte, "Conversion de " + source + " vers " + cible + " terminé avec succès");
+    EXPECT_EQ(boite.texte, "Conversion de " + source + " vers " + cible + " terminée avec succès");
 }
 
 TEST_F(Fenetre, ReverseDirectionWithEmptyTargetWritesTheTI92File) {
@@ -152,7 +152,7 @@ TEST_F(Fenetre, ReverseDirectionWithEmptyTargetWritesTheTI92File) {
     attendu.replace(18, 31, std::string(31, ' '));
     EXPECT_EQ(lireFichier(cible), attendu);
     EXPECT_EQ(dialogues.textes(Genre::Message),
-              QStringList("Conversion de " + source + " vers " + cible + " terminé avec succès"));
+              QStringList("Conversion de " + source + " vers " + cible + " terminée avec succès"));
 }
 
 TEST_F(Fenetre, ChosenTargetIsUsedAndADeclinedOverwriteSaysNothingMore) {

@@ -11,6 +11,9 @@
 #include "markup/tags.h"
 
 #include <algorithm>
+#include <functional>
+
+#include <sys/stat.h>
 
 using Genre = DialoguesScript::Genre;
 using Reponse = Dialogues::Reponse;
@@ -239,6 +242,117 @@ TEST(ReglagesAccesseurs, FormatBpOtherThan92IsTheTi89Size) {
                         QString::fromLatin1(valeur));
         EXPECT_FALSE(reglages.formatBp92()) << valeur;
     }
+}
+
+// ---- Damaged stores: values too long to be settings, a store file that is
+// no regular file.
+
+// A value longer than any setting reads as the setting's default, so that
+// no hand-edited or damaged store can hold up the window; up to the longest
+// path, a value reads as stored.
+TEST(ReglagesEndommages, ValuesBeyondTheLongestPathReadAsTheirDefault) {
+    QTemporaryDir dossier;
+    Reglages reglages(dossier.filePath(QStringLiteral("r.ini")));
+    const QString chemin =
+        QLatin1Char('/') + QString(Reglages::LongueurMaxValeur - 1, QLatin1Char('d'));
+    reglages.ecrireDossierParDefaut(chemin);
+    EXPECT_EQ(reglages.dossierParDefaut(), chemin);
+    reglages.ecrireDossierParDefaut(chemin + QLatin1Char('d'));
+    EXPECT_EQ(reglages.dossierParDefaut(), QDir::homePath());
+
+    const QString long100k(100000, QLatin1Char('a'));
+    reglages.ecrire(QStringLiteral("TextedeStyle"), QStringLiteral("1"), long100k);
+    reglages.ecrire(QStringLiteral("NomdeStyle"), QStringLiteral("1"), long100k);
+    reglages.ecrire(QStringLiteral("couleurs"), QStringLiteral("1"),
+                    QString(5000, QLatin1Char('1')));
+    // A list (unquoted commas) counts once joined.
+    reglages.ecrire(Settings, QStringLiteral("FormatBp"),
+                    QString(3000, QLatin1Char('9')) + QStringLiteral(",") +
+                        QString(3000, QLatin1Char('2')));
+    Reglages relu(dossier.filePath(QStringLiteral("r.ini")));
+    EXPECT_EQ(relu.texteStyle(1), markup::defautTexte(1));
+    EXPECT_EQ(relu.nomStyle(1), QStringLiteral("&Titre1"));
+    EXPECT_EQ(relu.couleur(1), markup::defautCouleur(1));
+    EXPECT_EQ(relu.lire(Settings, QStringLiteral("FormatBp"), QStringLiteral("89")),
+              QStringLiteral("89"));
+}
+
+// A named pipe would block the first read for ever; a folder holds nothing.
+// Either is renamed beside itself, with a message, and the next store starts
+// empty there; a regular or absent file is left alone.
+TEST(ReglagesEndommages, AStoreFileThatIsNoRegularFileIsSetAside) {
+    const struct {
+        const char *nom;
+        std::function<void(const QString &)> creer;
+        bool misDeCote;
+    } cas[] = {
+        {"tube",
+         [](const QString &f) { ASSERT_EQ(mkfifo(QFile::encodeName(f).constData(), 0600), 0); },
+         true},
+        {"dossier", [](const QString &f) { ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/x"))); },
+         true},
+        {"lien vers un tube",
+         [](const QString &f) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(f + QStringLiteral(".t")).constData(), 0600), 0);
+             ASSERT_TRUE(QFile::link(f + QStringLiteral(".t"), f));
+         },
+         true},
+        {"ordinaire",
+         [](const QString &f) {
+             Reglages(f).ecrire(QStringLiteral("Settings"), QStringLiteral("FormatBp"),
+                                QStringLiteral("92"));
+         },
+         false},
+        {"absent", [](const QString &) {}, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("Quillet.ini"));
+        c.creer(fichier);
+        // A name already taken by an earlier setting-aside is kept too.
+        {
+            QFile ancien(fichier + QStringLiteral(".mis-de-cote"));
+            ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+            ancien.write("ancien");
+        }
+        const QStringList avant =
+            QDir(dossier.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        const auto miseDeCote = Reglages::mettreDeCote(fichier);
+        ASSERT_EQ(miseDeCote.has_value(), c.misDeCote);
+        QFile ancien(fichier + QStringLiteral(".mis-de-cote"));
+        ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ancien.readAll(), "ancien");
+        if (!c.misDeCote) {
+            EXPECT_EQ(QDir(dossier.path())
+                          .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                     QDir::NoDotAndDotDot),
+                      avant);
+            continue;
+        }
+        const QString nouveau = fichier + QStringLiteral(".mis-de-cote-2");
+        EXPECT_TRUE(miseDeCote->faite);
+        EXPECT_EQ(miseDeCote->message,
+                  QStringLiteral("Le fichier des réglages « ") + fichier +
+                      QStringLiteral(" » n'est pas un fichier ordinaire : il a été renommé « ") +
+                      nouveau + QStringLiteral(" » et les réglages par défaut sont utilisés."));
+        EXPECT_FALSE(QFileInfo::exists(fichier));
+        EXPECT_TRUE(QFileInfo(nouveau).exists() || QFileInfo(nouveau).isSymLink());
+        // The store now reads its defaults and writes a regular file.
+        Reglages reglages(fichier);
+        EXPECT_FALSE(reglages.formatBp92());
+        reglages.ecrireFormatBp92(true);
+        EXPECT_TRUE(reglages.ecrituresReussies());
+        EXPECT_TRUE(QFileInfo(fichier).isFile());
+    }
+}
+
+TEST(ReglagesEndommages, TheUserStoreIsWhereQSettingsKeepsIt) {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillet"),
+                    QStringLiteral("Quillet"));
+    EXPECT_EQ(Reglages::fichiersUtilisateur().value(0), store.fileName());
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// File names as the system keeps them, bytes that need not be valid UTF-8,
+// carried in a QString without loss: every byte that is not part of a valid
+// UTF-8 sequence becomes the code unit U+DC00 + byte (a lone low surrogate,
+// which no valid UTF-8 text decodes to) and turns back into that byte.
+
+#include <QByteArray>
+#include <QString>
+
+namespace shuttle {
+
+QString cheminDepuisOctets(const QByteArray &octets);
+QByteArray octetsDuChemin(const QString &chemin);
+
+// calcfile's derived names (the other extension), on the name's bytes.
+QString nomV200(const QString &nom);
+QString nomTI92(const QString &nom);
+
+// The name for a message: each kept byte shown as "�".
+QString cheminAffichable(const QString &chemin);
+
+} // namespace shuttle
