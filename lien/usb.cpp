@@ -1,0 +1,62 @@
+#include "lien/usb.h"
+
+#include <libusb.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace lien {
+
+namespace {
+
+constexpr std::uint16_t VendeurTI = 0x0451;
+constexpr std::uint16_t ProduitSilverLink = 0xE001;
+constexpr std::uint16_t ProduitTitanium = 0xE004;
+
+} // namespace
+
+std::vector<PeripheriqueUsb> peripheriquesUsb() {
+    std::vector<PeripheriqueUsb> trouves;
+    libusb_context *contexte = nullptr;
+    if (libusb_init(&contexte) != 0)
+        return trouves;
+    libusb_device **liste = nullptr;
+    const ssize_t nombre = libusb_get_device_list(contexte, &liste);
+    for (ssize_t i = 0; i < nombre; ++i) {
+        libusb_device_descriptor descripteur{};
+        if (libusb_get_device_descriptor(liste[i], &descripteur) != 0 ||
+            descripteur.idVendor != VendeurTI ||
+            (descripteur.idProduct != ProduitSilverLink &&
+             descripteur.idProduct != ProduitTitanium)) {
+            continue;
+        }
+        char noeud[32];
+        std::snprintf(noeud, sizeof noeud, "/dev/bus/usb/%03u/%03u",
+                      unsigned{libusb_get_bus_number(liste[i])},
+                      unsigned{libusb_get_device_address(liste[i])});
+        trouves.push_back({descripteur.idProduct == ProduitTitanium, noeud,
+                           ::access(noeud, R_OK) == 0, ::access(noeud, W_OK) == 0});
+    }
+    if (nombre >= 0)
+        libusb_free_device_list(liste, 1);
+    libusb_exit(contexte);
+    return trouves;
+}
+
+std::string messageAcces(const PeripheriqueUsb &peripherique) {
+    const std::string quoi = peripherique.titanium ? "La TI-89 Titanium" : "Le câble SilverLink";
+    std::string droit;
+    if (!peripherique.lecture && !peripherique.ecriture)
+        droit = "de lire et d'écrire";
+    else if (!peripherique.lecture)
+        droit = "de lire";
+    else
+        droit = "d'écrire";
+    return quoi + " est " + (peripherique.titanium ? "branchée" : "branché") +
+           " en USB, mais ce compte n'a pas le droit " + droit + " " + peripherique.noeud +
+           ". Les règles udev de la bibliothèque de liaison de Debian (paquet libticables2-8, "
+           "/lib/udev/rules.d/69-libticables2-8.rules) donnent ce droit à la session ouverte "
+           "sur ce poste : installez ce paquet, puis débranchez et rebranchez le câble.";
+}
+
+} // namespace lien
