@@ -15,7 +15,8 @@ constexpr int AucunCable = 50, CableNonOuvert = 51;
 constexpr int OuvertureUsb[] = {37, 38, 39, 40, 45};
 constexpr int LiaisonVirtuelle[] = {28, 29, 30, 31, 32, 33, 34, 54, 55, 56, 57};
 constexpr int Abandon = 256, PasPrete = 257, SommeFausse = 258, Refuse = 263;
-constexpr int PaquetInattendu[] = {259, 260, 261};
+// Packets that make no sense: wrong ids or commands, a packet cut short.
+constexpr int PaquetInattendu[] = {259, 260, 261, 264, 265, 266};
 constexpr int MemoirePleine[] = {273, 305, 401};
 constexpr int Verrouillee[] = {309, 353};
 constexpr int MauvaisModele[] = {271, 272, 285, 355, 356};
@@ -42,7 +43,9 @@ template <std::size_t N> bool parmi(int code, const int (&codes)[N]) {
     return false;
 }
 
-std::string nomAffiche(const std::string &nom) { return "« " + charset::versUtf8(nom) + " »"; }
+std::string nomAffiche(const std::string &nom) {
+    return "« " + charset::versUtf8(nom) + " »";
+}
 
 std::string refus(const Contexte &contexte, const std::string &raison) {
     if (contexte.operation == Operation::Envoi)
@@ -81,6 +84,8 @@ std::string messageErreur(int code, const Contexte &contexte) {
             return refus(contexte, "elle n'en a pas donné la raison.");
         }
     }
+    if (contexte.perdue)
+        return contexte.repondu ? PlusDeReponse : PasDeReponse;
     if (parmi(code, MemoirePleine))
         return refus(contexte, "sa mémoire est pleine.");
     if (parmi(code, Verrouillee))

@@ -13,10 +13,11 @@ enum class Operation { Ouverture, Envoi, Liste, Reception };
 // What the operation had seen when it failed.
 struct Contexte {
     Operation operation = Operation::Ouverture;
-    bool repondu = false;    // the calculator had answered at least once
-    int codeRefus = -1;      // reason code of its refusal, if it refused
-    std::string nom;         // folder\variable, calculator codes
-    bool annule = false;     // the user asked to stop
+    bool repondu = false; // the calculator had answered at least once
+    int codeRefus = -1;   // reason code of its refusal, if it refused
+    std::string nom;      // folder\variable, calculator codes
+    bool annule = false;  // the user asked to stop
+    bool perdue = false;  // the other end went away
 };
 
 // Failures of our own, beside the library's numbers.

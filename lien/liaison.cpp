@@ -22,11 +22,11 @@ void initialiser() {
     static std::once_flag fait;
     std::call_once(fait, [] {
         for (const char *domaine : {"ticables", "tifiles", "ticalcs", "ticonv"}) {
-            g_log_set_handler(domaine,
-                              static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL |
-                                                          G_LOG_FLAG_RECURSION),
-                              [](const gchar *, GLogLevelFlags, const gchar *, gpointer) {},
-                              nullptr);
+            g_log_set_handler(
+                domaine,
+                static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL |
+                                            G_LOG_FLAG_RECURSION),
+                [](const gchar *, GLogLevelFlags, const gchar *, gpointer) {}, nullptr);
         }
         ticables_library_init();
         tifiles_library_init();
@@ -58,10 +58,12 @@ struct Liaison::Session {
     CalcUpdate miseAJour{};
     CableHandle *cable = nullptr;
     CalcHandle *calc = nullptr;
-    std::size_t total = 0;     // bytes of the variable, for the progress
-    int reponses = 0;          // packets that came from the calculator
-    int codeRefus = -1;        // the reason code of the calculator's last refusal
-    std::string erreur;        // why the cable could not be opened
+    std::size_t total = 0;    // bytes of the variable, for the progress
+    int reponses = 0;         // packets that came from the calculator
+    int codeRefus = -1;       // the reason code of the calculator's last refusal
+    int derniereCommande = 0; // of the last packet header received
+    bool perdue = false;      // an empty header came: nobody at the other end
+    std::string erreur;       // why the cable could not be opened
 
     explicit Session(Liaison &l) : liaison(l) {
         miseAJour.start = miseAJour.stop = miseAJour.refresh = miseAJour.label = [] {};
@@ -80,6 +82,7 @@ struct Liaison::Session {
         {
             std::lock_guard verrou(liaison.garde_);
             liaison.session_ = nullptr;
+            liaison.annule_ = false;
         }
         sessionCourante = nullptr;
         if (calc) {
@@ -102,24 +105,35 @@ struct Liaison::Session {
     void annuler() { std::atomic_ref<int>(miseAJour.cancel).store(1); }
     bool annulee() const { return liaison.annule_; }
 
-    static int surEvenement(CalcHandle *, uint32_t, const CalcEventData *evenement, void *pointeur) {
+    static int surEvenement(CalcHandle *, uint32_t, const CalcEventData *evenement,
+                            void *pointeur) {
         auto *session = static_cast<Session *>(pointeur);
+        const DBUSPacket &paquet = evenement->data.dbus_pkt;
         if (evenement->type == CALC_EVENT_TYPE_AFTER_RECV_DBUS_PKT_HEADER &&
-            evenement->retval == 0 && evenement->data.dbus_pkt.cmd != 0) {
-            ++session->reponses;
+            evenement->retval == 0) {
+            session->derniereCommande = paquet.cmd;
+            // No calculator sends machine id 0: an empty header is the other
+            // end gone (the emulator link's reads give zeros then).
+            if (paquet.id == 0 && paquet.cmd == 0)
+                session->perdue = true;
+            else
+                ++session->reponses;
         }
-        if (evenement->type == CALC_EVENT_TYPE_AFTER_RECV_DBUS_PKT_DATA &&
-            evenement->retval == 0 && evenement->data.dbus_pkt.cmd == DBUS_CMD_SKP) {
-            session->codeRefus = evenement->data.dbus_pkt.length > 0 && evenement->data.dbus_pkt.data
-                                     ? evenement->data.dbus_pkt.data[0]
-                                     : 0;
+        if (evenement->type == CALC_EVENT_TYPE_AFTER_RECV_DBUS_PKT_DATA && evenement->retval == 0 &&
+            session->derniereCommande == DBUS_CMD_SKP) {
+            session->codeRefus = paquet.length > 0 && paquet.data ? paquet.data[0] : 0;
         }
-        return 0;
+        // The library takes the hook's answer as the operation's result.
+        return evenement->retval;
     }
 
     // Opens the cable of the options and the calculator of `modele` on it;
     // false, with the reason in `erreur`, when it cannot be done.
     bool ouvrir(calcfile::TypeFichier type) {
+        if (annulee()) {
+            erreur = Liaison::MessageAnnule;
+            return false;
+        }
         initialiser();
         Cable choix = liaison.options_.cable;
         int port = std::clamp(liaison.options_.port, 1, 4);
@@ -161,8 +175,8 @@ struct Liaison::Session {
             erreur = messageErreur(ERR_OUVERTURE_LIAISON, Contexte{});
             return false;
         }
-        ticables_options_set_timeout(cable, static_cast<unsigned>(
-                                                std::max(liaison.options_.delaiDixiemes, 1)));
+        ticables_options_set_timeout(
+            cable, static_cast<unsigned>(std::max(liaison.options_.delaiDixiemes, 1)));
         ticalcs_update_set(calc, &miseAJour);
         ticalcs_calc_set_event_user_pointer(calc, this);
         ticalcs_calc_set_event_hook(calc, &Session::surEvenement);
@@ -174,14 +188,16 @@ struct Liaison::Session {
     }
 
     Contexte contexte(Operation operation, std::string nom = {}) const {
-        return {operation, reponses > 0, codeRefus, std::move(nom), annulee()};
+        return {operation, reponses > 0, codeRefus, std::move(nom), annulee(), perdue};
     }
 };
 
 Liaison::Liaison(Options options) : options_(options) {}
 Liaison::~Liaison() = default;
 
-void Liaison::surProgression(Progression progression) { progression_ = std::move(progression); }
+void Liaison::surProgression(Progression progression) {
+    progression_ = std::move(progression);
+}
 
 void Liaison::annuler() {
     std::lock_guard verrou(garde_);
@@ -191,7 +207,6 @@ void Liaison::annuler() {
 }
 
 Resultat Liaison::envoyer(calcfile::TypeFichier type, const calcfile::VariableTexte &contenu) {
-    annule_ = false;
     for (const auto &[nom, suite] :
          {std::pair{&contenu.dossier, " du nom de répertoire n'est pas correct."},
           std::pair{&contenu.variable, " du nom de fichier n'est pas correct."}}) {
@@ -206,7 +221,7 @@ Resultat Liaison::envoyer(calcfile::TypeFichier type, const calcfile::VariableTe
     if (!session.ouvrir(type))
         return {session.erreur};
     const std::string nomComplet = contenu.dossier + "\\" + contenu.variable;
-    if (int code = ticalcs_calc_isready(session.calc); code != 0)
+    if (int code = ticalcs_calc_isready(session.calc); code != 0 || session.perdue)
         return {messageErreur(code, session.contexte(Operation::Envoi, nomComplet))};
 
     FileContent *fichier = tifiles_content_create_regular(session.calc->model);
@@ -222,7 +237,9 @@ Resultat Liaison::envoyer(calcfile::TypeFichier type, const calcfile::VariableTe
     session.total = donnees.octets.size();
     const int code = ticalcs_calc_send_var(session.calc, MODE_NORMAL, fichier);
     tifiles_content_delete_regular(fichier);
-    if (code != 0)
+    // The library takes a refusal for a variable skipped on purpose, and a
+    // calculator gone for one that acknowledges.
+    if (code != 0 || session.codeRefus >= 0 || session.perdue)
         return {messageErreur(code, session.contexte(Operation::Envoi, nomComplet))};
     if (progression_)
         progression_(session.total, session.total);
@@ -230,16 +247,15 @@ Resultat Liaison::envoyer(calcfile::TypeFichier type, const calcfile::VariableTe
 }
 
 Liste Liaison::lister(calcfile::TypeFichier type) {
-    annule_ = false;
     Session session(*this);
     if (!session.ouvrir(type))
         return {{}, session.erreur};
-    if (int code = ticalcs_calc_isready(session.calc); code != 0)
+    if (int code = ticalcs_calc_isready(session.calc); code != 0 || session.perdue)
         return {{}, messageErreur(code, session.contexte(Operation::Liste))};
     GNode *variables = nullptr, *applications = nullptr;
     const int code = ticalcs_calc_get_dirlist(session.calc, &variables, &applications);
     Liste liste;
-    if (code != 0) {
+    if (code != 0 || session.perdue) {
         liste.erreur = messageErreur(code, session.contexte(Operation::Liste));
     } else if (variables) {
         for (GNode *dossier = g_node_first_child(variables); dossier;
@@ -263,10 +279,10 @@ Reception Liaison::recevoir(calcfile::TypeFichier type, const std::string &dossi
     Liste liste = lister(type);
     if (!liste.ok())
         return {{}, {}, 0, liste.erreur};
-    const auto trouve = std::find_if(liste.textes.begin(), liste.textes.end(),
-                                     [&](const EntreeTexte &e) {
-                                         return e.dossier == dossier && e.variable == variable;
-                                     });
+    const auto trouve =
+        std::find_if(liste.textes.begin(), liste.textes.end(), [&](const EntreeTexte &e) {
+            return e.dossier == dossier && e.variable == variable;
+        });
     if (trouve == liste.textes.end())
         return {{}, {}, 0, messageAbsent(nomComplet)};
 
@@ -282,15 +298,14 @@ Reception Liaison::recevoir(calcfile::TypeFichier type, const std::string &dossi
     FileContent *fichier = tifiles_content_create_regular(session.calc->model);
     const int code = ticalcs_calc_recv_var(session.calc, MODE_NORMAL, fichier, &demande);
     Reception reception;
-    if (code != 0) {
+    if (code != 0 || session.perdue) {
         reception.erreur = messageErreur(code, session.contexte(Operation::Reception, nomComplet));
     } else if (fichier->num_entries < 1 || !fichier->entries[0] || !fichier->entries[0]->data) {
         reception.erreur = messageErreur(ERR_PAS_UN_TEXTE, Contexte{});
     } else {
         const VarEntry *entree = fichier->entries[0];
         const std::string donnees(reinterpret_cast<const char *>(entree->data), entree->size);
-        calcfile::Ecriture ecriture =
-            fichierDepuisDonnees(type, {dossier, variable, {}}, donnees);
+        calcfile::Ecriture ecriture = fichierDepuisDonnees(type, {dossier, variable, {}}, donnees);
         calcfile::Lecture lecture;
         if (ecriture.ok())
             lecture = calcfile::lireTI(ecriture.octets);

@@ -23,8 +23,8 @@ namespace lien {
 
 struct Options {
     Cable cable = Cable::Auto;
-    int port = 1;            // which cable of its kind, from 1
-    int delaiDixiemes = 30;  // how long to wait for the calculator, in tenths of a second
+    int port = 1;           // which cable of its kind, from 1
+    int delaiDixiemes = 30; // how long to wait for the calculator, in tenths of a second
 };
 
 // Bytes of the variable gone over the link so far, of `total`.
@@ -50,9 +50,9 @@ struct Liste {
 };
 
 struct Reception {
-    std::string fichier;          // the variable as a calculator file of the model asked
+    std::string fichier;             // the variable as a calculator file of the model asked
     calcfile::VariableTexte contenu; // its names and editor text
-    std::size_t zerosOtes = 0;    // code-0 characters left out of the text
+    std::size_t zerosOtes = 0;       // code-0 characters left out of the text
     std::string erreur;
     bool ok() const { return erreur.empty(); }
 };
@@ -78,8 +78,8 @@ public:
     Reception recevoir(calcfile::TypeFichier type, const std::string &dossier,
                        const std::string &variable);
 
-    // Stops the operation under way (from any thread): it ends with
-    // MessageAnnule. Cleared when the next operation starts.
+    // Stops the operation under way, or the next one if none is (from any
+    // thread): it ends with MessageAnnule.
     void annuler();
 
     static constexpr std::string_view MessageAnnule = "Transfert annulé.";

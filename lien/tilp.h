@@ -6,8 +6,8 @@
 #define restrict __restrict
 #include <ticables.h>
 #include <ticalcs.h>
-#include <tifiles.h>
 #include <ticonv.h>
+#include <tifiles.h>
 #undef restrict
 
 #include <dbus_pkt.h>

@@ -8,10 +8,10 @@
 namespace lien {
 
 struct PeripheriqueUsb {
-    bool titanium = false;  // a TI-89 Titanium's own port, else a SilverLink cable
-    std::string noeud;      // its device file, /dev/bus/usb/BBB/DDD
-    bool lecture = false;   // this account may read it
-    bool ecriture = false;  // and write it
+    bool titanium = false; // a TI-89 Titanium's own port, else a SilverLink cable
+    std::string noeud;     // its device file, /dev/bus/usb/BBB/DDD
+    bool lecture = false;  // this account may read it
+    bool ecriture = false; // and write it
 };
 
 // Every SilverLink cable and TI-89 Titanium on USB, in bus order.

@@ -51,9 +51,8 @@ calcfile::Ecriture fichierDepuisDonnees(calcfile::TypeFichier type,
         octets[calcfile::PosLongueurFichier + i] = static_cast<char>((longueur >> (8 * i)) & 0xFF);
     // The variable must be a whole text: its size field covers exactly what
     // came, and it ends with the text's end byte and type byte.
-    const std::size_t taille =
-        std::size_t{static_cast<unsigned char>(donnees[0])} << 8 |
-        static_cast<unsigned char>(donnees[1]);
+    const std::size_t taille = std::size_t{static_cast<unsigned char>(donnees[0])} << 8 |
+                               static_cast<unsigned char>(donnees[1]);
     if (taille + 2 != donnees.size() || !calcfile::verifierVariableTexte(octets).empty() ||
         static_cast<unsigned char>(donnees.back()) != 0xE0 || donnees[donnees.size() - 2] != '\0') {
         return {{}, "La calculatrice a envoyé une variable qui n'est pas un texte."};

@@ -3,7 +3,8 @@
 // would a computer that checks it is ready, sends a variable, asks for the
 // list of variables or for one variable. It keeps the variables it holds in
 // memory, writes each one it receives into a folder, and can refuse, stay
-// silent or drop in the middle of a transfer.
+// silent, or drop in the middle of a transfer (go silent after half a data
+// packet, as a cable pulled out).
 //
 //   calculatrice [--modele 89|92p] [--refuser CODE] [--muet] [--couper]
 //                [--variable DOSSIER\NOM=FICHIER]... [--recus DOSSIER]
@@ -15,6 +16,8 @@
 #include <ticables.h>
 #undef restrict
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -46,8 +49,18 @@ struct Paquet {
 
 bool porteDonnees(std::uint8_t commande) {
     switch (commande) {
-    case 0x06: case 0x15: case 0x36: case 0x47: case 0x6F: case 0x70:
-    case 0x88: case 0x89: case 0xA2: case 0xB7: case 0xC9: case 0xCA:
+    case 0x06:
+    case 0x15:
+    case 0x36:
+    case 0x47:
+    case 0x6F:
+    case 0x70:
+    case 0x88:
+    case 0x89:
+    case 0xA2:
+    case 0xB7:
+    case 0xC9:
+    case 0xCA:
         return true;
     default:
         return false;
@@ -73,9 +86,14 @@ public:
         if (!journal)
             return;
         char ligne[64];
-        std::snprintf(ligne, sizeof ligne, "%s %02X %02X %zu\n", qui, p.machine, p.commande,
+        std::snprintf(ligne, sizeof ligne, "%s %02X %02X %zu :", qui, p.machine, p.commande,
                       p.donnees.size());
-        journal << ligne << std::flush;
+        journal << ligne;
+        for (std::size_t i = 0; i < p.donnees.size() && i < 24; ++i) {
+            std::snprintf(ligne, sizeof ligne, " %02X", static_cast<unsigned char>(p.donnees[i]));
+            journal << ligne;
+        }
+        journal << '\n' << std::flush;
     }
 
     // The next packet from the computer; false when the link is closed or
@@ -97,16 +115,17 @@ public:
             if (porteDonnees(p.commande)) {
                 std::string tampon(longueur + 2, '\0');
                 ticables_options_set_timeout(cable, 20);
-                if (coupure && p.commande == XDP) {
+                if (coupure && !muette && p.commande == XDP) {
                     // Drop in the middle: half the data, then nothing more.
                     ticables_cable_recv(cable, reinterpret_cast<std::uint8_t *>(tampon.data()),
                                         static_cast<std::uint32_t>(tampon.size() / 2));
                     noter("PC", p);
+                    muette = true; // a cable pulled out: nothing answers any more
                     return false;
                 }
                 if (ticables_cable_recv(cable, reinterpret_cast<std::uint8_t *>(tampon.data()),
                                         static_cast<std::uint32_t>(tampon.size())) != 0)
-                    return false;
+                    continue; // the computer gave up in the middle: wait for its next packet
                 p.donnees = tampon.substr(0, longueur);
             }
             noter("PC", p);
@@ -130,8 +149,14 @@ public:
         if (moitie)
             octets.resize(octets.size() / 2);
         noter("CALC", {machine, commande, donnees});
-        ticables_cable_send(cable, reinterpret_cast<std::uint8_t *>(octets.data()),
-                            static_cast<std::uint32_t>(octets.size()));
+        // In blocks, as the link library itself writes: the emulator link
+        // takes no more than a pipe holds at once.
+        for (std::size_t debut = 0; debut < octets.size(); debut += 1024) {
+            const std::size_t n = std::min<std::size_t>(1024, octets.size() - debut);
+            if (ticables_cable_send(cable, reinterpret_cast<std::uint8_t *>(octets.data() + debut),
+                                    static_cast<std::uint32_t>(n)) != 0)
+                return;
+        }
     }
 
     bool attendre(std::uint8_t commande) {
@@ -182,11 +207,9 @@ public:
         if (!lire(donnees) || donnees.commande != XDP)
             return;
         envoyer(ACK);
-        if (!attendre(EOT))
+        if (!attendre(EOT) || donnees.donnees.size() < 4)
             return;
-        envoyer(ACK);
-        if (donnees.donnees.size() < 4)
-            return;
+        // Kept before the last acknowledgement, which ends the computer's wait.
         Variable v{donnees.donnees.substr(4)};
         if (!recus.empty()) {
             const std::size_t barre = nom.find('\\');
@@ -201,6 +224,7 @@ public:
             fs::rename(cible.string() + ".part", cible);
         }
         variables[nom.find('\\') == std::string::npos ? "main\\" + nom : nom] = v;
+        envoyer(ACK);
     }
 
     // Sends the computer one variable (or a listing) as the answer to a request.
@@ -211,7 +235,7 @@ public:
         envoyer(ACK);
         envoyer(XDP, std::string(4, '\0') + donnees, coupure);
         if (coupure) {
-            arret = 1;
+            muette = true;
             return;
         }
         if (!attendre(ACK))
@@ -248,8 +272,8 @@ public:
                 liste += entreeListe(dossier, TypeDossier, n);
             envoyerVariable("", TypeDossier, liste);
         } else if (type == 0x1A) {
-            // The variables of folder `nom`.
-            std::string liste;
+            // The variables of folder `nom`, after the folder's own entry.
+            std::string liste = entreeListe(nom, TypeDossier, 0);
             for (const auto &[complet, v] : variables) {
                 if (complet.substr(0, complet.find('\\')) == nom)
                     liste += entreeListe(complet.substr(complet.find('\\') + 1), TypeTexte,

@@ -22,9 +22,12 @@
 namespace lien::test {
 
 // The emulator link's names are fixed: a segment left by a run that was
-// killed would make the next one fail. Each side makes its own from the key
-// of /tmp; only one without users is removed.
-inline void retirerSegmentOublie() {
+// killed would make the next one fail, and bytes a dropped transfer left in
+// its pipes would reach the next one. The segment (made from the key of
+// /tmp) is removed when nobody uses it; the pipes are made anew.
+inline void nettoyerLiaisonEmulateur() {
+    for (const char *tube : {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"})
+        ::unlink(tube);
     const key_t cle = ::ftok("/tmp", '4');
     const int id = cle == -1 ? -1 : ::shmget(cle, 0, 0);
     shmid_ds etat{};
@@ -36,6 +39,7 @@ class Doublure {
 public:
     // Starts the double with `arguments`; waits until its side is open.
     explicit Doublure(std::vector<std::string> arguments) {
+        nettoyerLiaisonEmulateur();
         journal_ = std::filesystem::temp_directory_path() /
                    ("calculatrice-" + std::to_string(::getpid()) + ".journal");
         arguments.insert(arguments.begin(), {CALCULATRICE_BINAIRE, "--journal", journal_});
