@@ -47,6 +47,9 @@ CalcModel modeleCalculatrice(calcfile::TypeFichier type, Cable cable) {
     }
 }
 
+// Tenths of a second of each wait of the check that a calculator answers.
+constexpr unsigned DelaiPret = 5;
+
 // The progress callbacks of the library take no argument: the session of the
 // thread that runs the operation is found here.
 thread_local Liaison::Session *sessionCourante = nullptr;
@@ -187,6 +190,17 @@ struct Liaison::Session {
         return true;
     }
 
+    // Whether a calculator answers. The library asks several times before
+    // it gives up: each wait is kept short, so that a silent line is said
+    // within seconds; the transfer itself then waits as the options say.
+    int pret() {
+        const unsigned delai = ticables_get_timeout(cable);
+        ticables_options_set_timeout(cable, std::min(delai, DelaiPret));
+        const int code = ticalcs_calc_isready(calc);
+        ticables_options_set_timeout(cable, delai);
+        return code;
+    }
+
     Contexte contexte(Operation operation, std::string nom = {}) const {
         return {operation, reponses > 0, codeRefus, std::move(nom), annulee(), perdue};
     }
@@ -221,7 +235,7 @@ Resultat Liaison::envoyer(calcfile::TypeFichier type, const calcfile::VariableTe
     if (!session.ouvrir(type))
         return {session.erreur};
     const std::string nomComplet = contenu.dossier + "\\" + contenu.variable;
-    if (int code = ticalcs_calc_isready(session.calc); code != 0 || session.perdue)
+    if (int code = session.pret(); code != 0 || session.perdue)
         return {messageErreur(code, session.contexte(Operation::Envoi, nomComplet))};
 
     FileContent *fichier = tifiles_content_create_regular(session.calc->model);
@@ -250,7 +264,7 @@ Liste Liaison::lister(calcfile::TypeFichier type) {
     Session session(*this);
     if (!session.ouvrir(type))
         return {{}, session.erreur};
-    if (int code = ticalcs_calc_isready(session.calc); code != 0 || session.perdue)
+    if (int code = session.pret(); code != 0 || session.perdue)
         return {{}, messageErreur(code, session.contexte(Operation::Liste))};
     GNode *variables = nullptr, *applications = nullptr;
     const int code = ticalcs_calc_get_dirlist(session.calc, &variables, &applications);

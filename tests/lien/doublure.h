@@ -2,8 +2,6 @@
 // Starts the calculator double (a program of its own: the emulator link
 // allows one user of each side per process) and stops it again.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ipc.h>
