@@ -145,31 +145,12 @@ struct Liaison::Session {
             modeleCable = CABLE_TIE;
             port = 2; // the emulator has port 1
         } else {
-            std::vector<PeripheriqueUsb> trouves = peripheriquesUsb();
-            std::vector<PeripheriqueUsb> retenus;
-            for (const PeripheriqueUsb &p : trouves) {
-                if (choix == Cable::Auto || p.titanium == (choix == Cable::Usb))
-                    retenus.push_back(p);
-            }
-            if (choix == Cable::Auto && !retenus.empty()) {
-                // A Titanium first, the way its own port is the quicker one.
-                std::stable_partition(retenus.begin(), retenus.end(),
-                                      [](const PeripheriqueUsb &p) { return p.titanium; });
-                choix = retenus.front().titanium ? Cable::Usb : Cable::SilverLink;
-                std::erase_if(retenus, [&](const PeripheriqueUsb &p) {
-                    return p.titanium != (choix == Cable::Usb);
-                });
-                port = 1;
-            }
-            if (retenus.size() < static_cast<std::size_t>(port)) {
-                erreur = messageAucunCable(choix, port);
+            const ChoixUsb usb = choisirUsb(choix, port, peripheriquesUsb());
+            if (!usb.ok()) {
+                erreur = usb.erreur;
                 return false;
             }
-            const PeripheriqueUsb &peripherique = retenus[static_cast<std::size_t>(port - 1)];
-            if (!peripherique.lecture || !peripherique.ecriture) {
-                erreur = messageAcces(peripherique);
-                return false;
-            }
+            choix = usb.cable;
             modeleCable = choix == Cable::Usb ? CABLE_USB : CABLE_SLV;
         }
         cable = ticables_handle_new(modeleCable, static_cast<CablePort>(port));

@@ -1,8 +1,11 @@
 #include "lien/usb.h"
 
+#include "lien/erreurs.h"
+
 #include <libusb.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lien {
@@ -41,6 +44,27 @@ std::vector<PeripheriqueUsb> peripheriquesUsb() {
         libusb_free_device_list(liste, 1);
     libusb_exit(contexte);
     return trouves;
+}
+
+ChoixUsb choisirUsb(Cable choix, int port, const std::vector<PeripheriqueUsb> &trouves) {
+    if (choix == Cable::Auto) {
+        const bool titanium = std::any_of(trouves.begin(), trouves.end(),
+                                          [](const PeripheriqueUsb &p) { return p.titanium; });
+        const bool silverLink = std::any_of(trouves.begin(), trouves.end(),
+                                            [](const PeripheriqueUsb &p) { return !p.titanium; });
+        if (!titanium && !silverLink)
+            return {Cable::Auto, messageAucunCable(Cable::Auto, port)};
+        choix = titanium ? Cable::Usb : Cable::SilverLink;
+    }
+    int rang = 0;
+    for (const PeripheriqueUsb &p : trouves) {
+        if (p.titanium != (choix == Cable::Usb) || ++rang < port)
+            continue;
+        if (!p.lecture || !p.ecriture)
+            return {choix, messageAcces(p)};
+        return {choix, {}};
+    }
+    return {choix, messageAucunCable(choix, port)};
 }
 
 std::string messageAcces(const PeripheriqueUsb &peripherique) {

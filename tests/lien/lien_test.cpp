@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -278,6 +279,21 @@ TEST_F(Liaison, CancellingStopsTheTransfer) {
     EXPECT_EQ(recu("main", "petit"), "<absent>");
     EXPECT_TRUE(liaison.envoyer(TypeFichier::TI89, {"main", "petit", "x"}).ok());
     EXPECT_EQ(recu("main", "petit"), lien::donneesTexte("x").octets);
+}
+
+TEST_F(Liaison, CancellingFromAnotherThreadEndsTheWaitForASilentCalculator) {
+    lien::test::Doublure calc(arguments({"--muet"}));
+    ASSERT_TRUE(calc.pret());
+    lien::Liaison liaison({lien::Cable::Virtuel, 1, 30});
+    std::thread fenetre([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        liaison.annuler();
+    });
+    const auto debut = std::chrono::steady_clock::now();
+    const lien::Resultat r = liaison.envoyer(TypeFichier::TI89, {"main", "a", "x"});
+    fenetre.join();
+    EXPECT_EQ(r.erreur, lien::Liaison::MessageAnnule);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
 }
 
 TEST_F(Liaison, AMissingTextIsSaid) {

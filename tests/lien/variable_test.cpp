@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using calcfile::TypeFichier;
 
@@ -78,6 +79,45 @@ TEST(Cable, NamesGoBothWays) {
     EXPECT_EQ(lien::cableDepuisNom("virtuel"), lien::Cable::Virtuel);
     for (const char *faux : {"", "USB", "serie", "auto "})
         EXPECT_FALSE(lien::cableDepuisNom(faux).has_value()) << faux;
+}
+
+TEST(Usb, TheCableOfTheKindAndRankAskedIsChosenIfThisAccountMayUseIt) {
+    using lien::Cable;
+    const lien::PeripheriqueUsb silver{false, "/dev/bus/usb/001/002", true, true};
+    const lien::PeripheriqueUsb silverFerme{false, "/dev/bus/usb/001/003", true, false};
+    const lien::PeripheriqueUsb titanium{true, "/dev/bus/usb/001/004", true, true};
+    struct Cas {
+        Cable choix;
+        int port;
+        std::vector<lien::PeripheriqueUsb> trouves;
+        Cable attendu;
+        const char *erreur; // start of the message, "" when usable
+    };
+    const Cas cas[] = {
+        {Cable::Auto, 1, {silver, titanium}, Cable::Usb, ""},
+        {Cable::Auto, 1, {silver}, Cable::SilverLink, ""},
+        {Cable::Auto, 1, {}, Cable::Auto, "Aucun câble de calculatrice n'est branché"},
+        {Cable::Auto, 2, {silver, titanium}, Cable::Usb, "Aucune TI-89 Titanium (n° 2)"},
+        {Cable::SilverLink, 1, {titanium}, Cable::SilverLink, "Aucun câble SilverLink n'est"},
+        {Cable::SilverLink,
+         2,
+         {silver, titanium, silverFerme},
+         Cable::SilverLink,
+         "Le câble SilverLink est branché en USB, mais ce compte n'a pas le droit d'écrire "
+         "/dev/bus/usb/001/003."},
+        {Cable::SilverLink, 1, {silverFerme, silver}, Cable::SilverLink, "Le câble SilverLink"},
+        {Cable::SilverLink, 2, {silverFerme, silver}, Cable::SilverLink, ""},
+        {Cable::Usb, 1, {silver}, Cable::Usb, "Aucune TI-89 Titanium n'est branchée en USB."},
+        {Cable::Usb, 1, {silver, titanium}, Cable::Usb, ""},
+    };
+    for (const Cas &c : cas) {
+        const lien::ChoixUsb choix = lien::choisirUsb(c.choix, c.port, c.trouves);
+        EXPECT_EQ(choix.cable, c.attendu) << c.erreur;
+        if (*c.erreur == '\0')
+            EXPECT_TRUE(choix.ok()) << choix.erreur;
+        else
+            EXPECT_EQ(choix.erreur.rfind(c.erreur, 0), 0u) << choix.erreur;
+    }
 }
 
 TEST(Messages, AUsbCableWithoutAccessSaysWhichAccessAndWhatGrantsIt) {
