@@ -71,6 +71,8 @@ std::string messageErreur(int code, const Contexte &contexte) {
     if (code == Refuse || contexte.codeRefus >= 0) {
         if (contexte.operation == Operation::Reception)
             return messageAbsent(contexte.nom);
+        if (contexte.operation == Operation::Liste)
+            return "La calculatrice a refusé de donner la liste de ses variables.";
         switch (contexte.codeRefus) {
         case RefusMemoire:
             return refus(contexte, "sa mémoire est pleine.");

@@ -1,12 +1,12 @@
 // A calculator double for the link tests: opens the emulator's side (port 1)
 // of the link library's emulator link and answers as a TI-89 or a TI-92 Plus
 // would a computer that checks it is ready, sends a variable, asks for the
-// list of variables or for one variable. It keeps the variables it holds in
-// memory, writes each one it receives into a folder, and can refuse, stay
+// list of variables or for one variable (a TI-92: only receiving a variable). It keeps the
+// variables it holds in memory, writes each one it receives into a folder, and can refuse, stay
 // silent, or drop in the middle of a transfer (go silent after half a data
 // packet, as a cable pulled out).
 //
-//   calculatrice [--modele 89|92p] [--refuser CODE] [--muet] [--couper]
+//   calculatrice [--modele 89|92p|92] [--refuser CODE] [--muet] [--couper]
 //                [--variable DOSSIER\NOM=FICHIER]... [--recus DOSSIER]
 //                [--journal FICHIER]
 //
@@ -301,6 +301,7 @@ public:
                 envoyer(ACK);
                 break;
             case RTS:
+            case VAR: // the TI-92 announces a variable with its header
                 recevoirVariable(p);
                 break;
             case REQ:
@@ -329,7 +330,8 @@ int main(int argc, char **argv) {
         const std::string a = argv[i];
         const bool suivant = i + 1 < argc;
         if (a == "--modele" && suivant) {
-            calc.machine = std::string(argv[++i]) == "92p" ? 0x88 : 0x98;
+            const std::string modele = argv[++i];
+            calc.machine = modele == "92p" ? 0x88 : modele == "92" ? 0x89 : 0x98;
         } else if (a == "--refuser" && suivant) {
             calc.refus = std::atoi(argv[++i]);
         } else if (a == "--muet") {

@@ -94,6 +94,7 @@ TEST_F(Liaison, TheCalculatorReceivesTheFilesVariableByteForByte) {
          "Un\r\n\x0c"
          "Deux\r\n",
          TypeFichier::TI92Plus, "92p"},
+        {"ti92", "Texte\r\n&CFin", TypeFichier::TI92, "92"},
         {"grand", texteDe(lien::MaxTexteLiaison), TypeFichier::TI89, "89"},
         {"grand92", texteDe(lien::MaxTexteLiaison), TypeFichier::TI92Plus, "92p"},
     };

@@ -175,6 +175,8 @@ TEST(Messages, TheLibrarysNumbersBecomeFrenchSentences) {
          "La calculatrice n'a pas de texte « main\\a »."},
         {352, ctx(Operation::Envoi, true, -1, "\xe9t\xe9\\a"),
          "La calculatrice ne peut pas prendre le nom « été\\a »."},
+        {263, ctx(Operation::Liste, true, 1),
+         "La calculatrice a refusé de donner la liste de ses variables."},
         {50, ctx(Operation::Ouverture), "Aucun câble de calculatrice n'est branché"},
         {33, ctx(Operation::Ouverture), "La liaison d'émulateur n'a pas pu être ouverte"},
         {258, ctx(Operation::Reception, true), "Erreur de transmission"},
