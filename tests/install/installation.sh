@@ -20,7 +20,7 @@ cmake --install "$build" --prefix "$prefixe" >/dev/null
 attendu=(
   bin/calctext bin/quillet bin/shuttle
   share/applications/quillet.desktop share/applications/shuttle.desktop
-  share/doc/quillet/LICENSE-DejaVu.txt
+  share/doc/quillet/LICENSE-DejaVu.txt share/doc/quillet/copyright
   share/icons/hicolor/scalable/apps/quillet.svg
   share/icons/hicolor/scalable/apps/shuttle.svg
   share/icons/hicolor/scalable/mimetypes/quillet-texte.svg

@@ -10,6 +10,9 @@
 #ifdef AVEC_APERCU
 #include "apercu.h"
 #endif
+#ifdef AVEC_LIEN
+#include "liaison.h"
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -367,8 +370,19 @@ int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
         return info(arguments, sortie, erreurs);
     if (commande == "apercu")
         return apercu(arguments, erreurs);
+#ifdef AVEC_LIEN
+    if (commande == "envoyer")
+        return envoyer(arguments, sortie, erreurs);
+    if (commande == "recevoir")
+        return recevoir(arguments, sortie, erreurs);
+    if (commande == "liste")
+        return liste(arguments, sortie, erreurs);
+#endif
     if (commande == "--help" || commande == "-h" || commande == "aide") {
         sortie << TexteUsage << TexteAide;
+#ifdef AVEC_LIEN
+        sortie << "\n" << UsageLiaison << AideLiaison;
+#endif
         return Succes;
     }
     return usage(erreurs, "commande inconnue : " + commande);

@@ -1,0 +1,70 @@
+// The link to the calculator through the calculator double on the emulator
+// link: sending and fetching the largest text the link carries.
+
+#include "calcfile/format.h"
+#include "lien/liaison.h"
+#include "lien/variable.h"
+#include "tests/lien/doublure.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// 65,525 calculator bytes with a tag or a bookmark every few characters.
+std::string plusGrandTexte() {
+    std::string texte;
+    const std::string ligne = "\r\n\x0c#UTitre#U &C ligne de texte ordinaire";
+    while (calcfile::tailleCalculatrice(texte + ligne) <= lien::MaxTexteLiaison)
+        texte += ligne;
+    while (calcfile::tailleCalculatrice(texte) < lien::MaxTexteLiaison)
+        texte += 'x';
+    return texte;
+}
+
+void BM_EnvoiPlusGrandTexte(benchmark::State &etat) {
+    lien::test::Doublure calc({});
+    if (!calc.pret()) {
+        etat.SkipWithError("le double de calculatrice ne démarre pas");
+        return;
+    }
+    lien::Liaison liaison({lien::Cable::Virtuel, 1, 30});
+    const calcfile::VariableTexte texte{"main", "grand", plusGrandTexte()};
+    for (auto _ : etat) {
+        const lien::Resultat r = liaison.envoyer(calcfile::TypeFichier::TI89, texte);
+        if (!r.ok()) {
+            etat.SkipWithError(r.erreur.c_str());
+            break;
+        }
+    }
+    etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations()) *
+                           static_cast<int64_t>(lien::MaxTexteLiaison));
+}
+BENCHMARK(BM_EnvoiPlusGrandTexte)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReceptionPlusGrandTexte(benchmark::State &etat) {
+    lien::test::Doublure calc({});
+    if (!calc.pret()) {
+        etat.SkipWithError("le double de calculatrice ne démarre pas");
+        return;
+    }
+    lien::Liaison liaison({lien::Cable::Virtuel, 1, 30});
+    const calcfile::VariableTexte texte{"main", "grand", plusGrandTexte()};
+    if (!liaison.envoyer(calcfile::TypeFichier::TI89, texte).ok()) {
+        etat.SkipWithError("envoi préalable refusé");
+        return;
+    }
+    for (auto _ : etat) {
+        const lien::Reception r = liaison.recevoir(calcfile::TypeFichier::TI89, "main", "grand");
+        if (!r.ok()) {
+            etat.SkipWithError(r.erreur.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ReceptionPlusGrandTexte)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

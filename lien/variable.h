@@ -1,0 +1,36 @@
+#pragma once
+// A text variable as the link carries it: the bytes of a calculator file from
+// its size field (offset 86) to the 0xE0 type byte, without the file's header
+// nor its checksum.
+
+#include "calcfile/codec.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lien {
+
+// The link's data packet has a 16-bit length and carries 4 padding bytes
+// before the variable: a longer calculator text would go out cut.
+constexpr std::size_t MaxTexteLiaison = 65525;
+
+struct Donnees {
+    std::string octets; // the variable's data; empty on refusal
+    std::string erreur; // French reason; empty on success
+    bool ok() const { return erreur.empty(); }
+};
+
+// The data of the text variable holding `texte` (editor text); refused, with
+// the reason, when its calculator form is longer than MaxTexteLiaison.
+Donnees donneesTexte(std::string_view texte);
+
+// The calculator file of `type` holding a variable received as `donnees`,
+// under the names given (calculator codes): the file's header, the data as
+// received and their checksum. Empty, with the reason, when the data are no
+// text variable.
+calcfile::Ecriture fichierDepuisDonnees(calcfile::TypeFichier type,
+                                        const calcfile::VariableTexte &noms,
+                                        std::string_view donnees);
+
+} // namespace lien

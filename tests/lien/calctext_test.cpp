@@ -1,0 +1,155 @@
+#include "calcfile/codec.h"
+#include "calcfile/textebrut.h"
+#include "lien/variable.h"
+#include "tests/lien/doublure.h"
+#include "tools/calctext/commandes.h"
+#include "tools/calctext/fichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using calcfile::TypeFichier;
+
+namespace {
+
+class CalctextLiaison : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lien::test::nettoyerLiaisonEmulateur();
+        dossier = fs::temp_directory_path() / ("calctext-lien-" + std::to_string(::getpid()));
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    std::string chemin(const std::string &nom) const { return (dossier / nom).string(); }
+
+    std::string poser(const std::string &nom, TypeFichier type,
+                      const calcfile::VariableTexte &contenu) const {
+        EXPECT_TRUE(
+            calctext::ecrireFichier(chemin(nom), calcfile::ecrireTI(type, contenu).octets).empty());
+        return chemin(nom);
+    }
+
+    std::string lire(const std::string &nom) const {
+        return calctext::lireFichier(chemin(nom)).value_or("<absent>");
+    }
+
+    std::string recu(const std::string &d, const std::string &v) const {
+        return calctext::lireFichier(dossier / "recus" / d / v).value_or("<absent>");
+    }
+
+    int lancer(std::vector<std::string> arguments) {
+        sortie.str({});
+        erreurs.str({});
+        return calctext::executer(arguments, sortie, erreurs);
+    }
+
+    std::vector<std::string> double_(std::vector<std::string> autres = {}) const {
+        autres.insert(autres.begin(), {"--recus", chemin("recus")});
+        return autres;
+    }
+
+    fs::path dossier;
+    std::ostringstream sortie, erreurs;
+};
+
+TEST_F(CalctextLiaison, SendsEveryFileAndExitsZeroOnlyWhenAllWereAcknowledged) {
+    const calcfile::VariableTexte a{"cours", "chap1", "Un\r\nDeux"};
+    const calcfile::VariableTexte b{"main", "notes",
+                                    "\x0c"
+                                    "Signet\r\n"};
+    const std::string fa = poser("a.89t", TypeFichier::TI89, a);
+    const std::string fb = poser("b.9xt", TypeFichier::TI92Plus, b);
+    {
+        lien::test::Doublure calc(double_());
+        ASSERT_TRUE(calc.pret());
+        ASSERT_EQ(lancer({"envoyer", "--cable", "virtuel", fa, fb}), calctext::Succes)
+            << erreurs.str();
+        EXPECT_EQ(recu("cours", "chap1"), lien::donneesTexte(a.texte).octets);
+        EXPECT_EQ(recu("main", "notes"), lien::donneesTexte(b.texte).octets);
+        EXPECT_EQ(erreurs.str(), ""); // no progress when the error stream is no terminal
+    }
+    fs::remove_all(chemin("recus"));
+    lien::test::Doublure calc(double_({"--refuser", "3"}));
+    ASSERT_TRUE(calc.pret());
+    EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", fa, fb}), calctext::Refus);
+    EXPECT_EQ(erreurs.str(), "calctext : La calculatrice a refusé le texte « cours\\chap1 » : sa "
+                             "mémoire est pleine. (" +
+                                 fa + ")\ncalctext : non envoyés : " + fb + "\n");
+    EXPECT_FALSE(fs::exists(chemin("recus")));
+}
+
+TEST_F(CalctextLiaison, FilesThatCannotGoAreRefusedBeforeAnythingIsSent) {
+    lien::test::Doublure calc(double_());
+    ASSERT_TRUE(calc.pret());
+    const std::string bon = poser("bon.89t", TypeFichier::TI89, {"main", "a", "x"});
+    const std::string grand = poser("grand.89t", TypeFichier::TI89,
+                                    {"main", "b", std::string(lien::MaxTexteLiaison, 'x')});
+    ASSERT_TRUE(calctext::ecrireFichier(chemin("brut.txt"), "texte").empty());
+    EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", bon, chemin("brut.txt")}), calctext::Refus);
+    EXPECT_NE(erreurs.str().find("n'est pas un fichier texte de calculatrice"), std::string::npos);
+    EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", bon, chemin("absent.89t")}),
+              calctext::Refus);
+    EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", grand}), calctext::Refus);
+    EXPECT_NE(erreurs.str().find("Texte trop long pour la liaison : 65 526 octets"),
+              std::string::npos)
+        << erreurs.str();
+    EXPECT_TRUE(calc.journal().empty()) << calc.journal();
+}
+
+TEST_F(CalctextLiaison, ReceivesIntoACalculatorFileOrPlainTextAndLists) {
+    const calcfile::VariableTexte texte{"cours", "chap1", "Caf\xe9\r\n#Ugras#U\r\n"};
+    lien::test::Doublure calc(
+        double_({"--variable", "cours\\chap1=" + poser("c.89t", TypeFichier::TI89, texte)}));
+    ASSERT_TRUE(calc.pret());
+    ASSERT_EQ(lancer({"liste", "--cable", "virtuel"}), calctext::Succes) << erreurs.str();
+    EXPECT_EQ(sortie.str(), "cours\\chap1\t" +
+                                std::to_string(lien::donneesTexte(texte.texte).octets.size()) +
+                                "\n");
+    // The double speaks as a TI-89 or a TI-92 Plus: a TI-92 file is received
+    // from a TI-89.
+    for (const char *nom : {"r.89t", "r.9XT", "r.92t"}) {
+        ASSERT_EQ(lancer({"recevoir", "--cable", "virtuel", "--modele",
+                          std::string(nom) == "r.92t" ? "89" : "92p", "cours\\chap1", chemin(nom)}),
+                  calctext::Succes)
+            << nom << " " << erreurs.str();
+        EXPECT_EQ(lire(nom), calcfile::ecrireTI(calcfile::typeParExtension(nom), texte).octets);
+    }
+    ASSERT_EQ(lancer({"recevoir", "--cable", "virtuel", "cours\\chap1", chemin("r.txt")}),
+              calctext::Succes);
+    EXPECT_EQ(lire("r.txt"), "Café\r\n#Ugras#U\r\n");
+
+    // Nothing is written when the text is not there.
+    EXPECT_EQ(lancer({"recevoir", "--cable", "virtuel", "cours\\autre", chemin("x.89t")}),
+              calctext::Refus);
+    EXPECT_EQ(erreurs.str(), "calctext : La calculatrice n'a pas de texte « cours\\autre ».\n");
+    EXPECT_FALSE(fs::exists(chemin("x.89t")));
+}
+
+TEST_F(CalctextLiaison, UsageErrors) {
+    const std::vector<std::vector<std::string>> cas = {
+        {"envoyer"},
+        {"envoyer", "--cable", "serie", "a.89t"},
+        {"envoyer", "--cable"},
+        {"envoyer", "--port", "9", "a.89t"},
+        {"envoyer", "--cable", "usb", "--cable", "usb", "a.89t"},
+        {"envoyer", "--modele", "89", "a.89t"},
+        {"recevoir", "cours\\chap1"},
+        {"recevoir", "chap1", "sortie.txt"},
+        {"recevoir", "--modele", "93", "a\\b", "sortie.txt"},
+        {"liste", "fichier"},
+    };
+    for (const auto &arguments : cas)
+        EXPECT_EQ(lancer(arguments), calctext::Usage) << arguments[0] << " " << arguments[1];
+    EXPECT_EQ(lancer({"recevoir", "--cable", "virtuel", "1a\\b", chemin("s.txt")}),
+              calctext::Refus);
+    EXPECT_EQ(
+        erreurs.str(),
+        "calctext : Le premier charactère du nom de répertoire n'est pas correct. : « 1a »\n");
+}
+
+} // namespace

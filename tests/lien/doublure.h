@@ -1,0 +1,96 @@
+#pragma once
+// Starts the calculator double (a program of its own: the emulator link
+// allows one user of each side per process) and stops it again.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace lien::test {
+
+// The emulator link's names are fixed: a segment left by a run that was
+// killed would make the next one fail, and bytes a dropped transfer left in
+// its pipes would reach the next one. The segment (made from the key of
+// /tmp) is removed when nobody uses it; the pipes are made anew.
+inline void nettoyerLiaisonEmulateur() {
+    for (const char *tube : {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"})
+        ::unlink(tube);
+    const key_t cle = ::ftok("/tmp", '4');
+    const int id = cle == -1 ? -1 : ::shmget(cle, 0, 0);
+    shmid_ds etat{};
+    if (id != -1 && ::shmctl(id, IPC_STAT, &etat) == 0 && etat.shm_nattch == 0)
+        ::shmctl(id, IPC_RMID, nullptr);
+}
+
+class Doublure {
+public:
+    // Starts the double with `arguments`; waits until its side is open.
+    explicit Doublure(std::vector<std::string> arguments) {
+        nettoyerLiaisonEmulateur();
+        journal_ = std::filesystem::temp_directory_path() /
+                   ("calculatrice-" + std::to_string(::getpid()) + ".journal");
+        arguments.insert(arguments.begin(), {CALCULATRICE_BINAIRE, "--journal", journal_});
+        int tube[2];
+        if (::pipe(tube) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(tube[1], STDOUT_FILENO);
+            ::close(tube[0]);
+            ::close(tube[1]);
+            std::vector<char *> argv;
+            for (std::string &a : arguments)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(tube[1]);
+        char mot[8] = {};
+        ssize_t lus = ::read(tube[0], mot, 5);
+        ::close(tube[0]);
+        pret_ = lus == 5 && std::string(mot, 4) == "pret";
+    }
+
+    ~Doublure() { arreter(); }
+
+    bool pret() const { return pret_; }
+
+    // Stops the double; true when it had ended by itself before.
+    bool arreter() {
+        if (pid_ <= 0)
+            return false;
+        int etat = 0;
+        const bool fini = ::waitpid(pid_, &etat, WNOHANG) == pid_;
+        if (!fini) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, &etat, 0);
+        }
+        pid_ = -1;
+        return fini;
+    }
+
+    // Every packet the double saw and sent, one a line.
+    std::string journal() const {
+        std::ifstream f(journal_);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool pret_ = false;
+    std::filesystem::path journal_;
+};
+
+} // namespace lien::test
