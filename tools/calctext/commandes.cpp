@@ -5,6 +5,7 @@
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
 #include "fichiers.h"
+#include "importation.h"
 #include "markup/scan.h"
 
 #ifdef AVEC_APERCU
@@ -28,6 +29,13 @@ constexpr std::string_view TexteUsage =
     "        calctext info FICHIER\n"
     "        calctext apercu [--modele 89|92] [--echelle N] ENTRÉE SORTIE.png\n"
     "        calctext --help\n";
+
+// The usage and help of all the commands.
+std::string usageComplet() {
+    std::string usage(TexteUsage);
+    usage.insert(usage.rfind("        calctext --help"), UsageImportation);
+    return usage;
+}
 
 constexpr std::string_view TexteAide =
     "\n"
@@ -109,7 +117,7 @@ struct Refuse {
 };
 
 int usage(std::ostream &erreurs, std::string_view raison) {
-    erreurs << "calctext : " << raison << '\n' << TexteUsage;
+    erreurs << "calctext : " << raison << '\n' << usageComplet();
     return Usage;
 }
 
@@ -367,8 +375,16 @@ int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
         return info(arguments, sortie, erreurs);
     if (commande == "apercu")
         return apercu(arguments, erreurs);
+    if (commande == "importer")
+        return importer(arguments, sortie, erreurs);
+    if (commande == "verifier")
+        return verifier(arguments, sortie, erreurs);
+    if (commande == "decouper")
+        return decouper(arguments, sortie, erreurs);
     if (commande == "--help" || commande == "-h" || commande == "aide") {
-        sortie << TexteUsage << TexteAide;
+        std::string aide(TexteAide);
+        aide.insert(aide.find("\n--bytes"), AideImportation);
+        sortie << usageComplet() << aide;
         return Succes;
     }
     return usage(erreurs, "commande inconnue : " + commande);
