@@ -2,6 +2,7 @@
 
 #include "charset/utf8.h"
 #include "markup/tags.h"
+#include "morceaux.h"
 
 #include <QFont>
 #include <QStringDecoder>
@@ -268,13 +269,20 @@ Resultat depuisDocument(const QTextDocument &document, const Titres &titres) {
     return resultat;
 }
 
+namespace {
+
 // A document with a font of its own: without an application's font, the
 // sizes of headings would come out negative.
+// Nor is there an undo history to keep.
 void preparer(QTextDocument &document) {
     QFont police;
     police.setPointSize(12);
     document.setDefaultFont(police);
+    document.setUndoRedoEnabled(false);
 }
+
+// Length of the pieces a Markdown text is read in (morceaux.h).
+} // namespace
 
 Resultat depuisHtml(const QString &html, const Titres &titres) {
     QTextDocument document;
@@ -283,11 +291,19 @@ Resultat depuisHtml(const QString &html, const Titres &titres) {
     return depuisDocument(document, titres);
 }
 
-Resultat depuisMarkdown(const QString &markdown, const Titres &titres) {
-    QTextDocument document;
-    preparer(document);
-    document.setMarkdown(markdown);
-    return depuisDocument(document, titres);
+Resultat depuisMarkdown(const QString &markdown, const Titres &titres, qsizetype morceaux) {
+    Resultat resultat;
+    Redacteur redacteur(titres, resultat);
+    const Morceaux m = morceauxMarkdown(markdown, morceaux);
+    for (const QStringView morceau : m.morceaux) {
+        QTextDocument document;
+        preparer(document);
+        document.setMarkdown(m.definitions.isEmpty()
+                                 ? morceau.toString()
+                                 : morceau.toString() + QStringLiteral("\n\n") + m.definitions);
+        redacteur.cadre(*document.rootFrame());
+    }
+    return resultat;
 }
 
 std::optional<Format> formatParExtension(std::string_view chemin) {

@@ -51,7 +51,9 @@ struct Resultat {
 
 Resultat depuisDocument(const QTextDocument &document, const Titres &titres = titresParDefaut());
 Resultat depuisHtml(const QString &html, const Titres &titres = titresParDefaut());
-Resultat depuisMarkdown(const QString &markdown, const Titres &titres = titresParDefaut());
+// A long text is read in pieces of about `morceaux` characters (morceaux.h).
+Resultat depuisMarkdown(const QString &markdown, const Titres &titres = titresParDefaut(),
+                        qsizetype morceaux = 16384);
 
 enum class Format { Markdown, Html };
 

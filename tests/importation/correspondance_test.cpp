@@ -1,4 +1,5 @@
 #include "importation/correspondance.h"
+#include "importation/morceaux.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,33 @@ TEST(Correspondance, FilesByExtensionAndEncoding) {
     EXPECT_EQ(depuisFichier("<meta charset=\"iso-8859-1\"><p>\xE9t\xE9</p>", Format::Html).texte,
               "\xE9t\xE9");
     EXPECT_EQ(depuisFichier("<p>\xC3\xA9t\xC3\xA9</p>", Format::Html).texte, "\xE9t\xE9");
+}
+
+// A text read in pieces gives what the whole gives: the cuts fall only
+// before headings outside code, and reference links hold everywhere.
+TEST(Correspondance, PiecesReadAsTheWhole) {
+    const QString markdown = QString::fromUtf8("# Un\n\ntexte [lien][ref] et *plus*\n\n"
+                                               "1. premier\n2. second\n\n"
+                                               "```\n\n# pas un titre\n\n```\n\n"
+                                               "## Deux\n\n| a | b |\n|---|---|\n| c | d |\n\n"
+                                               "- liste\n\n- lâche\n\n"
+                                               "~~~~\n```\n\n# toujours du code\n~~~~\n\n"
+                                               "### Trois [encore][ref]\nsuite\n\n"
+                                               "#sans espace\n\n"
+                                               "[ref]: http://exemple.fr\n");
+    const Resultat entier = depuisMarkdown(markdown, titresParDefaut(), 1 << 20);
+    EXPECT_NE(entier.texte.find("texte lien et plus"), std::string::npos);
+    EXPECT_NE(entier.texte.find("# pas un titre"), std::string::npos);
+    for (const qsizetype taille : {1, 10, 40, 100}) {
+        const Morceaux m = morceauxMarkdown(markdown, taille);
+        EXPECT_GT(m.morceaux.size(), 1u) << taille;
+        EXPECT_EQ(m.definitions, "[ref]: http://exemple.fr\n");
+        EXPECT_EQ(depuisMarkdown(markdown, titresParDefaut(), taille).texte, entier.texte)
+            << taille;
+    }
+    // Pieces start at headings only.
+    for (const QStringView morceau : morceauxMarkdown(markdown, 1).morceaux)
+        EXPECT_TRUE(morceau.startsWith(u'#')) << morceau.toString().toStdString();
 }
 
 } // namespace
