@@ -56,6 +56,11 @@ struct Cellule {
 constexpr int TailleParDefaut = 1;
 const Cellule &cellule(int taille);
 
+// Whether the font of size `taille` draws `code` as the box of a character
+// that none of its sources has: the calculator's screen, as drawn here, does
+// not show it.
+bool estBoite(int taille, std::uint8_t code);
+
 // Left margins of "&,", "&;", "&.".
 constexpr int MargeVirgule = 10;
 constexpr int MargePointVirgule = 20;

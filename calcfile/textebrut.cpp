@@ -55,9 +55,9 @@ std::optional<std::string> ligneUtf8(std::string_view ligne, char32_t &refuse) {
     return codes;
 }
 
-} // namespace
-
-LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
+// The reading of both functions below; `borne` keeps to what a calculator
+// file holds.
+LectureTexteBrut lire(std::string_view octets, bool octetParOctet, bool borne) {
     LectureTexteBrut lecture;
     auto tropGrand = [&] {
         lecture.texte.clear();
@@ -65,7 +65,7 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
         lecture.erreur = TropVolumineux;
         return lecture;
     };
-    if (octets.size() > MaxOctetsTexte)
+    if (borne && octets.size() > MaxOctetsTexte)
         return tropGrand();
 
     // Zero bytes go first, so that a UTF-16 text of the ASCII range keeps its
@@ -113,9 +113,19 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
         if (fin < reste.size() && reste[fin] == CR && debut < reste.size() && reste[debut] == LF)
             ++debut;
     }
-    if (!tientDansFichier(lecture.texte))
+    if (borne && !tientDansFichier(lecture.texte))
         return tropGrand();
     return lecture;
+}
+
+} // namespace
+
+LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
+    return lire(octets, octetParOctet, true);
+}
+
+LectureTexteBrut lireTexteLong(std::string_view octets, bool octetParOctet) {
+    return lire(octets, octetParOctet, false);
 }
 
 std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme) {

@@ -45,6 +45,9 @@ struct LectureTexteBrut {
 // they hold.
 LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet = false);
 
+// The same reading with no limit on the length: a text to be cut into parts.
+LectureTexteBrut lireTexteLong(std::string_view octets, bool octetParOctet = false);
+
 // The file for an editor text: in the byte-for-byte form the text as it
 // stands; in UTF-8 a CR LF pair and codes 32 to 126 as themselves, every other
 // code as its display character.

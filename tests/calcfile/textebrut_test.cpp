@@ -181,5 +181,20 @@ TEST(EcrireTexteBrut, EachFormReadsBackTheSame) {
     }
 }
 
+TEST(LireTexteLong, ReadsAsThePlainTextReaderWithNoLimitOnTheLength) {
+    const std::string ligne = "caf\xC3\xA9 au lait\n"; // UTF-8, LF line ends
+    std::string octets;
+    while (octets.size() <= MaxOctetsTexte)
+        octets += ligne;
+    EXPECT_TRUE(lireTexteBrut(octets).tropVolumineux);
+    const LectureTexteBrut lecture = lireTexteLong(octets);
+    ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+    EXPECT_EQ(lecture.forme, FormeTexte::Utf8);
+    EXPECT_EQ(lecture.texte.substr(0, 14), "caf\xE9 au lait\r\n");
+    EXPECT_EQ(lecture.texte.size(), octets.size() / ligne.size() * 14);
+    // A character no code shows is still refused.
+    EXPECT_FALSE(lireTexteLong(octets + "\xE2\x82\xAC").ok());
+}
+
 } // namespace
 } // namespace calcfile

@@ -5,6 +5,7 @@
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
 #include "fichiers.h"
+#include "importation.h"
 #include "markup/scan.h"
 
 #ifdef AVEC_APERCU
@@ -31,6 +32,13 @@ constexpr std::string_view TexteUsage =
     "        calctext info FICHIER\n"
     "        calctext apercu [--modele 89|92] [--echelle N] ENTRÉE SORTIE.png\n"
     "        calctext --help\n";
+
+// The usage and help of all the commands.
+std::string usageComplet() {
+    std::string usage(TexteUsage);
+    usage.insert(usage.rfind("        calctext --help"), UsageImportation);
+    return usage;
+}
 
 constexpr std::string_view TexteAide =
     "\n"
@@ -112,7 +120,7 @@ struct Refuse {
 };
 
 int usage(std::ostream &erreurs, std::string_view raison) {
-    erreurs << "calctext : " << raison << '\n' << TexteUsage;
+    erreurs << "calctext : " << raison << '\n' << usageComplet();
     return Usage;
 }
 
@@ -378,8 +386,16 @@ int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
     if (commande == "liste")
         return liste(arguments, sortie, erreurs);
 #endif
+    if (commande == "importer")
+        return importer(arguments, sortie, erreurs);
+    if (commande == "verifier")
+        return verifier(arguments, sortie, erreurs);
+    if (commande == "decouper")
+        return decouper(arguments, sortie, erreurs);
     if (commande == "--help" || commande == "-h" || commande == "aide") {
-        sortie << TexteUsage << TexteAide;
+        std::string aide(TexteAide);
+        aide.insert(aide.find("\n--bytes"), AideImportation);
+        sortie << usageComplet() << aide;
 #ifdef AVEC_LIEN
         sortie << "\n" << UsageLiaison << AideLiaison;
 #endif

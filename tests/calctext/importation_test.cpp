@@ -1,0 +1,226 @@
+// calctext's importer, verifier and decouper commands.
+
+#include "calcfile/codec.h"
+#include "calcfile/decoupage.h"
+#include "tools/calctext/commandes.h"
+#include "tools/calctext/fichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Importation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dossier = fs::temp_directory_path() /
+                  ("calctext-importation-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    std::string chemin(const std::string &nom) const { return (dossier / nom).string(); }
+    void poser(const std::string &nom, std::string_view octets) const {
+        ASSERT_TRUE(calctext::ecrireFichier(chemin(nom), octets).empty());
+    }
+    std::string lire(const std::string &nom) const {
+        return calctext::lireFichier(chemin(nom)).value_or("<absent>");
+    }
+    // The text of a calculator file written by a command.
+    std::string texte(const std::string &nom) const {
+        const calcfile::Lecture l = calcfile::lireTI(lire(nom));
+        return l.ok() ? l.contenu.texte : "<" + l.erreur + ">";
+    }
+    int lancer(std::vector<std::string> arguments) {
+        sortie.str({});
+        erreurs.str({});
+        return calctext::executer(arguments, sortie, erreurs);
+    }
+    std::set<std::string> presents() const {
+        std::set<std::string> p;
+        for (const auto &e : fs::directory_iterator(dossier))
+            p.insert(e.path().filename().string());
+        return p;
+    }
+
+    fs::path dossier;
+    std::ostringstream sortie, erreurs;
+};
+
+TEST_F(Importation, DecouperWritesThePartsAndOnRequestTheGroup) {
+    std::string t;
+    for (int i = 0; i < 2000; ++i)
+        t += (i % 250 == 0 ? "\fChapitre\r\n" : "") + std::string(60, 'a') + "\r\n";
+    poser("long.txt", t);
+    ASSERT_EQ(lancer({"decouper", "--groupe", chemin("long.txt"), chemin("cours")}), 0)
+        << erreurs.str();
+    EXPECT_EQ(presents(),
+              (std::set<std::string>{"long.txt", "cours1.89t", "cours2.89t", "cours.89g"}));
+    EXPECT_EQ(sortie.str(), chemin("cours1.89t") + "\n" + chemin("cours2.89t") + "\n" +
+                                chemin("cours.89g") + "\n");
+    EXPECT_TRUE(texte("cours2.89t").starts_with("\fChapitre\r\n"));
+    EXPECT_TRUE(texte("cours1.89t") + "\r\n" + texte("cours2.89t") == t);
+    EXPECT_EQ(lire("cours.89g").substr(0, 8), "**TI89**");
+
+    // A size asked for, a model asked for, a calculator file as input.
+    ASSERT_EQ(lancer({"decouper", "--taille", "20000", "--modele", "92", chemin("cours1.89t"),
+                      chemin("p")}),
+              0)
+        << erreurs.str();
+    // One chapter a part.
+    EXPECT_TRUE(presents().count("p4.92t"));
+    EXPECT_FALSE(presents().count("p5.92t"));
+    EXPECT_TRUE(texte("p4.92t").starts_with("\fChapitre\r\n"));
+    EXPECT_EQ(lire("p1.92t").substr(0, 8), "**TI92**");
+}
+
+TEST_F(Importation, DecouperRefusals) {
+    poser("t.txt", "ab\r\n" + std::string(100, 'x'));
+    const struct {
+        std::vector<std::string> arguments;
+        int code;
+        std::string message;
+    } cas[] = {
+        {{"decouper", "--taille", "50", chemin("t.txt"), chemin("c")},
+         1,
+         "calctext : La ligne 2 fait 101 octets sur la calculatrice, plus qu'une partie (50 au "
+         "plus) : elle ne peut pas être coupée. (" +
+             chemin("t.txt") + ")\n"},
+        {{"decouper", "--taille", "65526", chemin("t.txt"), chemin("c")},
+         2,
+         "calctext : --taille attend un nombre d'octets de 1 à 65 525 : 65526\n"
+         "usage : calctext --help\n"},
+        {{"decouper", "--taille", "12x", chemin("t.txt"), chemin("c")},
+         2,
+         "calctext : --taille attend un nombre d'octets de 1 à 65 525 : 12x\n"
+         "usage : calctext --help\n"},
+        {{"decouper", "--modele", "v200", chemin("t.txt"), chemin("c")},
+         2,
+         "calctext : --modele attend 89, 92p ou 92 : v200\nusage : calctext --help\n"},
+        {{"decouper", chemin("t.txt"), chemin("1c")},
+         1,
+         "calctext : Le premier charactère du nom de variable n'est pas correct. (" +
+             chemin("t.txt") + ")\n"},
+        {{"decouper", chemin("absent.txt"), chemin("c")},
+         1,
+         "calctext : Erreur lors de l'ouverture du fichier : " + chemin("absent.txt") + "\n"},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(lancer(c.arguments), c.code);
+        EXPECT_EQ(erreurs.str(), c.message);
+    }
+    EXPECT_EQ(presents(), std::set<std::string>{"t.txt"});
+}
+
+#ifdef AVEC_IMPORTATION
+TEST_F(Importation, ImporterWritesTheModelOfTheExtensionOrOfTheOption) {
+    poser("c.md", "# Chapitre\n\n- un\n- deux €\n");
+    const struct {
+        std::vector<std::string> options;
+        const char *sortie;
+        std::string_view signature;
+    } cas[] = {
+        {{}, "a.89t", "**TI89**"},
+        {{}, "b.9XT", "**TI92P*"},
+        {{"--modele", "92"}, "c.92t", "**TI92**"},
+        {{"--modele", "89"}, "d.bin", "**TI89**"},
+        {{}, "e.v2t", "**TI92P*"},
+    };
+    for (const auto &c : cas) {
+        std::vector<std::string> args{"importer"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(chemin("c.md"));
+        args.push_back(chemin(c.sortie));
+        ASSERT_EQ(lancer(args), 0) << erreurs.str();
+        EXPECT_EQ(lire(c.sortie).substr(0, 8), c.signature) << c.sortie;
+        EXPECT_EQ(texte(c.sortie), "\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux ?");
+        EXPECT_EQ(erreurs.str(), "calctext : 1 caractère absent de la calculatrice remplacé par "
+                                 "« ? » : € (" +
+                                     chemin("c.md") + ")\n");
+    }
+    EXPECT_EQ(lire("e.v2t").substr(18, 16), "TextObject file ");
+
+    ASSERT_EQ(lancer({"importer", "--folder", "cours", "--name", "intro", chemin("c.md"),
+                      chemin("n.89t")}),
+              0);
+    const calcfile::Lecture l = calcfile::lireTI(lire("n.89t"));
+    EXPECT_EQ(l.contenu.dossier, "cours");
+    EXPECT_EQ(l.contenu.variable, "intro");
+
+    // Plain text: UTF-8, CR LF.
+    poser("p.html", "<p>caf\xC3\xA9</p><hr>");
+    ASSERT_EQ(lancer({"importer", chemin("p.html"), chemin("p.txt")}), 0);
+    EXPECT_EQ(lire("p.txt"), "caf\xC3\xA9\r\n&-");
+}
+
+TEST_F(Importation, ImporterRefusals) {
+    poser("c.md", "# Titre\n");
+    std::string long_;
+    for (int i = 0; i < 2000; ++i)
+        long_ += std::string(60, 'a') + "\n\n";
+    poser("long.md", long_);
+    const struct {
+        std::vector<std::string> arguments;
+        int code;
+    } cas[] = {
+        {{"importer", chemin("c.txt"), chemin("x.89t")}, 2},                  // not Markdown/HTML
+        {{"importer", chemin("c.md"), chemin("x.bin")}, 2},                   // no model
+        {{"importer", "--modele", "92", chemin("c.md"), chemin("x.89t")}, 2}, // two models
+        {{"importer", "--modele", "83", chemin("c.md"), chemin("x.89t")}, 2},
+        {{"importer", "--name", "1a", chemin("c.md"), chemin("x.89t")}, 1},
+        {{"importer", chemin("long.md"), chemin("x.89t")}, 1}, // too long for a file
+        {{"importer", chemin("absent.md"), chemin("x.89t")}, 1},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(lancer(c.arguments), c.code) << c.arguments[c.arguments.size() - 2];
+    EXPECT_EQ(presents(), (std::set<std::string>{"c.md", "long.md"}));
+    // A long text goes to plain text, with a word about cutting it.
+    ASSERT_EQ(lancer({"importer", chemin("long.md"), chemin("long.txt")}), 0);
+    EXPECT_EQ(erreurs.str(), "calctext : le texte dépasse ce qu'un fichier de calculatrice "
+                             "contient (65 531 octets) : calctext decouper le coupe en parties\n");
+}
+
+TEST_F(Importation, VerifierListsWhatToReportAndSaysItByItsExitCode) {
+    poser("propre.txt", "&CBonjour");
+    poser("t.txt", "\f\r\n" + std::string(30, 'a') + "\r\n#Ufin");
+    poser("t.9xt",
+          calcfile::ecrireTI(calcfile::TypeFichier::TI92Plus, {"main", "t", std::string(30, 'a')})
+              .octets);
+    const struct {
+        std::vector<std::string> arguments;
+        int code;
+        std::string sortie;
+    } cas[] = {
+        {{"verifier", chemin("propre.txt")}, 0, "Rien à signaler.\n"},
+        {{"verifier", chemin("t.txt")},
+         1,
+         "Ligne 1 : Signet sans titre\n"
+         "Ligne 2 : Ligne coupée par l'écran de la TI-89\n"
+         "Ligne 3 : Balise #U laissée ouverte jusqu'à la fin du texte\n"},
+        {{"verifier", "--modele", "v200", chemin("t.txt")},
+         1,
+         "Ligne 1 : Signet sans titre\n"
+         "Ligne 3 : Balise #U laissée ouverte jusqu'à la fin du texte\n"},
+        {{"verifier", chemin("t.9xt")}, 0, "Rien à signaler.\n"}, // the file's own screen
+        {{"verifier", "--modele", "89", chemin("t.9xt")},
+         1,
+         "Ligne 1 : Ligne coupée par l'écran de la TI-89\n"},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(lancer(c.arguments), c.code) << erreurs.str();
+        EXPECT_EQ(sortie.str(), c.sortie);
+    }
+    EXPECT_EQ(lancer({"verifier", chemin("absent.txt")}), 1);
+    EXPECT_EQ(lancer({"verifier", "--modele", "83", chemin("t.txt")}), 2);
+}
+#endif
+
+} // namespace
