@@ -57,7 +57,8 @@ std::optional<std::string> ligneUtf8(std::string_view ligne, char32_t &refuse) {
 
 } // namespace
 
-LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
+LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet, Portee portee) {
+    const bool entiere = portee == Portee::Entiere;
     LectureTexteBrut lecture;
     auto tropGrand = [&] {
         lecture.texte.clear();
@@ -65,7 +66,7 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
         lecture.erreur = TropVolumineux;
         return lecture;
     };
-    if (octets.size() > MaxOctetsTexte)
+    if (octets.size() > (entiere ? MaxOctetsTexteLong : MaxOctetsTexte))
         return tropGrand();
 
     // Zero bytes go first, so that a UTF-16 text of the ASCII range keeps its
@@ -107,13 +108,15 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
             lecture.zerosOtes += std::erase(ligneCodes, '\0');
             lecture.texte += ligneCodes;
         }
-        lecture.texte += "\r\n";
+        if (fin < reste.size() || !entiere)
+            lecture.texte += "\r\n";
         ++numero;
         debut = fin + 1;
         if (fin < reste.size() && reste[fin] == CR && debut < reste.size() && reste[debut] == LF)
             ++debut;
     }
-    if (!tientDansFichier(lecture.texte))
+    lecture.finsDeLigne = reglerFinsDeLigne(lecture.texte);
+    if (!entiere && !tientDansFichier(lecture.texte))
         return tropGrand();
     return lecture;
 }
