@@ -73,16 +73,17 @@ std::string versEditeur(std::string_view calculatrice) {
 }
 
 std::size_t reglerFinsDeLigne(std::string &texte) {
-    auto seule = [&](std::size_t i) {
-        return texte[i] == CR ? i + 1 >= texte.size() || texte[i + 1] != LF
-                              : i == 0 || texte[i - 1] != CR;
-    };
-    std::size_t i = texte.find_first_of("\r\n");
-    while (i != std::string::npos && !seule(i))
-        i = texte.find_first_of("\r\n", i + 1);
-    if (i == std::string::npos)
-        return 0; // the common case: nothing to change, nothing copied
-    // From the first lone one on, the text is rebuilt in one pass.
+    // The first lone CR or LF: up to it, nothing changes and nothing is copied.
+    std::size_t i = 0;
+    for (; i < texte.size(); ++i) {
+        if (texte[i] == CR && i + 1 < texte.size() && texte[i + 1] == LF)
+            ++i;
+        else if (texte[i] == CR || texte[i] == LF)
+            break;
+    }
+    if (i == texte.size())
+        return 0;
+    // From there on, the text is rebuilt in one pass.
     std::string regle(texte, 0, i);
     regle.reserve(texte.size() + texte.size() / 16);
     std::size_t seules = 0;
