@@ -5,11 +5,13 @@
 // run as root, the child takes the "nobody" user).
 
 #include "calcfile/disque.h"
+#include "calcfile/empreinte.h"
 #include "calcfile/raisons.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -383,6 +385,36 @@ TEST_F(Disque, TheSameFileThroughLinksIsTheSameFile) {
     EXPECT_TRUE(memeFichier(dossier / "a", dossier / "." / "a"));
     EXPECT_FALSE(memeFichier(dossier / "a", dossier / "b"));
     EXPECT_FALSE(memeFichier(dossier / "a", dossier / "absent"));
+}
+
+// The mark of a file changes with a write of ours, another program's that
+// keeps the length, and a file put in its place; reading the file and
+// following a link to it change nothing.
+TEST_F(Disque, TheMarkOfAFileTellsAnyChange) {
+    const fs::path chemin = dossier / "t.9xt";
+    EXPECT_FALSE(empreinte(chemin).existe);
+    poser(chemin, "ancien");
+    const Empreinte lue = empreinte(chemin);
+    ASSERT_TRUE(lue.existe);
+    EXPECT_EQ(lireFichier(chemin), "ancien");
+    EXPECT_EQ(empreinte(chemin), lue);
+    fs::create_symlink("t.9xt", dossier / "lien");
+    EXPECT_EQ(empreinte(dossier / "lien"), lue);
+
+    // Another program rewrites it with the same length, a moment later (the
+    // clock of file times ticks in milliseconds: the moment is set).
+    std::fstream(chemin, std::ios::in | std::ios::out | std::ios::binary) << "ANCIEN";
+    fs::last_write_time(chemin, fs::last_write_time(chemin) + std::chrono::seconds(2));
+    const Empreinte changee = empreinte(chemin);
+    EXPECT_NE(changee, lue);
+    ASSERT_EQ(ecrireFichier(chemin, "neuf"), "");
+    const Empreinte ecrite = empreinte(chemin);
+    EXPECT_NE(ecrite, changee);
+    poser(dossier / "autre", "neuf");
+    fs::rename(dossier / "autre", chemin); // another file put in its place
+    EXPECT_NE(empreinte(chemin), ecrite);
+    fs::remove(chemin);
+    EXPECT_FALSE(empreinte(chemin).existe);
 }
 
 TEST(Raisons, SystemErrorsInFrench) {
