@@ -1,6 +1,9 @@
 #include "calcfile/codec.h"
 
+#include "calcfile/conversion.h"
+
 #include <algorithm>
+#include <ctime>
 
 namespace calcfile {
 
@@ -44,6 +47,12 @@ std::size_t tailleVariable(std::string_view octets) {
 } // namespace
 
 Ecriture ecrireTI(TypeFichier type, const VariableTexte &contenu) {
+    if (type == TypeFichier::V200) {
+        const std::time_t maintenant = std::time(nullptr);
+        std::tm heure{};
+        localtime_r(&maintenant, &heure);
+        return ecrireV200(contenu, dateConversion(heure));
+    }
     const auto sig = signature(type);
     if (sig.empty())
         return {{}, "Type de fichier de calculatrice inconnu."};
@@ -82,6 +91,13 @@ Ecriture ecrireTI(TypeFichier type, const VariableTexte &contenu) {
     return {std::move(octets), {}};
 }
 
+Ecriture ecrireV200(const VariableTexte &contenu, std::string_view dateHeure) {
+    Ecriture ecriture = ecrireTI(TypeFichier::TI92Plus, contenu);
+    if (ecriture.ok())
+        ecriture.octets = *versV200(ecriture.octets, dateHeure); // a whole file: never refused
+    return ecriture;
+}
+
 std::string verifierVariableTexte(std::string_view octets) {
     if (octets.size() < TailleEntete) {
         return "Fichier trop court pour un fichier de calculatrice : " + nombre(octets.size()) +
@@ -115,6 +131,7 @@ Lecture lireTI(std::string_view octets) {
     // After the conversion: a code 0 after a CR is a line-type byte, dropped
     // with the others.
     lecture.zerosOtes = std::erase(texte, '\0');
+    lecture.finsDeLigne = reglerFinsDeLigne(texte);
     lecture.contenu.texte = std::move(texte);
     return lecture;
 }

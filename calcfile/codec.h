@@ -23,10 +23,15 @@ struct Ecriture {
     bool ok() const { return erreur.empty(); }
 };
 
-// The file for `contenu` as a calculator file of `type` (TI89, TI92Plus or
-// TI92). Refused when the calculator text is longer than MaxTexteEcrit.
-// Names are written as given (at most 8 bytes each are used).
+// The file for `contenu` as a calculator file of `type` (TI89, TI92Plus,
+// TI92 or V200, the latter dated now). Refused when the calculator text is
+// longer than MaxTexteEcrit. Names are written as given (at most 8 bytes each
+// are used).
 Ecriture ecrireTI(TypeFichier type, const VariableTexte &contenu);
+
+// The Voyage 200 file for `contenu`: the TI-92 Plus layout with the Voyage
+// 200's comment, "TextObject file " and `dateHeure` ("dd/mm/yy, hh:mm").
+Ecriture ecrireV200(const VariableTexte &contenu, std::string_view dateHeure);
 
 // Why a file that is no text variable is refused.
 constexpr std::string_view PasUnTexte = "Ce fichier de calculatrice ne contient pas un texte.";
@@ -40,14 +45,17 @@ std::string verifierVariableTexte(std::string_view octets);
 
 struct Lecture {
     VariableTexte contenu;
-    std::size_t zerosOtes{}; // code-0 characters left out of the text
-    std::string erreur;      // French one-line reason; empty on success
+    std::size_t zerosOtes{};   // code-0 characters left out of the text
+    std::size_t finsDeLigne{}; // codes 10 inside a line made line breaks
+    std::string erreur;        // French one-line reason; empty on success
     bool ok() const { return erreur.empty(); }
 };
 
 // The folder, variable and editor text of a calculator file that
 // verifierVariableTexte accepts. Code 0, which ends a text on the calculator,
-// never reaches the text: such characters are left out and counted.
+// never reaches the text: such characters are left out and counted. A code 10
+// inside a line becomes a line break (reglerFinsDeLigne), counted too, so
+// that the text saved again reopens the same.
 Lecture lireTI(std::string_view octets);
 
 // Whether the stored checksum matches the data that the size field covers;

@@ -19,6 +19,7 @@ std::string_view signature(TypeFichier type) {
     case TypeFichier::TI89:
         return "**TI89**";
     case TypeFichier::TI92Plus:
+    case TypeFichier::V200:
         return "**TI92P*";
     case TypeFichier::TI92:
         return "**TI92**";
@@ -71,6 +72,37 @@ std::string versEditeur(std::string_view calculatrice) {
     return editeur;
 }
 
+std::size_t reglerFinsDeLigne(std::string &texte) {
+    // The first lone CR or LF: up to it, nothing changes and nothing is copied.
+    std::size_t i = 0;
+    for (; i < texte.size(); ++i) {
+        if (texte[i] == CR && i + 1 < texte.size() && texte[i + 1] == LF)
+            ++i;
+        else if (texte[i] == CR || texte[i] == LF)
+            break;
+    }
+    if (i == texte.size())
+        return 0;
+    // From there on, the text is rebuilt in one pass.
+    std::string regle(texte, 0, i);
+    regle.reserve(texte.size() + texte.size() / 16);
+    std::size_t seules = 0;
+    for (; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == CR && i + 1 < texte.size() && texte[i + 1] == LF) {
+            regle += "\r\n";
+            ++i;
+        } else if (c == CR || c == LF) {
+            regle += "\r\n";
+            ++seules;
+        } else {
+            regle += c;
+        }
+    }
+    texte = std::move(regle);
+    return seules;
+}
+
 std::size_t tailleCalculatrice(std::string_view editeur) {
     // A leading line-type byte unless the text starts with its bookmark
     // marker; every LF becomes a line-type byte except before a bookmark.
@@ -112,6 +144,11 @@ std::string extension(std::string_view nom) {
     return std::string(nom.substr(point + 1));
 }
 
+bool estCalculatrice(TypeFichier type) {
+    return type == TypeFichier::TI89 || type == TypeFichier::TI92Plus ||
+           type == TypeFichier::TI92 || type == TypeFichier::V200;
+}
+
 TypeFichier typeParExtension(std::string_view chemin) {
     std::string ext = extension(chemin);
     std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -122,6 +159,8 @@ TypeFichier typeParExtension(std::string_view chemin) {
         return TypeFichier::TI92Plus;
     if (ext == "92t")
         return TypeFichier::TI92;
+    if (ext == "v2t")
+        return TypeFichier::V200;
     if (ext == "txt")
         return TypeFichier::Texte;
     return TypeFichier::Inconnu;

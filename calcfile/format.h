@@ -12,7 +12,9 @@
 namespace calcfile {
 
 // Values of the document's file type; 1 to 4 also index the save filters.
-enum class TypeFichier : int { Inconnu = 0, TI89 = 1, TI92Plus = 2, TI92 = 3, Texte = 4 };
+// A Voyage 200 file bears the TI-92 Plus signature: only its name (.v2t) tells
+// it, and it is written with the Voyage 200's comment.
+enum class TypeFichier : int { Inconnu = 0, TI89 = 1, TI92Plus = 2, TI92 = 3, Texte = 4, V200 = 5 };
 
 constexpr std::size_t TailleEntete = 90;     // bytes before the calculator text
 constexpr std::size_t TailleHorsTexte = 94;  // header + 0x00, 0xE0 and the checksum
@@ -46,6 +48,13 @@ std::string_view signature(TypeFichier type);
 std::string versCalculatrice(std::string_view editeur);
 std::string versEditeur(std::string_view calculatrice);
 
+// The rule that keeps every text saved equal to the text it reopens as: a CR
+// LF pair is a line break, and a lone CR or a lone LF, which a calculator text
+// cannot hold (a CR there ends a line, the byte after it is the next line's
+// type), becomes a line break too. Applied wherever text enters a document;
+// gives how many lone CR and LF it changed.
+std::size_t reglerFinsDeLigne(std::string &texte);
+
 // The length of versCalculatrice(editeur), without building it.
 std::size_t tailleCalculatrice(std::string_view editeur);
 
@@ -68,7 +77,11 @@ std::string nombre(std::size_t n);
 // The extension of a name: the text after its last "."; "" when it holds none.
 std::string extension(std::string_view nom);
 
-// Type from the extension (89t, 9xt, 92t, txt, any letter case), else Inconnu.
+// Whether a type is one of the calculator file types.
+bool estCalculatrice(TypeFichier type);
+
+// Type from the extension (89t, 9xt, 92t, v2t, txt, any letter case), else
+// Inconnu.
 TypeFichier typeParExtension(std::string_view chemin);
 
 // Type from the first bytes of a file: the exact signatures, else Texte.

@@ -55,9 +55,10 @@ std::optional<std::string> ligneUtf8(std::string_view ligne, char32_t &refuse) {
     return codes;
 }
 
-// The reading of both functions below; `borne` keeps to what a calculator
-// file holds.
-LectureTexteBrut lire(std::string_view octets, bool octetParOctet, bool borne) {
+} // namespace
+
+LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet, Portee portee) {
+    const bool entiere = portee == Portee::Entiere;
     LectureTexteBrut lecture;
     auto tropGrand = [&] {
         lecture.texte.clear();
@@ -65,7 +66,7 @@ LectureTexteBrut lire(std::string_view octets, bool octetParOctet, bool borne) {
         lecture.erreur = TropVolumineux;
         return lecture;
     };
-    if (borne && octets.size() > MaxOctetsTexte)
+    if (octets.size() > (entiere ? MaxOctetsTexteLong : MaxOctetsTexte))
         return tropGrand();
 
     // Zero bytes go first, so that a UTF-16 text of the ASCII range keeps its
@@ -107,25 +108,21 @@ LectureTexteBrut lire(std::string_view octets, bool octetParOctet, bool borne) {
             lecture.zerosOtes += std::erase(ligneCodes, '\0');
             lecture.texte += ligneCodes;
         }
-        lecture.texte += "\r\n";
+        if (fin < reste.size() || !entiere)
+            lecture.texte += "\r\n";
         ++numero;
         debut = fin + 1;
         if (fin < reste.size() && reste[fin] == CR && debut < reste.size() && reste[debut] == LF)
             ++debut;
     }
-    if (borne && !tientDansFichier(lecture.texte))
+    lecture.finsDeLigne = reglerFinsDeLigne(lecture.texte);
+    if (!entiere && !tientDansFichier(lecture.texte))
         return tropGrand();
     return lecture;
 }
 
-} // namespace
-
-LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet) {
-    return lire(octets, octetParOctet, true);
-}
-
 LectureTexteBrut lireTexteLong(std::string_view octets, bool octetParOctet) {
-    return lire(octets, octetParOctet, false);
+    return lireTexteBrut(octets, octetParOctet, Portee::Entiere);
 }
 
 std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme) {

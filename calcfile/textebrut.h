@@ -21,29 +21,48 @@ enum class FormeTexte {
     Utf8Bom, // the same, after a byte-order mark
 };
 
-// Longest plain-text file read: room for the largest calculator text written
-// three bytes a character, with line ends and code-0 bytes to spare. Longer
-// files are too large whatever they hold.
+// Longest plain-text file read for a calculator text: room for the largest
+// calculator text written three bytes a character, with line ends and code-0
+// bytes to spare. Longer files are too large whatever they hold.
 constexpr std::size_t MaxOctetsTexte = 4 * (MaxTexteEcrit + 5);
+
+// Longest plain-text file read whatever its length on the calculator: 8 MiB,
+// far beyond any calculator text, within what a text window handles.
+constexpr std::size_t MaxOctetsTexteLong = std::size_t{8} << 20;
 
 constexpr std::string_view TropVolumineux = "Fichier trop volumineux.";
 
+// How much of a plain text is taken.
+enum class Portee {
+    // A text whose calculator form fits a calculator file, from a file of at
+    // most MaxOctetsTexte bytes; every line, the last one included, is
+    // followed by CR LF.
+    Calculatrice,
+    // Any text from a file of at most MaxOctetsTexteLong bytes, line ends as
+    // the file has them: a last line without one gets none, so that the text
+    // written back reopens the same.
+    Entiere,
+};
+
 struct LectureTexteBrut {
-    std::string texte; // editor text: every line followed by CR LF
+    std::string texte; // editor text, lines ended by CR LF
     FormeTexte forme = FormeTexte::Octets;
-    std::size_t zerosOtes{}; // code-0 characters left out
-    bool tropVolumineux{};   // the text would not fit a calculator file
-    std::string erreur;      // French one-line reason; empty on success
+    std::size_t zerosOtes{};   // code-0 characters left out
+    std::size_t finsDeLigne{}; // lone CR and LF (␍, ␊ in UTF-8) made line breaks
+    bool tropVolumineux{};     // beyond what the reading takes
+    std::string erreur;        // French one-line reason; empty on success
     bool ok() const { return erreur.empty(); }
 };
 
-// A plain-text file's bytes as editor text. Refused: a text whose calculator
-// form is longer than MaxTexteEcrit or a file longer than MaxOctetsTexte
-// (tropVolumineux), and a UTF-8 character that no calculator code shows (the
-// reason names it and its line). Code 0, which ends a text on the calculator,
-// is left out and counted. `octetParOctet` reads the bytes as codes whatever
-// they hold.
-LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet = false);
+// A plain-text file's bytes as editor text. Refused: a file or a text beyond
+// what `portee` takes (tropVolumineux), and a UTF-8 character that no
+// calculator code shows (the reason names it and its line). Code 0, which
+// ends a text on the calculator, is left out and counted; a CR or an LF that
+// the display characters ␍ and ␊ give, alone, becomes a line break
+// (reglerFinsDeLigne) and is counted. `octetParOctet` reads the bytes as
+// codes whatever they hold.
+LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet = false,
+                               Portee portee = Portee::Calculatrice);
 
 // The same reading with no limit on the length: a text to be cut into parts.
 LectureTexteBrut lireTexteLong(std::string_view octets, bool octetParOctet = false);

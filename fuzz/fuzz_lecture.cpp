@@ -16,6 +16,7 @@ void verifierTypage(std::string_view octets) {
     const auto type = typeParSignature(octets);
     VERIFIER(type == TypeFichier::TI89 || type == TypeFichier::TI92Plus ||
              type == TypeFichier::TI92 || type == TypeFichier::Texte);
+    VERIFIER(estCalculatrice(type) == (type != TypeFichier::Texte));
     if (type != TypeFichier::Texte)
         VERIFIER(octets.substr(0, 8) == signature(type));
 
@@ -43,6 +44,8 @@ void verifierRelecture(std::string_view octets) {
     VERIFIER(!lecture.contenu.dossier.empty() && lecture.contenu.dossier.size() <= LongueurNom);
     VERIFIER(!lecture.contenu.variable.empty() && lecture.contenu.variable.size() <= LongueurNom);
     VERIFIER(lecture.contenu.texte.find('\0') == std::string::npos);
+    // Every lone CR and LF became a line break as it was read.
+    VERIFIER(fuzz::finsDeLigneAppariees(lecture.contenu.texte));
 
     auto type = typeParSignature(octets);
     if (type == TypeFichier::Texte)
@@ -62,11 +65,9 @@ void verifierRelecture(std::string_view octets) {
     VERIFIER(relecture.zerosOtes == 0);
     VERIFIER(relecture.contenu.dossier == lecture.contenu.dossier);
     VERIFIER(relecture.contenu.variable == lecture.contenu.variable);
-    const auto &texte = lecture.contenu.texte;
-    if (fuzz::finsDeLigneAppariees(texte))
-        VERIFIER(relecture.contenu.texte == texte);
-    else
-        VERIFIER(relecture.contenu.texte == versEditeur(versCalculatrice(texte)));
+    // The text saved reopens the same.
+    VERIFIER(relecture.contenu.texte == lecture.contenu.texte);
+    VERIFIER(relecture.finsDeLigne == 0);
 
     // A file that is exactly what the writer makes has a valid checksum.
     if (ecriture.octets == octets)

@@ -40,6 +40,8 @@ CalcModel modeleCalculatrice(calcfile::TypeFichier type, Cable cable) {
     switch (type) {
     case calcfile::TypeFichier::TI92Plus:
         return CALC_TI92P;
+    case calcfile::TypeFichier::V200:
+        return CALC_V200;
     case calcfile::TypeFichier::TI92:
         return CALC_TI92;
     default:

@@ -261,6 +261,58 @@ TEST(LireTI, CodeZeroIsLeftOutAndCounted) {
     EXPECT_EQ(lireTI(ecrit(TypeFichier::TI92, {"main", "untitled", "AB"})).zerosOtes, 0u);
 }
 
+// A code 10 inside a calculator line, which the writer would turn into a
+// space, becomes a line break as it is read and is counted: the text then
+// saved reopens the same.
+TEST(LireTI, ACodeTenInsideALineBecomesALineBreak) {
+    const struct {
+        std::string calc, texte;
+        std::size_t seules;
+    } cas[] = {
+        {" a\nb", "a\r\nb", 1},
+        {" a\n\nb\r c\n", "a\r\n\r\nb\r\nc\r\n", 3},
+        {"\fT\r\n\fU", "\fT\r\n\fU", 0}, // the byte after a CR is the line's type
+        {" \n", "\r\n", 1},
+        {" a\r\nb", "a\r\nb", 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c.calc));
+        std::string octets = ecrit(TypeFichier::TI89, {"main", "untitled", ""});
+        octets.replace(PosTexte, 1, c.calc);
+        octets[PosTailleVariable + 1] = static_cast<char>(c.calc.size() + 4);
+        const auto lecture = lireTI(octets);
+        ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+        EXPECT_EQ(lecture.contenu.texte, c.texte);
+        EXPECT_EQ(lecture.finsDeLigne, c.seules);
+        const auto relecture = lireTI(ecrit(TypeFichier::TI89, lecture.contenu));
+        EXPECT_EQ(relecture.contenu.texte, c.texte);
+        EXPECT_EQ(relecture.finsDeLigne, 0u);
+    }
+}
+
+// A Voyage 200 file: the TI-92 Plus layout with the Voyage 200's comment and
+// date from offset 18; the data and checksum are those of the TI-92 Plus file.
+TEST(EcrireTI, AVoyage200FileBearsItsCommentAndDate) {
+    const VariableTexte contenu{"main", "cours", "A\r\nB"};
+    const std::string ti92p = ecrit(TypeFichier::TI92Plus, contenu);
+    const auto v200 = ecrireV200(contenu, "23/02/03, 14:05");
+    ASSERT_TRUE(v200.ok());
+    ASSERT_EQ(v200.octets.size(), ti92p.size());
+    EXPECT_EQ(v200.octets.substr(0, 18), ti92p.substr(0, 18));
+    EXPECT_EQ(v200.octets.substr(18, 31), "TextObject file 23/02/03, 14:05");
+    EXPECT_EQ(v200.octets.substr(49), ti92p.substr(49));
+    EXPECT_TRUE(checksumValide(v200.octets));
+    EXPECT_EQ(lireTI(v200.octets).contenu.texte, contenu.texte);
+
+    // Through ecrireTI, dated now: only the date differs.
+    const std::string maintenant = ecrit(TypeFichier::V200, contenu);
+    EXPECT_EQ(maintenant.substr(0, 34), v200.octets.substr(0, 34));
+    EXPECT_EQ(maintenant.substr(49), v200.octets.substr(49));
+    EXPECT_EQ(maintenant[36], '/');
+
+    EXPECT_FALSE(ecrireV200({"main", "long", std::string(MaxTexteEcrit, 'a')}, "").ok());
+}
+
 TEST(ChecksumValide, DetectsAChangedByte) {
     const auto octets = ecrit(TypeFichier::TI89, {"main", "untitled", "A\r\nB"});
     ASSERT_TRUE(checksumValide(octets));

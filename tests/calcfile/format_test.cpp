@@ -50,6 +50,36 @@ TEST(Conversion, UnpairedLineEndsFollowTheLineTypeRule) {
     EXPECT_EQ(versEditeur("X"), "");
 }
 
+// Every lone CR and lone LF becomes a line break; pairs stay; the count says
+// how many changed. Whatever comes out goes through the calculator text and
+// back unchanged.
+TEST(ReglerFinsDeLigne, LoneCrAndLfBecomeLineBreaks) {
+    const struct {
+        std::string avant, apres;
+        std::size_t seules;
+    } cas[] = {
+        {"", "", 0},
+        {"abc", "abc", 0},
+        {"a\r\nb\r\n", "a\r\nb\r\n", 0},
+        {"a\rb", "a\r\nb", 1},
+        {"a\nb", "a\r\nb", 1},
+        {"a\rb\ncd", "a\r\nb\r\ncd", 2},
+        {"\n\r", "\r\n\r\n", 2},
+        {"\r\r\n", "\r\n\r\n", 1},
+        {"\r\n\n", "\r\n\r\n", 1},
+        {"\n\r\n\r", "\r\n\r\n\r\n", 2},
+        {"x\r", "x\r\n", 1},
+        {"\nx", "\r\nx", 1},
+        {"\fA\n\fB", "\fA\r\n\fB", 1},
+    };
+    for (const auto &c : cas) {
+        std::string texte = c.avant;
+        EXPECT_EQ(reglerFinsDeLigne(texte), c.seules) << testing::PrintToString(c.avant);
+        EXPECT_EQ(texte, c.apres) << testing::PrintToString(c.avant);
+        EXPECT_EQ(versEditeur(versCalculatrice(texte)), texte) << testing::PrintToString(c.avant);
+    }
+}
+
 TEST(Checksum, CoversSizeCursorTextAndEndBytes) {
     EXPECT_EQ(checksum(" "), 0x0106);
     EXPECT_EQ(checksum(" A\r B"), 0x01BA);
@@ -95,8 +125,9 @@ TEST(Type, ByExtensionInAnyLetterCase) {
         {"/d/x.9XT", TypeFichier::TI92Plus}, {"x.9xt", TypeFichier::TI92Plus},
         {"x.92T", TypeFichier::TI92},        {"X.TXT", TypeFichier::Texte},
         {"x.txt", TypeFichier::Texte},       {"C:/a.89t/b", TypeFichier::Inconnu},
-        {"x.v2t", TypeFichier::Inconnu},     {"x.89", TypeFichier::Inconnu},
-        {"x", TypeFichier::Inconnu},         {"", TypeFichier::Inconnu},
+        {"x.v2t", TypeFichier::V200},        {"X.V2T", TypeFichier::V200},
+        {"x.89", TypeFichier::Inconnu},      {"x", TypeFichier::Inconnu},
+        {"", TypeFichier::Inconnu},
     };
     for (const auto &c : cas)
         EXPECT_EQ(typeParExtension(c.chemin), c.type) << c.chemin;
@@ -125,6 +156,7 @@ TEST(Signature, OfEachType) {
     EXPECT_EQ(signature(TypeFichier::TI89), "**TI89**");
     EXPECT_EQ(signature(TypeFichier::TI92Plus), "**TI92P*");
     EXPECT_EQ(signature(TypeFichier::TI92), "**TI92**");
+    EXPECT_EQ(signature(TypeFichier::V200), "**TI92P*");
     EXPECT_EQ(signature(TypeFichier::Texte), "");
     EXPECT_EQ(signature(TypeFichier::Inconnu), "");
 }

@@ -151,6 +151,77 @@ TEST(LireTexteBrut, AcceptsEveryTextWhoseCalculatorFormFitsAFile) {
     }
 }
 
+// Read whole, a text is taken up to 8 MiB whatever its calculator length, and
+// keeps the line ends the file has: a last line without one gets none.
+TEST(LireTexteBrut, WholeTextsAreTakenUpToTheirBound) {
+    const struct {
+        const char *nom;
+        std::string fichier, texte;
+    } cas[] = {
+        {"vide", "", ""},
+        {"une ligne sans fin", "A", "A"},
+        {"une ligne finie", "A\n", "A\r\n"},
+        {"fins de ligne melees", "a\nb\r\nc\rd\n\ne", "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+        {"ligne vide finale", "A\r\n\r\n", "A\r\n\r\n"},
+        {"UTF-8 sans fin", "é", "\xE9"},
+        {"au-dela de la calculatrice", std::string(65529, 'a'), std::string(65529, 'a')},
+    };
+    for (const auto &c : cas) {
+        const auto lecture = lireTexteBrut(c.fichier, false, Portee::Entiere);
+        ASSERT_TRUE(lecture.ok()) << c.nom << ": " << lecture.erreur;
+        EXPECT_EQ(lecture.texte, c.texte) << c.nom;
+    }
+    const std::string plein(MaxOctetsTexteLong, 'x');
+    const auto borne = lireTexteBrut(plein, true, Portee::Entiere);
+    ASSERT_TRUE(borne.ok());
+    EXPECT_EQ(borne.texte.size(), MaxOctetsTexteLong);
+    EXPECT_FALSE(tientDansFichier(borne.texte));
+    const auto trop = lireTexteBrut(plein + "x", true, Portee::Entiere);
+    EXPECT_TRUE(trop.tropVolumineux);
+    EXPECT_EQ(trop.erreur, "Fichier trop volumineux.");
+    EXPECT_TRUE(trop.texte.empty());
+}
+
+// The display characters of CR and LF in a UTF-8 file give codes 13 and 10:
+// alone, each becomes a line break, and they are counted.
+TEST(LireTexteBrut, LoneCrAndLfCharactersBecomeLineBreaks) {
+    const struct {
+        const char *nom;
+        std::string fichier, texte;
+        std::size_t seules;
+    } cas[] = {
+        {"LF dans une ligne", "a␊b", "a\r\nb", 1}, {"CR en fin de ligne", "a␍\nb", "a\r\n\r\nb", 1},
+        {"CR et LF", "a␍b␊cd", "a\r\nb\r\ncd", 2}, {"paire", "a␍␊b", "a\r\nb", 0},
+        {"aucun", "é\n", "\xE9\r\n", 0},
+    };
+    for (const Portee portee : {Portee::Entiere, Portee::Calculatrice}) {
+        for (const auto &c : cas) {
+            const auto lecture = lireTexteBrut(c.fichier, false, portee);
+            ASSERT_TRUE(lecture.ok()) << c.nom;
+            const std::string attendu =
+                portee == Portee::Entiere || c.texte.ends_with("\r\n") ? c.texte : c.texte + "\r\n";
+            EXPECT_EQ(lecture.texte, attendu) << c.nom;
+            EXPECT_EQ(lecture.finsDeLigne, c.seules) << c.nom;
+        }
+    }
+}
+
+// Every text, written in any form and read whole, comes back the same.
+TEST(EcrireTexteBrut, AWholeTextReadsBackTheSame) {
+    const std::string tous = test::codes(1, 9) + test::codes(11, 12) + test::codes(14, 255);
+    const std::vector<std::string> textes = {"",          "abc",         "\fTitre\r\n" + tous,
+                                             "a\r\n\r\n", tous + "\r\n", std::string(70000, 'z')};
+    for (const std::string &texte : textes) {
+        for (const FormeTexte forme : {FormeTexte::Octets, FormeTexte::Utf8, FormeTexte::Utf8Bom}) {
+            const std::string fichier = ecrireTexteBrut(texte, forme);
+            const auto lecture = lireTexteBrut(fichier, false, Portee::Entiere);
+            ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+            EXPECT_EQ(lecture.texte, texte) << static_cast<int>(forme);
+            EXPECT_EQ(lecture.finsDeLigne, 0u);
+        }
+    }
+}
+
 TEST(EcrireTexteBrut, UTF8WritesPrintableAsciiAndCrLfAsThemselvesAndOtherCodesAsTheirCharacter) {
     EXPECT_EQ(ecrireTexteBrut("\fTitre\r\n\x80\t\xE9\x7F", FormeTexte::Utf8), "␌Titre\r\nα␉é◆");
     EXPECT_EQ(ecrireTexteBrut("a\rb\nc\r\n", FormeTexte::Utf8), "a␍b␊c\r\n");
@@ -167,7 +238,6 @@ TEST(EcrireTexteBrut, EachFormReadsBackTheSame) {
         FormeTexte forme;
     } cas[] = {
         {"UTF-8, tous les codes", "\fTitre\r\n" + tous + "\r\n\r\n", FormeTexte::Utf8},
-        {"UTF-8, CR et LF seuls", "a\rb\nc\r\n", FormeTexte::Utf8},
         {"UTF-8 et marque d'ordre", "\xE9t\xE9\r\n", FormeTexte::Utf8Bom},
         {"octets, tous les codes", "\fTitre\r\n" + tous + "\r\n", FormeTexte::Octets},
         {"ASCII", "abc\r\n", FormeTexte::Octets},

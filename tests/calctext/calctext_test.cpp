@@ -1,10 +1,14 @@
 #include "calcfile/codec.h"
+#include "calcfile/disque.h"
+#include "calcfile/textebrut.h"
 #include "tools/calctext/commandes.h"
-#include "tools/calctext/fichiers.h"
 
 #include <gtest/gtest.h>
 
 #ifdef AVEC_APERCU
+#include "apercu/dessin.h"
+#include "apercu/miseenpage.h"
+
 #include <QImage>
 #endif
 
@@ -33,11 +37,11 @@ protected:
     std::string chemin(const std::string &nom) const { return (dossier / nom).string(); }
 
     void poser(const std::string &nom, std::string_view octets) const {
-        ASSERT_TRUE(calctext::ecrireFichier(chemin(nom), octets).empty());
+        ASSERT_TRUE(calcfile::ecrireFichier(chemin(nom), octets).empty());
     }
 
     std::string lire(const std::string &nom) const {
-        return calctext::lireFichier(chemin(nom)).value_or("<absent>");
+        return calcfile::lireFichier(chemin(nom)).value_or("<absent>");
     }
 
     int lancer(std::vector<std::string> arguments) {
@@ -63,14 +67,26 @@ TEST_F(Calctext, PackWritesTheModelOfTheOutputExtensionWithDefaultNames) {
     poser("d.89T", std::string(100000, 'z')); // an older, longer file is replaced whole
     struct Cas {
         const char *sortie;
-        std::string_view signature;
+        std::string_view signature, commentaire, modele;
     };
-    for (const Cas &cas : {Cas{"a.89t", "**TI89**"}, Cas{"b.9XT", "**TI92P*"},
-                           Cas{"c.92T", "**TI92**"}, Cas{"d.89T", "**TI89**"}}) {
+    for (const Cas &cas : {
+             Cas{"a.89t", "**TI89**", "file created with Quillet", "TI-89"},
+             Cas{"b.9XT", "**TI92P*", "file created with Quillet", "TI-92 Plus"},
+             Cas{"c.92T", "**TI92**", "file created with Quillet", "TI-92"},
+             Cas{"d.89T", "**TI89**", "file created with Quillet", "TI-89"},
+             Cas{"e.v2t", "**TI92P*", "TextObject file ", "Voyage 200"},
+         }) {
         ASSERT_EQ(lancer({"pack", chemin("texte.txt"), chemin(cas.sortie)}), calctext::Succes)
             << erreurs.str();
         const std::string octets = lire(cas.sortie);
         EXPECT_EQ(octets.substr(0, 8), cas.signature) << cas.sortie;
+        EXPECT_NE(octets.substr(calcfile::PosCommentaire, 40).find(cas.commentaire),
+                  std::string::npos)
+            << cas.sortie;
+        ASSERT_EQ(lancer({"info", chemin(cas.sortie)}), calctext::Succes);
+        EXPECT_NE(sortie.str().find("Modèle : " + std::string(cas.modele) + "\n"),
+                  std::string::npos)
+            << sortie.str();
         // The calculator text " Bonjour\r #Utout#U\r ", and nothing of the older file.
         EXPECT_EQ(octets.size(), calcfile::TailleHorsTexte + 20) << cas.sortie;
         calcfile::Lecture lecture = calcfile::lireTI(octets);
@@ -119,14 +135,24 @@ TEST_F(Calctext, InvalidNamesAreRefusedWithTheEditorsComplaintAndNoOutput) {
 }
 
 TEST_F(Calctext, PackTakesEveryTextThatFitsACalculatorFile) {
-    // A line of n characters takes n + 3 calculator bytes: 65,531 at most.
-    poser("juste.txt", std::string(65528, 'a'));
-    poser("trop.txt", std::string(65529, 'a'));
+    // A line of n characters and its line end take n + 3 calculator bytes.
+    poser("juste.txt", std::string(65528, 'a') + "\r\n");
+    poser("trop.txt", std::string(65529, 'a') + "\r\n");
+    poser("long.txt", std::string(200000, 'a'));
+    poser("enorme.txt", std::string(calcfile::MaxOctetsTexteLong + 1, 'a'));
     EXPECT_EQ(lancer({"pack", chemin("juste.txt"), chemin("juste.9xt")}), calctext::Succes)
         << erreurs.str();
+    // A longer text is read, and the calculator file refused with its length.
     EXPECT_EQ(lancer({"pack", chemin("trop.txt"), chemin("trop.9xt")}), calctext::Refus);
+    EXPECT_EQ(erreurs.str(), "calctext : Texte trop long pour un fichier de calculatrice : 65 532 "
+                             "octets (65 531 au plus). (" +
+                                 chemin("trop.txt") + ")\n");
+    EXPECT_EQ(lancer({"pack", chemin("long.txt"), chemin("long.9xt")}), calctext::Refus);
+    EXPECT_NE(erreurs.str().find("200 001 octets"), std::string::npos) << erreurs.str();
+    // Past the plain-text reader's bound, the file is too large.
+    EXPECT_EQ(lancer({"pack", chemin("enorme.txt"), chemin("enorme.9xt")}), calctext::Refus);
     EXPECT_NE(erreurs.str().find("Fichier trop volumineux."), std::string::npos);
-    seulement({"juste.txt", "trop.txt", "juste.9xt"});
+    seulement({"juste.txt", "trop.txt", "long.txt", "enorme.txt", "juste.9xt"});
     // The largest file packed unpacks and describes itself.
     ASSERT_EQ(lancer({"unpack", chemin("juste.9xt"), chemin("retour.txt")}), calctext::Succes)
         << erreurs.str();
@@ -142,20 +168,23 @@ TEST_F(Calctext, AUtf8TextPacksToCalculatorCodesAndUnpacksBackWithCrLf) {
         << erreurs.str();
     const std::string octets = lire("cours.89t");
     // The calculator text: one code a character, a CR and a line-type byte
-    // for the line break.
+    // for the line break. The last line has no line end, and gets none.
     EXPECT_EQ(octets.substr(calcfile::PosTexte, octets.size() - calcfile::TailleHorsTexte),
-              " Th\xE9or\xE8me de Pythagore\r a\xB2 + b\xB2 = c\xB2\r ");
+              " Th\xE9or\xE8me de Pythagore\r a\xB2 + b\xB2 = c\xB2");
     ASSERT_EQ(lancer({"unpack", chemin("cours.89t"), chemin("retour.txt")}), calctext::Succes)
         << erreurs.str();
-    EXPECT_EQ(lire("retour.txt"), "Théorème de Pythagore\r\na² + b² = c²\r\n");
+    EXPECT_EQ(lire("retour.txt"), "Théorème de Pythagore\r\na² + b² = c²");
     ASSERT_EQ(lancer({"unpack", "--bytes", chemin("cours.89t"), chemin("octets.txt")}),
               calctext::Succes);
-    EXPECT_EQ(lire("octets.txt"), "Th\xE9or\xE8me de Pythagore\r\na\xB2 + b\xB2 = c\xB2\r\n");
+    EXPECT_EQ(lire("octets.txt"), "Th\xE9or\xE8me de Pythagore\r\na\xB2 + b\xB2 = c\xB2");
     // --bytes on pack takes the UTF-8 sequences as two codes each.
     ASSERT_EQ(lancer({"pack", "--bytes", chemin("cours.txt"), chemin("brut.89t")}),
               calctext::Succes);
     EXPECT_EQ(calcfile::lireTI(lire("brut.89t")).contenu.texte,
-              "Th\xC3\xA9or\xC3\xA8me de Pythagore\r\na\xC2\xB2 + b\xC2\xB2 = c\xC2\xB2\r\n");
+              "Th\xC3\xA9or\xC3\xA8me de Pythagore\r\na\xC2\xB2 + b\xC2\xB2 = c\xC2\xB2");
+    // Packed again, the unpacked text gives the same file.
+    ASSERT_EQ(lancer({"pack", chemin("retour.txt"), chemin("encore.89t")}), calctext::Succes);
+    EXPECT_EQ(lire("encore.89t"), octets);
 }
 
 TEST_F(Calctext, PackRefusesACharacterThatNoCodeShows) {
@@ -174,6 +203,40 @@ TEST_F(Calctext, CodeZeroIsLeftOutAndSaid) {
     EXPECT_EQ(erreurs.str(),
               "calctext : 4 caractères de code 0 laissés de côté (" + chemin("utf16.txt") + ")\n");
     EXPECT_EQ(calcfile::lireTI(lire("z.89t")).contenu.texte, "AB\r\n");
+}
+
+// A code 10 inside a calculator line becomes a line break as the file is
+// read, and this is said: unpacked and packed again, the file reopens as the
+// same text, as does a text with the display characters of CR and LF.
+TEST_F(Calctext, LoneLineEndsBecomeLineBreaksThatUnpackAndPackKeep) {
+    std::string octets =
+        calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "t", "axb"}).octets;
+    octets[calcfile::PosTexte + 2] = '\n'; // " a\nb"
+    const std::size_t somme = calcfile::checksum(" a\nb");
+    octets[octets.size() - 2] = static_cast<char>(somme & 0xFF);
+    octets[octets.size() - 1] = static_cast<char>(somme >> 8);
+    poser("dix.89t", octets);
+    ASSERT_EQ(lancer({"unpack", chemin("dix.89t"), chemin("dix.txt")}), calctext::Succes);
+    EXPECT_EQ(erreurs.str(),
+              "calctext : 1 CR ou LF seul changé en fin de ligne (" + chemin("dix.89t") + ")\n");
+    EXPECT_EQ(lire("dix.txt"), "a\r\nb");
+    ASSERT_EQ(lancer({"info", chemin("dix.89t")}), calctext::Succes);
+    EXPECT_NE(sortie.str().find("Code 10 dans une ligne, changé en fin de ligne : 1 fois"),
+              std::string::npos)
+        << sortie.str();
+    ASSERT_EQ(lancer({"pack", "--name", "t", chemin("dix.txt"), chemin("encore.89t")}),
+              calctext::Succes);
+    EXPECT_EQ(erreurs.str(), "");
+    const calcfile::Lecture avant = calcfile::lireTI(octets);
+    const calcfile::Lecture apres = calcfile::lireTI(lire("encore.89t"));
+    EXPECT_EQ(apres.contenu.texte, avant.contenu.texte);
+    EXPECT_EQ(apres.finsDeLigne, 0u);
+
+    poser("signes.txt", "a␍b␊cd");
+    ASSERT_EQ(lancer({"pack", chemin("signes.txt"), chemin("signes.89t")}), calctext::Succes);
+    EXPECT_EQ(erreurs.str(), "calctext : 2 CR ou LF seuls changés en fins de ligne (" +
+                                 chemin("signes.txt") + ")\n");
+    EXPECT_EQ(calcfile::lireTI(lire("signes.89t")).contenu.texte, "a\r\nb\r\ncd");
 }
 
 TEST_F(Calctext, ARefusalNeverHarmsAnExistingOutput) {
@@ -278,7 +341,7 @@ TEST_F(Calctext, UsageErrors) {
         {"compresser"},
         {"pack", chemin("t.txt")},
         {"pack", chemin("t.txt"), chemin("t.txt2")},
-        {"pack", chemin("t.txt"), chemin("sortie.v2t")},
+        {"pack", chemin("t.txt"), chemin("sortie.txt")},
         {"pack", "--folder"},
         {"pack", "--couleur", "x", chemin("t.txt"), chemin("t.89t")},
         {"pack", "--name", "a", "--name", "b", chemin("t.txt"), chemin("t.89t")},
@@ -286,6 +349,9 @@ TEST_F(Calctext, UsageErrors) {
         {"unpack", "--folder", "x", chemin("t.txt"), chemin("u.txt")},
         {"pack", "--bytes", "--bytes", chemin("t.txt"), chemin("t.89t")},
         {"info"},
+        {"info", chemin("a.89t"), chemin("b.89t")},
+        {"info", "--tout", chemin("a.89t")},
+        {"info", "--"},
     };
     for (const auto &appel : appels) {
         EXPECT_EQ(lancer(appel), calctext::Usage) << (appel.empty() ? "" : appel[0]);
@@ -309,9 +375,9 @@ TEST_F(Calctext, TheProgramReportsThroughItsExitStatus) {
 
 TEST_F(Calctext, AReadStopsAtItsLimit) {
     poser("cent.txt", std::string(100, 'a'));
-    EXPECT_EQ(calctext::lireFichier(chemin("cent.txt"), 10), std::string(10, 'a'));
-    EXPECT_EQ(calctext::lireFichier(chemin("cent.txt"), 1000), std::string(100, 'a'));
-    EXPECT_EQ(calctext::lireFichier(chemin("cent.txt")), std::string(100, 'a'));
+    EXPECT_EQ(calcfile::lireFichier(chemin("cent.txt"), 10), std::string(10, 'a'));
+    EXPECT_EQ(calcfile::lireFichier(chemin("cent.txt"), 1000), std::string(100, 'a'));
+    EXPECT_EQ(calcfile::lireFichier(chemin("cent.txt")), std::string(100, 'a'));
 }
 
 #ifdef AVEC_APERCU
@@ -372,6 +438,79 @@ constexpr bool SousAsan = true;
 constexpr bool SousAsan = __has_feature(address_sanitizer);
 #else
 constexpr bool SousAsan = false;
+#endif
+
+#ifdef AVEC_APERCU
+// The picture is drawn and compressed in bands: what comes out is the whole
+// strip's drawing, each pixel enlarged.
+TEST_F(Calctext, ApercuInBandsGivesTheWholeDrawing) {
+    std::string texte;
+    for (int i = 0; i < 120; ++i)
+        texte += (i % 7 == 0 ? "\f#U" : "&C#3") + std::to_string(i) + " ligne #Itexte#I\r\n";
+    poser("long.txt", texte);
+    ASSERT_EQ(lancer({"apercu", "--echelle", "3", chemin("long.txt"), chemin("long.png")}),
+              calctext::Succes)
+        << erreurs.str();
+    const std::string png = lire("long.png");
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar *>(png.data()),
+                                          static_cast<int>(png.size()), "PNG");
+    apercu::MiseEnPage page;
+    page.composer(calcfile::lireTexteBrut(texte, false, calcfile::Portee::Entiere).texte,
+                  apercu::Modele::TI89);
+    const QImage attendue = apercu::dessiner(page);
+    ASSERT_GT(attendue.height(), 600); // several bands
+    ASSERT_EQ(image.size(), attendue.size() * 3);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), attendue.pixel(x / 3, y / 3)) << x << ", " << y;
+}
+
+// The tallest strip a calculator text gives, 32,000 empty lines on the TI-92:
+// drawn at a scale whose picture PNG readers take, within 200 MB; refused,
+// with the reason, at a scale that passes their limit.
+TEST_F(Calctext, ApercuOfTheTallestTextKeepsToLittleMemory) {
+    if (SousAsan)
+        GTEST_SKIP() << "the address sanitizer reserves more memory than the budget";
+    poser("vide.txt", std::string(32000, '\n'));
+    poser("ancien.png", "image précieuse");
+    auto statut = [&](const std::string &arguments) {
+        const std::string commande = "ulimit -v 204800; exec " + std::string(CALCTEXT_BINAIRE) +
+                                     " " + arguments + " 2>'" + chemin("erreurs") + "' >/dev/null";
+        int brut = std::system(commande.c_str());
+        return WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
+    };
+    EXPECT_EQ(statut("apercu --modele 92 --echelle 3 '" + chemin("vide.txt") + "' '" +
+                     chemin("vide.png") + "'"),
+              calctext::Succes)
+        << lire("erreurs");
+    const std::string png = lire("vide.png");
+    ASSERT_GT(png.size(), 24u);
+    auto nombre32 = [&](std::size_t pos) {
+        std::uint32_t n = 0;
+        for (std::size_t i = pos; i < pos + 4; ++i)
+            n = n << 8 | static_cast<unsigned char>(png[i]);
+        return n;
+    };
+    EXPECT_EQ(nombre32(16), 252u * 3); // the header's width and height
+    EXPECT_EQ(nombre32(20), 256008u * 3);
+
+    EXPECT_EQ(statut("apercu --modele 92 --echelle 4 '" + chemin("vide.txt") + "' '" +
+                     chemin("ancien.png") + "'"),
+              calctext::Refus);
+    EXPECT_EQ(lire("erreurs"), "calctext : Image trop haute : 1 024 032 lignes de pixels "
+                               "(1 000 000 au plus). Une échelle plus petite la réduit. (" +
+                                   chemin("vide.txt") + ")\n");
+    EXPECT_EQ(lire("ancien.png"), "image précieuse");
+
+    // A text that no calculator holds is not laid out at all.
+    poser("long.txt", std::string(100000, '\n'));
+    EXPECT_EQ(statut("apercu '" + chemin("long.txt") + "' '" + chemin("ancien.png") + "'"),
+              calctext::Refus);
+    EXPECT_NE(lire("erreurs").find("Texte trop long pour la calculatrice : 200 001 octets"),
+              std::string::npos)
+        << lire("erreurs");
+    EXPECT_EQ(lire("ancien.png"), "image précieuse");
+}
 #endif
 
 // The program reads no more of an input than its readers need: a huge file is

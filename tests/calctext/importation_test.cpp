@@ -3,7 +3,7 @@
 #include "calcfile/codec.h"
 #include "calcfile/decoupage.h"
 #include "tools/calctext/commandes.h"
-#include "tools/calctext/fichiers.h"
+#include "calcfile/disque.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,10 @@ protected:
 
     std::string chemin(const std::string &nom) const { return (dossier / nom).string(); }
     void poser(const std::string &nom, std::string_view octets) const {
-        ASSERT_TRUE(calctext::ecrireFichier(chemin(nom), octets).empty());
+        ASSERT_TRUE(calcfile::ecrireFichier(chemin(nom), octets).empty());
     }
     std::string lire(const std::string &nom) const {
-        return calctext::lireFichier(chemin(nom)).value_or("<absent>");
+        return calcfile::lireFichier(chemin(nom)).value_or("<absent>");
     }
     // The text of a calculator file written by a command.
     std::string texte(const std::string &nom) const {

@@ -109,8 +109,8 @@ TEST(VersTI92, WritesSpacesFrom18To48AndLeavesTheRest) {
     EXPECT_TRUE(checksumValide(*cible));
 }
 
-// The editor opens a ".v2t" file by its signature, and both directions give
-// it back the folder, variable and text of the source.
+// The editor opens a ".v2t" file as a Voyage 200 file, and both directions
+// give it back the folder, variable and text of the source.
 TEST(Conversion, ConvertedFilesOpenInTheEditorAsTheSource) {
     const std::string source = fichierTI92Plus();
     const auto v200 = versV200(source, "23/02/03, 14:05");
@@ -120,7 +120,7 @@ TEST(Conversion, ConvertedFilesOpenInTheEditorAsTheSource) {
     const Lecture attendu = lireTI(source);
     ASSERT_TRUE(attendu.ok()) << attendu.erreur;
 
-    EXPECT_EQ(typeParExtension("/t/a.v2t"), TypeFichier::Inconnu);
+    EXPECT_EQ(typeParExtension("/t/a.v2t"), TypeFichier::V200);
     for (const std::string *converti : {&*v200, &*ti92}) {
         EXPECT_EQ(typeParSignature(converti->substr(0, 8)), TypeFichier::TI92Plus);
         const Lecture lecture = lireTI(*converti);

@@ -79,6 +79,11 @@ w.92t application/x-ti92-text
 z.v2t application/x-v200-text
 programme application/octet-stream
 FIN
+# Shuttle stays the other program offered for the TI-92 Plus and Voyage 200 texts.
+for type in application/x-ti92plus-text application/x-v200-text; do
+  grep -q "^$type=quillet.desktop;shuttle.desktop;$" "$prefixe/share/applications/mimeinfo.cache" ||
+    echec "Quillet then Shuttle are not the programs of $type"
+done
 while read -r type programme; do
   obtenu=$(xdg-mime query default "$type")
   [ "$obtenu" = "$programme" ] || echec "xdg-mime query default $type: $obtenu, not $programme"
@@ -86,7 +91,7 @@ done <<'FIN'
 application/x-ti89-text quillet.desktop
 application/x-ti92plus-text quillet.desktop
 application/x-ti92-text quillet.desktop
-application/x-v200-text shuttle.desktop
+application/x-v200-text quillet.desktop
 FIN
 
 # The installed Shuttle, with no display, takes a relative name from here.

@@ -4,9 +4,9 @@
 
 #include "autresfichiers.h"
 #include "calcfile/codec.h"
+#include "calcfile/disque.h"
 #include "calcfile/textebrut.h"
 #include "tools/calctext/commandes.h"
-#include "tools/calctext/fichiers.h"
 
 #include <gtest/gtest.h>
 
@@ -79,17 +79,18 @@ TEST_F(CalctextTifiles, PackedFilesAreAcceptedAndUnpackedBack) {
         const char *extension;
         CalcModel modele;
     };
-    const Modele modeles[] = {{".89t", CALC_TI89}, {".9XT", CALC_TI92P}, {".92t", CALC_TI92}};
+    const Modele modeles[] = {
+        {".89t", CALC_TI89}, {".9XT", CALC_TI92P}, {".92t", CALC_TI92}, {".v2t", CALC_V200}};
     std::mt19937 hasard(20261215);
     for (int essai = 0; essai < 60; ++essai) {
         const bool apparie = essai % 2 == 0;
         const std::string texte = texteAuHasard(hasard, apparie);
-        const Modele &modele = modeles[essai % 3];
+        const Modele &modele = modeles[(essai / 2) % 4];
         const std::string entree = (dossier / "entree.txt").string();
         const std::string fichier = (dossier / ("paquet" + std::string(modele.extension))).string();
         const std::string retour = (dossier / "retour.txt").string();
         SCOPED_TRACE("essai " + std::to_string(essai));
-        ASSERT_TRUE(calctext::ecrireFichier(entree, texte).empty());
+        ASSERT_TRUE(calcfile::ecrireFichier(entree, texte).empty());
         ASSERT_EQ(calctext({"pack", "--folder", "été", "--name", "essai", entree, fichier}), 0);
 
         FileContent *contenu = tifiles_content_create_regular(modele.modele);
@@ -100,13 +101,12 @@ TEST_F(CalctextTifiles, PackedFilesAreAcceptedAndUnpackedBack) {
         EXPECT_EQ(std::string(contenu->entries[0]->name), "essai");
         tifiles_content_delete_regular(contenu);
 
-        // What the editor reads from the plain text is what comes back, as
-        // long as its line ends all come in CR LF pairs.
-        const std::string lu = calcfile::lireTexteBrut(texte).texte;
+        // What pack reads from the plain text is what comes back, lone CR
+        // and LF made line breaks as they were read.
+        const std::string lu =
+            calcfile::lireTexteBrut(texte, false, calcfile::Portee::Entiere).texte;
         ASSERT_EQ(calctext({"unpack", "--bytes", fichier, retour}), 0);
-        if (apparie) {
-            EXPECT_EQ(calctext::lireFichier(retour).value_or(""), lu);
-        }
+        EXPECT_EQ(calcfile::lireFichier(retour).value_or(""), lu);
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(CalctextTifiles, FilesThatHoldNoSingleTextAreRefused) {
         SCOPED_TRACE(c.nom);
         const std::string chemin = (dossier / c.nom).string();
         ASSERT_TRUE(c.ecrire(chemin));
-        const std::string octets = calctext::lireFichier(chemin).value_or("");
+        const std::string octets = calcfile::lireFichier(chemin).value_or("");
         ASSERT_GE(octets.size(), calcfile::TailleHorsTexte);
         EXPECT_EQ(calcfile::lireTI(octets).erreur, calcfile::PasUnTexte);
 

@@ -38,12 +38,19 @@ struct Modele {
     TypeFichier type;
     CalcModel modele;
     const char *extension;
+    // A Voyage 200 file bears the TI-92 Plus signature: the library names
+    // it by its extension, and reads it as the signature says.
+    TypeFichier parSignature;
+    CalcModel modeleLu;
+    const char *commentaire; // what the library reads of our comment
 };
 
 const Modele Modeles[] = {
-    {"TI89", TypeFichier::TI89, CALC_TI89, ".89t"},
-    {"TI92Plus", TypeFichier::TI92Plus, CALC_TI92P, ".9xt"},
-    {"TI92", TypeFichier::TI92, CALC_TI92, ".92t"},
+    {"TI89", TypeFichier::TI89, CALC_TI89, ".89t", TypeFichier::TI89, CALC_TI89, ""},
+    {"TI92Plus", TypeFichier::TI92Plus, CALC_TI92P, ".9xt", TypeFichier::TI92Plus, CALC_TI92P, ""},
+    {"TI92", TypeFichier::TI92, CALC_TI92, ".92t", TypeFichier::TI92, CALC_TI92, ""},
+    {"V200", TypeFichier::V200, CALC_V200, ".v2t", TypeFichier::TI92Plus, CALC_TI92P,
+     "TextObject file "},
 };
 
 std::string codesHauts() {
@@ -113,15 +120,20 @@ TEST_P(TiFiles, LibraryReadsOurFiles) {
         EXPECT_EQ(tifiles_file_get_model(chemin.c_str()), modele.modele);
         auto contenu = contenuVide(modele.modele);
         ASSERT_EQ(tifiles_file_read_regular(chemin.c_str(), contenu.get()), 0);
-        EXPECT_EQ(contenu->model, modele.modele);
+        EXPECT_EQ(contenu->model, modele.modeleLu);
         ASSERT_EQ(contenu->num_entries, 1u);
         const VarEntry &entree = *contenu->entries[0];
         EXPECT_EQ(std::string(entree.folder), cas.contenu.dossier);
         EXPECT_EQ(std::string(entree.name), cas.contenu.variable);
         EXPECT_EQ(entree.type, TypeVariableTexte);
         // The library takes the comment from offset 18, where our files keep
-        // six zero bytes before the text at 24: it sees no comment.
-        EXPECT_STREQ(contenu->comment, "");
+        // six zero bytes before the text at 24: it sees no comment. A Voyage
+        // 200 file's comment starts at 18, followed by its date.
+        EXPECT_TRUE(std::string(contenu->comment).starts_with(modele.commentaire))
+            << contenu->comment;
+        if (*modele.commentaire == '\0') {
+            EXPECT_STREQ(contenu->comment, "");
+        }
 
         // The entry's data: from the size field to the 0xE0 byte.
         const std::string attendu =
@@ -176,7 +188,8 @@ TEST_P(TiFiles, WeReadTheLibrarysFiles) {
         ASSERT_EQ(tifiles_file_write_regular(chemin.c_str(), contenu.get(), nullptr), 0);
         const std::string octets = lireFichier(chemin);
 
-        EXPECT_EQ(typeParSignature(octets), modele.type);
+        EXPECT_EQ(typeParSignature(octets), modele.parSignature);
+        EXPECT_EQ(typeParExtension(chemin.string()), modele.type);
         EXPECT_TRUE(checksumValide(octets));
         const auto lecture = lireTI(octets);
         if (taille > MaxTailleLue) {

@@ -3,7 +3,7 @@
 #include "lien/variable.h"
 #include "tests/lien/doublure.h"
 #include "tools/calctext/commandes.h"
-#include "tools/calctext/fichiers.h"
+#include "calcfile/disque.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,16 @@ protected:
     std::string poser(const std::string &nom, TypeFichier type,
                       const calcfile::VariableTexte &contenu) const {
         EXPECT_TRUE(
-            calctext::ecrireFichier(chemin(nom), calcfile::ecrireTI(type, contenu).octets).empty());
+            calcfile::ecrireFichier(chemin(nom), calcfile::ecrireTI(type, contenu).octets).empty());
         return chemin(nom);
     }
 
     std::string lire(const std::string &nom) const {
-        return calctext::lireFichier(chemin(nom)).value_or("<absent>");
+        return calcfile::lireFichier(chemin(nom)).value_or("<absent>");
     }
 
     std::string recu(const std::string &d, const std::string &v) const {
-        return calctext::lireFichier(dossier / "recus" / d / v).value_or("<absent>");
+        return calcfile::lireFichier(dossier / "recus" / d / v).value_or("<absent>");
     }
 
     int lancer(std::vector<std::string> arguments) {
@@ -89,7 +89,7 @@ TEST_F(CalctextLiaison, FilesThatCannotGoAreRefusedBeforeAnythingIsSent) {
     const std::string bon = poser("bon.89t", TypeFichier::TI89, {"main", "a", "x"});
     const std::string grand = poser("grand.89t", TypeFichier::TI89,
                                     {"main", "b", std::string(lien::MaxTexteLiaison, 'x')});
-    ASSERT_TRUE(calctext::ecrireFichier(chemin("brut.txt"), "texte").empty());
+    ASSERT_TRUE(calcfile::ecrireFichier(chemin("brut.txt"), "texte").empty());
     EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", bon, chemin("brut.txt")}), calctext::Refus);
     EXPECT_NE(erreurs.str().find("n'est pas un fichier texte de calculatrice"), std::string::npos);
     EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", bon, chemin("absent.89t")}),

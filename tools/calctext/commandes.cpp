@@ -1,10 +1,11 @@
 #include "commandes.h"
 
 #include "calcfile/codec.h"
+#include "calcfile/disque.h"
 #include "calcfile/names.h"
+#include "calcfile/raisons.h"
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
-#include "fichiers.h"
 #include "importation.h"
 #include "markup/scan.h"
 
@@ -24,12 +25,13 @@
 namespace calctext {
 namespace {
 
+using calcfile::cheminLisible;
 using calcfile::TypeFichier;
 
 constexpr std::string_view TexteUsage =
     "usage : calctext pack [--bytes] [--folder DOSSIER] [--name VARIABLE] ENTRÉE SORTIE\n"
     "        calctext unpack [--bytes] ENTRÉE SORTIE\n"
-    "        calctext info FICHIER\n"
+    "        calctext info [--] FICHIER\n"
     "        calctext apercu [--modele 89|92] [--echelle N] ENTRÉE SORTIE.png\n"
     "        calctext --help\n";
 
@@ -43,11 +45,14 @@ std::string usageComplet() {
 constexpr std::string_view TexteAide =
     "\n"
     "pack    lit le texte brut ENTRÉE et écrit SORTIE, fichier texte de calculatrice du\n"
-    "        modèle que donne son extension : .89t (TI-89), .9xt (TI-92 Plus), .92t (TI-92).\n"
+    "        modèle que donne son extension : .89t (TI-89), .9xt (TI-92 Plus), .92t (TI-92),\n"
+    "        .v2t (Voyage 200).\n"
     "        Un fichier UTF-8 valide qui contient un caractère non ASCII ou commence par\n"
     "        une marque d'ordre est lu en UTF-8 ; tout autre fichier, octet par octet.\n"
-    "        Les lignes finissent par CR LF, CR ou LF. Dossier main et variable untitled\n"
-    "        par défaut.\n"
+    "        Les lignes finissent par CR LF, CR ou LF ; un CR ou un LF seul de l'entrée\n"
+    "        (␍, ␊ en UTF-8 ; un code 10 dans une ligne d'un fichier de calculatrice)\n"
+    "        devient une fin de ligne, et cela est signalé. Dossier main et variable\n"
+    "        untitled par défaut.\n"
     "unpack  écrit le texte du fichier de calculatrice ENTRÉE dans le texte brut SORTIE,\n"
     "        en UTF-8, lignes finies par CR LF.\n"
     "info    décrit un fichier de calculatrice.\n"
@@ -58,8 +63,12 @@ constexpr std::string_view TexteAide =
     "                 sans décodage ni encodage UTF-8\n"
     "--folder DOSSIER nom du dossier sur la calculatrice (1 à 8 caractères)\n"
     "--name VARIABLE  nom de la variable sur la calculatrice (1 à 8 caractères)\n"
+    "--               fin des options : les arguments suivants sont des fichiers\n"
     "\n"
-    "Un texte tient dans un fichier de calculatrice s'il y fait au plus 65 531 octets.\n"
+    "Un texte tient dans un fichier de calculatrice s'il y fait au plus 65 531 octets ;\n"
+    "un texte brut est lu jusqu'à 8 Mio. L'entrée et la sortie doivent être deux\n"
+    "fichiers différents ; la sortie, si elle existe, doit être un fichier ordinaire\n"
+    "que l'on peut modifier (ses droits sont gardés, un lien symbolique est suivi).\n"
     "Code de sortie : 0 fait, 1 entrée refusée (aucun fichier écrit), 2 erreur d'usage.\n";
 
 // Enough of an input file for either reader: a calculator file's header, its
@@ -67,7 +76,7 @@ constexpr std::string_view TexteAide =
 // longest file read, so that a longer one is seen to be too large. Reading no
 // further keeps a huge input from exhausting memory.
 constexpr std::size_t LongueurLue =
-    std::max(calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexte + 1);
+    std::max(calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexteLong + 1);
 
 std::string_view nomModele(TypeFichier type) {
     switch (type) {
@@ -77,14 +86,14 @@ std::string_view nomModele(TypeFichier type) {
         return "TI-92 Plus";
     case TypeFichier::TI92:
         return "TI-92";
+    case TypeFichier::V200:
+        return "Voyage 200";
     default:
         return "texte";
     }
 }
 
-bool estCalculatrice(TypeFichier type) {
-    return type == TypeFichier::TI89 || type == TypeFichier::TI92Plus || type == TypeFichier::TI92;
-}
+using calcfile::estCalculatrice;
 
 // The model of an existing file: its extension, else its signature.
 TypeFichier typeDuFichier(const std::string &chemin, std::string_view octets) {
@@ -102,10 +111,7 @@ std::optional<std::string> nomCalculatrice(const std::string &utf8, std::string_
     std::string verdict = codes ? calcfile::verifNom(*codes) : "Un caractère";
     if (!verdict.empty()) {
         // The reason stays on one line whatever the name holds.
-        std::string affiche = utf8;
-        std::replace_if(
-            affiche.begin(), affiche.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        plainte = verdict + std::string(suite) + " : « " + affiche + " »";
+        plainte = verdict + std::string(suite) + " : « " + cheminLisible(utf8) + " »";
         return std::nullopt;
     }
     return codes;
@@ -125,10 +131,35 @@ int usage(std::ostream &erreurs, std::string_view raison) {
 }
 
 int ecrire(const std::string &chemin, std::string_view octets, const Refuse &refuser) {
-    std::string raison = ecrireFichier(chemin, octets);
+    std::string raison = calcfile::ecrireFichier(chemin, octets);
     if (!raison.empty())
-        return refuser("Erreur lors de l'écriture du fichier : " + chemin + " (" + raison + ")");
+        return refuser("Erreur lors de l'écriture du fichier : " + cheminLisible(chemin) + " (" +
+                       raison + ")");
     return Succes;
+}
+
+// An input file, at most as much as the readers need; nothing, with the
+// message said, when it cannot be read.
+std::optional<std::string> lire(const std::string &chemin, std::string &message) {
+    std::string raison;
+    std::optional<std::string> octets = calcfile::lireFichier(chemin, LongueurLue, &raison);
+    if (!octets)
+        message = "Erreur lors de l'ouverture du fichier : " + cheminLisible(chemin) + " (" +
+                  raison + ")";
+    return octets;
+}
+
+// "" when the output may be written from the input, else why not: writing a
+// file over itself would lose it.
+std::string verifierSortie(const std::string &entree, const std::string &sortie) {
+    if (calcfile::memeFichier(entree, sortie))
+        return "L'entrée et la sortie sont le même fichier : " + cheminLisible(sortie);
+    return {};
+}
+
+// A reader's reason about a file, with the file named.
+std::string surFichier(const std::string &raison, const std::string &chemin) {
+    return raison + " (" + cheminLisible(chemin) + ")";
 }
 
 struct Options {
@@ -161,7 +192,7 @@ std::string lireOptions(const std::vector<std::string> &args, bool avecNoms, Opt
             dejaDonne = true;
             (a == "--folder" ? options.dossier : options.variable) = args[++i];
         } else if (a.size() > 1 && a.starts_with("-")) {
-            return "option inconnue : " + a;
+            return "option inconnue : " + cheminLisible(a);
         } else {
             options.fichiers.push_back(a);
         }
@@ -178,7 +209,17 @@ void signalerZeros(std::ostream &erreurs, std::size_t zeros, const std::string &
         erreurs << "calctext : " << calcfile::nombre(zeros)
                 << (zeros > 1 ? " caractères de code 0 laissés de côté ("
                               : " caractère de code 0 laissé de côté (")
-                << chemin << ")\n";
+                << cheminLisible(chemin) << ")\n";
+    }
+}
+
+// A lone CR or LF became a line break as it entered the text: said too.
+void signalerFinsDeLigne(std::ostream &erreurs, std::size_t seules, const std::string &chemin) {
+    if (seules > 0) {
+        erreurs << "calctext : " << calcfile::nombre(seules)
+                << (seules > 1 ? " CR ou LF seuls changés en fins de ligne ("
+                               : " CR ou LF seul changé en fin de ligne (")
+                << cheminLisible(chemin) << ")\n";
     }
 }
 
@@ -190,7 +231,8 @@ int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
     const std::string &sortie = options.fichiers[1];
     TypeFichier type = calcfile::typeParExtension(sortie);
     if (!estCalculatrice(type))
-        return usage(erreurs, "le fichier de sortie doit finir par .89t, .9xt ou .92t : " + sortie);
+        return usage(erreurs, "le fichier de sortie doit finir par .89t, .9xt, .92t ou .v2t : " +
+                                  cheminLisible(sortie));
 
     const Refuse refuser{erreurs};
     std::string plainte;
@@ -203,18 +245,24 @@ int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
     if (!codesVariable)
         return refuser(plainte);
 
-    std::optional<std::string> octets = lireFichier(entree, LongueurLue);
+    if (std::string raison = verifierSortie(entree, sortie); !raison.empty())
+        return refuser(raison);
+
+    std::string message;
+    std::optional<std::string> octets = lire(entree, message);
     if (!octets)
-        return refuser("Erreur lors de l'ouverture du fichier : " + entree);
-    calcfile::LectureTexteBrut texte = calcfile::lireTexteBrut(*octets, options.octets);
+        return refuser(message);
+    calcfile::LectureTexteBrut texte =
+        calcfile::lireTexteBrut(*octets, options.octets, calcfile::Portee::Entiere);
     if (!texte.ok())
-        return refuser(texte.erreur + " (" + entree + ")");
+        return refuser(surFichier(texte.erreur, entree));
     signalerZeros(erreurs, texte.zerosOtes, entree);
+    signalerFinsDeLigne(erreurs, texte.finsDeLigne, entree);
 
     calcfile::Ecriture fichier =
         calcfile::ecrireTI(type, {*codesDossier, *codesVariable, std::move(texte.texte)});
     if (!fichier.ok())
-        return refuser(fichier.erreur);
+        return refuser(surFichier(fichier.erreur, entree));
     return ecrire(sortie, fichier.octets, refuser);
 }
 
@@ -222,29 +270,28 @@ struct FichierLu {
     TypeFichier type;
     bool checksumOk;
     std::size_t zerosOtes;
+    std::size_t finsDeLigne;
     calcfile::VariableTexte contenu;
 };
 
 // Reads a calculator file for unpack and info; nothing, with the reason, when
 // it is refused.
 std::optional<FichierLu> lireCalculatrice(const std::string &chemin, std::string &raison) {
-    std::optional<std::string> octets = lireFichier(chemin, LongueurLue);
-    if (!octets) {
-        raison = "Erreur lors de l'ouverture du fichier : " + chemin;
+    std::optional<std::string> octets = lire(chemin, raison);
+    if (!octets)
         return std::nullopt;
-    }
     TypeFichier type = typeDuFichier(chemin, *octets);
     if (!estCalculatrice(type)) {
-        raison = "Ce fichier n'est pas un fichier texte de calculatrice : " + chemin;
+        raison = "Ce fichier n'est pas un fichier texte de calculatrice : " + cheminLisible(chemin);
         return std::nullopt;
     }
     calcfile::Lecture lecture = calcfile::lireTI(*octets);
     if (!lecture.ok()) {
-        raison = lecture.erreur + " (" + chemin + ")";
+        raison = surFichier(lecture.erreur, chemin);
         return std::nullopt;
     }
     return FichierLu{type, calcfile::checksumValide(*octets), lecture.zerosOtes,
-                     std::move(lecture.contenu)};
+                     lecture.finsDeLigne, std::move(lecture.contenu)};
 }
 
 int unpack(const std::vector<std::string> &args, std::ostream &erreurs) {
@@ -252,21 +299,36 @@ int unpack(const std::vector<std::string> &args, std::ostream &erreurs) {
     if (std::string raison = lireOptions(args, false, options); !raison.empty())
         return usage(erreurs, raison);
     const Refuse refuser{erreurs};
+    if (std::string raison = verifierSortie(options.fichiers[0], options.fichiers[1]);
+        !raison.empty())
+        return refuser(raison);
     std::string raison;
     std::optional<FichierLu> lu = lireCalculatrice(options.fichiers[0], raison);
     if (!lu)
         return refuser(raison);
     signalerZeros(erreurs, lu->zerosOtes, options.fichiers[0]);
+    signalerFinsDeLigne(erreurs, lu->finsDeLigne, options.fichiers[0]);
     const auto forme = options.octets ? calcfile::FormeTexte::Octets : calcfile::FormeTexte::Utf8;
     return ecrire(options.fichiers[1], calcfile::ecrireTexteBrut(lu->contenu.texte, forme),
                   refuser);
 }
 
 int info(const std::vector<std::string> &args, std::ostream &sortie, std::ostream &erreurs) {
-    if (args.size() != 2)
+    std::vector<std::string> fichiers;
+    bool finOptions = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (!finOptions && a == "--")
+            finOptions = true;
+        else if (!finOptions && a.size() > 1 && a.starts_with("-"))
+            return usage(erreurs, "option inconnue : " + cheminLisible(a));
+        else
+            fichiers.push_back(a);
+    }
+    if (fichiers.size() != 1)
         return usage(erreurs, "info attend un fichier");
     std::string raison;
-    std::optional<FichierLu> lu = lireCalculatrice(args[1], raison);
+    std::optional<FichierLu> lu = lireCalculatrice(fichiers[0], raison);
     if (!lu)
         return Refuse{erreurs}(raison);
     const calcfile::VariableTexte &contenu = lu->contenu;
@@ -279,6 +341,9 @@ int info(const std::vector<std::string> &args, std::ostream &sortie, std::ostrea
            << "Somme de contrôle : " << (lu->checksumOk ? "correcte" : "incorrecte") << '\n';
     if (lu->zerosOtes > 0)
         sortie << "Code 0 laissé de côté : " << calcfile::nombre(lu->zerosOtes) << " caractères\n";
+    if (lu->finsDeLigne > 0)
+        sortie << "Code 10 dans une ligne, changé en fin de ligne : "
+               << calcfile::nombre(lu->finsDeLigne) << " fois\n";
     std::vector<markup::EntreeSignet> signets = markup::signets(contenu.texte);
     sortie << "Signets : " << signets.size() << '\n';
     for (const markup::EntreeSignet &signet : signets)
@@ -313,15 +378,16 @@ int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
             const std::string &valeur = args[++i];
             if (a == "--modele") {
                 if (valeur != "89" && valeur != "92")
-                    return usage(erreurs, "--modele attend 89 ou 92 : " + valeur);
+                    return usage(erreurs, "--modele attend 89 ou 92 : " + cheminLisible(valeur));
                 modele = valeur == "89" ? 89 : 92;
             } else {
                 if (valeur.size() != 1 || valeur[0] < '1' || valeur[0] > '4')
-                    return usage(erreurs, "--echelle attend un nombre de 1 à 4 : " + valeur);
+                    return usage(erreurs,
+                                 "--echelle attend un nombre de 1 à 4 : " + cheminLisible(valeur));
                 echelle = valeur[0] - '0';
             }
         } else if (a.size() > 1 && a.starts_with("-")) {
-            return usage(erreurs, "option inconnue : " + a);
+            return usage(erreurs, "option inconnue : " + cheminLisible(a));
         } else {
             fichiers.push_back(a);
         }
@@ -331,30 +397,42 @@ int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
     const std::string &entree = fichiers[0];
     const std::string &sortie = fichiers[1];
     if (!finitPar(sortie, ".png"))
-        return usage(erreurs, "l'image de sortie doit finir par .png : " + sortie);
+        return usage(erreurs, "l'image de sortie doit finir par .png : " + cheminLisible(sortie));
     const Refuse refuser{erreurs};
-    std::optional<std::string> octets = lireFichier(entree, LongueurLue);
+    if (std::string raison = verifierSortie(entree, sortie); !raison.empty())
+        return refuser(raison);
+    std::string message;
+    std::optional<std::string> octets = lire(entree, message);
     if (!octets)
-        return refuser("Erreur lors de l'ouverture du fichier : " + entree);
+        return refuser(message);
     std::string texte;
     const TypeFichier type = typeDuFichier(entree, *octets);
     if (estCalculatrice(type)) {
         calcfile::Lecture lecture = calcfile::lireTI(*octets);
         if (!lecture.ok())
-            return refuser(lecture.erreur + " (" + entree + ")");
+            return refuser(surFichier(lecture.erreur, entree));
         texte = std::move(lecture.contenu.texte);
         if (modele == 0)
             modele = type == TypeFichier::TI89 ? 89 : 92;
     } else {
-        calcfile::LectureTexteBrut lecture = calcfile::lireTexteBrut(*octets);
+        calcfile::LectureTexteBrut lecture =
+            calcfile::lireTexteBrut(*octets, false, calcfile::Portee::Entiere);
         if (!lecture.ok())
-            return refuser(lecture.erreur + " (" + entree + ")");
+            return refuser(surFichier(lecture.erreur, entree));
         texte = std::move(lecture.texte);
     }
+    // The calculator's screen shows only what a calculator holds; the layout
+    // of a longer text would take memory for nothing.
+    if (const std::size_t longueur = calcfile::tailleCalculatrice(texte);
+        longueur > calcfile::MaxTexteEcrit)
+        return refuser(
+            surFichier("Texte trop long pour la calculatrice : " + calcfile::nombre(longueur) +
+                           " octets (" + calcfile::nombre(calcfile::MaxTexteEcrit) + " au plus).",
+                       entree));
     std::string raison;
     const std::string png = apercuPng(texte, modele == 0 ? 89 : modele, echelle, raison);
     if (png.empty())
-        return refuser(raison + " (" + entree + ")");
+        return refuser(surFichier(raison, entree));
     return ecrire(sortie, png, refuser);
 }
 #else
@@ -401,7 +479,7 @@ int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
 #endif
         return Succes;
     }
-    return usage(erreurs, "commande inconnue : " + commande);
+    return usage(erreurs, "commande inconnue : " + cheminLisible(commande));
 }
 
 } // namespace calctext

@@ -4,7 +4,7 @@
 #include "calcfile/conversion.h"
 #include "calcfile/names.h"
 #include "calcfile/textebrut.h"
-#include "fichiers.h"
+#include "calcfile/disque.h"
 
 #ifdef AVEC_IMPORTATION
 #include "importation/correspondance.h"
@@ -89,7 +89,7 @@ bool ecran89(const Modele &modele) {
 
 std::optional<Entree> lireEntree(const std::string &chemin, std::ostream &erreurs,
                                  std::string &raison) {
-    std::optional<std::string> octets = lireFichier(chemin, MaxOctetsEntree + 1);
+    std::optional<std::string> octets = calcfile::lireFichier(chemin, MaxOctetsEntree + 1);
     if (!octets) {
         raison = "Erreur lors de l'ouverture du fichier : " + chemin;
         return std::nullopt;

@@ -4,7 +4,7 @@
 #include "calcfile/groupe.h"
 #include "charset/display.h"
 #include "entrees.h"
-#include "fichiers.h"
+#include "calcfile/disque.h"
 
 #include <charconv>
 #include <filesystem>
@@ -116,7 +116,7 @@ int decouper(const std::vector<std::string> &args, std::ostream &sortie, std::os
                               std::move(e.octets));
     }
     for (const auto &[chemin, octets] : fichiers) {
-        if (std::string r = ecrireFichier(chemin, octets); !r.empty())
+        if (std::string r = calcfile::ecrireFichier(chemin, octets); !r.empty())
             return refuser(erreurs, "Erreur lors de l'écriture du fichier : " + chemin.string() +
                                         " (" + r + ")");
         sortie << chemin.string() << '\n';

@@ -5,7 +5,7 @@
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
 #include "entrees.h"
-#include "fichiers.h"
+#include "calcfile/disque.h"
 #include "importation/correspondance.h"
 #include "verification/verification.h"
 
@@ -105,7 +105,7 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
             return refuser(erreurs, raison + " calctext decouper le coupe en parties.");
         octets = std::move(*fichier);
     }
-    if (std::string r = ecrireFichier(sortie, octets); !r.empty())
+    if (std::string r = calcfile::ecrireFichier(sortie, octets); !r.empty())
         return refuser(erreurs,
                        "Erreur lors de l'écriture du fichier : " + sortie + " (" + r + ")");
     return 0;

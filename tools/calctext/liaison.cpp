@@ -6,7 +6,7 @@
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
 #include "commandes.h"
-#include "fichiers.h"
+#include "calcfile/disque.h"
 #include "lien/liaison.h"
 
 #include <unistd.h>
@@ -109,10 +109,6 @@ std::string lireOptions(const std::vector<std::string> &args, bool avecModele,
     return {};
 }
 
-bool estCalculatrice(TypeFichier type) {
-    return type == TypeFichier::TI89 || type == TypeFichier::TI92Plus || type == TypeFichier::TI92;
-}
-
 // Progress on the error stream when it is a terminal: one line rewritten.
 class Avancement {
 public:
@@ -160,7 +156,7 @@ int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ost
     std::vector<AEnvoyer> fichiers;
     for (const std::string &chemin : options.restants) {
         std::optional<std::string> octets =
-            lireFichier(chemin, calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit);
+            calcfile::lireFichier(chemin, calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit);
         if (!octets)
             return refus(erreurs, "Erreur lors de l'ouverture du fichier : " + chemin);
         TypeFichier type = calcfile::typeParExtension(chemin);
@@ -251,7 +247,7 @@ int recevoir(const std::vector<std::string> &args, std::ostream &sortie, std::os
     } else {
         octets = calcfile::ecrireTexteBrut(reception.contenu.texte, calcfile::FormeTexte::Utf8);
     }
-    if (std::string raison = ecrireFichier(chemin, octets); !raison.empty())
+    if (std::string raison = calcfile::ecrireFichier(chemin, octets); !raison.empty())
         return refus(erreurs,
                      "Erreur lors de l'écriture du fichier : " + chemin + " (" + raison + ")");
     sortie << "Reçu : " << nom << " -> " << chemin << '\n';

@@ -1,0 +1,255 @@
+#include "calcfile/disque.h"
+
+#include "calcfile/raisons.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace calcfile {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int MaxLiens = 40; // as the kernel's own bound on a path's links
+
+// Closes a descriptor when it goes out of scope.
+class Descripteur {
+public:
+    explicit Descripteur(int fd) : fd_(fd) {}
+    Descripteur(const Descripteur &) = delete;
+    Descripteur &operator=(const Descripteur &) = delete;
+    ~Descripteur() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool valide() const { return fd_ >= 0; }
+    // Closes now, and says whether the close went well (a delayed write
+    // error may show only here).
+    int fermer() {
+        const int resultat = ::close(fd_);
+        fd_ = -1;
+        return resultat == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes all of `octets` from `position`; 0 or the errno value.
+int ecrireTout(int fd, std::string_view octets, off_t position) {
+    const char *p = octets.data();
+    std::size_t reste = octets.size();
+    while (reste > 0) {
+        const ssize_t ecrit = ::pwrite(fd, p, reste, position);
+        if (ecrit < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += ecrit;
+        position += ecrit;
+        reste -= static_cast<std::size_t>(ecrit);
+    }
+    return 0;
+}
+
+// The file that `chemin` names once its symbolic links are followed (the
+// last one may name a file that does not exist yet); "" with the reason in
+// `raison` for a loop.
+fs::path suivreLiens(const fs::path &chemin, std::string &raison) {
+    fs::path courant = chemin;
+    for (int n = 0; n <= MaxLiens; ++n) {
+        struct stat info;
+        if (::lstat(courant.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return courant;
+        std::array<char, PATH_MAX> tampon;
+        const ssize_t longueur = ::readlink(courant.c_str(), tampon.data(), tampon.size());
+        if (longueur < 0) {
+            raison = raisonSysteme(errno);
+            return {};
+        }
+        const fs::path lien(std::string(tampon.data(), static_cast<std::size_t>(longueur)));
+        courant = lien.is_absolute() ? lien : courant.parent_path() / lien;
+    }
+    raison = raisonSysteme(ELOOP);
+    return {};
+}
+
+bool lectureSeule(const struct stat &info) {
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Rewrites the existing file `cible` in place. The room for a longer content
+// is taken first, so that a full disk or a size limit fails before any old
+// byte is overwritten.
+std::string ecrireSurPlace(const fs::path &cible, std::string_view octets) {
+    Descripteur fd(::open(cible.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valide())
+        return raisonSysteme(errno);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0)
+        return raisonSysteme(errno);
+    if (!S_ISREG(info.st_mode))
+        return std::string(PasFichierOrdinaire);
+    const auto longueur = static_cast<off_t>(octets.size());
+    if (longueur > info.st_size) {
+        const int code = ::posix_fallocate(fd.get(), 0, longueur);
+        if (code != 0) {
+            // Whatever the attempt added past the old end goes again.
+            (void)::ftruncate(fd.get(), info.st_size);
+            return raisonSysteme(code);
+        }
+    }
+    if (const int code = ecrireTout(fd.get(), octets, 0); code != 0)
+        return raisonSysteme(code);
+    if (longueur < info.st_size && ::ftruncate(fd.get(), longueur) != 0)
+        return raisonSysteme(errno);
+    if (::fsync(fd.get()) != 0)
+        return raisonSysteme(errno);
+    if (const int code = fd.fermer(); code != 0)
+        return raisonSysteme(code);
+    return {};
+}
+
+// A temporary name beside `nom` in `dossier` that the folder's name limit
+// allows: ".NAME.XXXXXX", the name cut as needed.
+std::string modeleTemporaire(const fs::path &dossier, const std::string &nom) {
+    long maximum = ::pathconf(dossier.c_str(), _PC_NAME_MAX);
+    if (maximum <= 0)
+        maximum = NAME_MAX;
+    constexpr std::string_view Suffixe = ".XXXXXX";
+    const std::size_t place = static_cast<std::size_t>(maximum) > Suffixe.size() + 1
+                                  ? static_cast<std::size_t>(maximum) - Suffixe.size() - 1
+                                  : 0;
+    return (dossier / ("." + nom.substr(0, place) + std::string(Suffixe))).string();
+}
+
+// Errors of the temporary file's creation or renaming after which writing
+// the file in place can still succeed.
+bool repliSurPlace(int code) {
+    return code == EACCES || code == EPERM || code == ENAMETOOLONG || code == EBUSY ||
+           code == EXDEV;
+}
+
+} // namespace
+
+std::optional<std::string> lireFichier(const fs::path &chemin, std::size_t limite,
+                                       std::string *raison) {
+    auto echec = [&](std::string_view pourquoi) -> std::optional<std::string> {
+        if (raison)
+            *raison = pourquoi;
+        return std::nullopt;
+    };
+    // Non-blocking, so that a pipe without a writer cannot hold the open.
+    Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valide())
+        return echec(raisonSysteme(errno));
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0)
+        return echec(raisonSysteme(errno));
+    if (S_ISDIR(info.st_mode))
+        return echec(raisonSysteme(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        return echec(PasFichierOrdinaire);
+    std::string octets;
+    std::array<char, 65536> tampon;
+    while (octets.size() < limite) {
+        const std::size_t voulu = std::min(tampon.size(), limite - octets.size());
+        const ssize_t lu = ::read(fd.get(), tampon.data(), voulu);
+        if (lu < 0) {
+            if (errno == EINTR)
+                continue;
+            return echec(raisonSysteme(errno));
+        }
+        if (lu == 0)
+            break;
+        octets.append(tampon.data(), static_cast<std::size_t>(lu));
+    }
+    return octets;
+}
+
+std::string ecrireFichier(const fs::path &chemin, std::string_view octets) {
+    if (chemin.empty())
+        return raisonSysteme(ENOENT);
+    std::string raison;
+    const fs::path cible = suivreLiens(chemin, raison);
+    if (cible.empty())
+        return raison;
+
+    struct stat ancien;
+    const bool existe = ::stat(cible.c_str(), &ancien) == 0;
+    if (!existe && errno != ENOENT)
+        return raisonSysteme(errno);
+    if (existe) {
+        if (S_ISDIR(ancien.st_mode))
+            return raisonSysteme(EISDIR);
+        if (!S_ISREG(ancien.st_mode))
+            return std::string(PasFichierOrdinaire);
+        if (lectureSeule(ancien))
+            return std::string(FichierLectureSeule);
+        if (::access(cible.c_str(), W_OK) != 0)
+            return raisonSysteme(errno);
+    }
+
+    fs::path dossier = cible.parent_path();
+    if (dossier.empty())
+        dossier = ".";
+    std::string temporaire = modeleTemporaire(dossier, cible.filename().string());
+    Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
+    if (!fd.valide()) {
+        const int code = errno;
+        if (existe && repliSurPlace(code))
+            return ecrireSurPlace(cible, octets);
+        return raisonSysteme(code);
+    }
+    auto abandonner = [&](int code) {
+        ::unlink(temporaire.c_str());
+        return raisonSysteme(code);
+    };
+    if (const int code = ecrireTout(fd.get(), octets, 0); code != 0)
+        return abandonner(code);
+    if (existe) {
+        // The owner first: changing it may clear the set-id bits.
+        if (ancien.st_uid != ::geteuid() || ancien.st_gid != ::getegid())
+            (void)::fchown(fd.get(), ancien.st_uid, ancien.st_gid);
+        (void)::fchmod(fd.get(), ancien.st_mode & 07777);
+    } else {
+        // mkstemp makes the file 0600; a new file gets the usual permissions.
+        const mode_t masque = ::umask(0);
+        ::umask(masque);
+        (void)::fchmod(fd.get(), 0666 & ~masque);
+    }
+    if (::fsync(fd.get()) != 0)
+        return abandonner(errno);
+    if (const int code = fd.fermer(); code != 0)
+        return abandonner(code);
+    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temporaire.c_str());
+        if (existe && repliSurPlace(code))
+            return ecrireSurPlace(cible, octets);
+        return raisonSysteme(code);
+    }
+    // The renaming itself reaches the disk with the folder.
+    Descripteur dossierOuvert(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossierOuvert.valide())
+        (void)::fsync(dossierOuvert.get());
+    return {};
+}
+
+bool memeFichier(const fs::path &a, const fs::path &b) {
+    struct stat infoA, infoB;
+    if (::stat(a.c_str(), &infoA) != 0 || ::stat(b.c_str(), &infoB) != 0)
+        return false;
+    return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+}
+
+} // namespace calcfile

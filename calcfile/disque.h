@@ -1,0 +1,40 @@
+#pragma once
+// Whole-file reads and writes that never cost a byte of an existing file.
+//
+// A write replaces only a regular file (or makes a new one), follows symbolic
+// links to the file they name (the links stay), refuses a read-only file and
+// keeps the replaced file's permissions. The bytes go to a temporary file
+// beside the target, renamed over it once complete and on the disk. Where the
+// folder refuses the temporary file or the renaming (a folder the user may
+// not write, a file mounted on its own), the file itself is rewritten in
+// place, after the room for its new length has been secured. Every failure
+// comes back as a French reason (raisons.h).
+//
+// Plain C++ and POSIX: the command-line tool, built without Qt, uses it too.
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calcfile {
+
+// At most the first `limite` bytes of a regular file; nothing when it is no
+// regular file or cannot be read, with the French reason in `raison` when
+// given. A pipe or a device is never opened for reading: it could block.
+std::optional<std::string> lireFichier(const std::filesystem::path &chemin,
+                                       std::size_t limite = std::numeric_limits<std::size_t>::max(),
+                                       std::string *raison = nullptr);
+
+// Writes `octets` as the whole content of the file at `chemin`. Empty on
+// success, otherwise the French reason; on failure the file at `chemin`, if
+// any, holds what it held before.
+std::string ecrireFichier(const std::filesystem::path &chemin, std::string_view octets);
+
+// Whether the two paths name one existing file (through links, hard links
+// included).
+bool memeFichier(const std::filesystem::path &a, const std::filesystem::path &b);
+
+} // namespace calcfile
