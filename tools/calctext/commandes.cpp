@@ -85,7 +85,7 @@ TypeFichier typeDuFichier(const std::string &chemin, std::string_view octets) {
 
 // A name given on the command line as calculator codes, or the complaint
 // completed as the editor completes it.
-std::optional<std::string> nomCalculatrice(const std::string &utf8, std::string_view suite,
+std::optional<std::string> nomCalculatrice(const std::string &utf8, bool variable,
                                            std::string &plainte) {
     std::optional<std::string> codes = charset::depuisUtf8(utf8);
     std::string verdict = codes ? calcfile::verifNom(*codes) : "Un caractère";
@@ -94,7 +94,7 @@ std::optional<std::string> nomCalculatrice(const std::string &utf8, std::string_
         std::string affiche = utf8;
         std::replace_if(
             affiche.begin(), affiche.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        plainte = verdict + std::string(suite) + " : « " + affiche + " »";
+        plainte = calcfile::phraseNom(verdict, variable) + " : « " + affiche + " »";
         return std::nullopt;
     }
     return codes;
@@ -183,12 +183,10 @@ int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
 
     const Refuse refuser{erreurs};
     std::string plainte;
-    std::optional<std::string> codesDossier =
-        nomCalculatrice(options.dossier, " du nom de répertoire n'est pas correct.", plainte);
+    std::optional<std::string> codesDossier = nomCalculatrice(options.dossier, false, plainte);
     if (!codesDossier)
         return refuser(plainte);
-    std::optional<std::string> codesVariable =
-        nomCalculatrice(options.variable, " du nom de fichier n'est pas correct.", plainte);
+    std::optional<std::string> codesVariable = nomCalculatrice(options.variable, true, plainte);
     if (!codesVariable)
         return refuser(plainte);
 
