@@ -37,8 +37,15 @@ std::string verifNom(std::string_view nom) {
     }
     const auto premier = static_cast<unsigned char>(nom.front());
     if (premier >= '0' && premier <= '9')
-        return "Le premier charactère";
+        return "Le premier caractère";
     return {};
+}
+
+std::string phraseNom(std::string_view plainte, bool variable) {
+    // "La longueur" is feminine, the two others masculine.
+    const bool feminin = plainte.starts_with("La ");
+    return std::string(plainte) + (variable ? " du nom de variable" : " du nom de répertoire") +
+           (feminin ? " n'est pas correcte." : " n'est pas correct.");
 }
 
 } // namespace calcfile

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace charset {
 
@@ -17,5 +18,18 @@ unsigned char minuscule(unsigned char code);
 // `cherche`, or a start beyond the text, finds nothing.
 std::optional<std::size_t> chercherTexte(std::string_view texte, std::string_view cherche,
                                          std::size_t debut, bool casse);
+
+// Last occurrence of `cherche` in `texte` that ends at or before the 0-based
+// position `fin` (the search backwards from a selection's start); its 0-based
+// start, or nothing. Same case rule as chercherTexte; an empty `cherche`
+// finds nothing.
+std::optional<std::size_t> chercherTexteArriere(std::string_view texte, std::string_view cherche,
+                                                std::size_t fin, bool casse);
+
+// Every occurrence of `cherche` that starts at the 0-based position `debut`
+// or later, left to right and not overlapping (a replacement of all of them);
+// their 0-based starts.
+std::vector<std::size_t> occurrences(std::string_view texte, std::string_view cherche,
+                                     std::size_t debut, bool casse);
 
 } // namespace charset

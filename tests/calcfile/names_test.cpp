@@ -7,7 +7,7 @@ namespace {
 
 const std::string Longueur = "La longueur";
 const std::string Caractere = "Un caractère";
-const std::string Premier = "Le premier charactère";
+const std::string Premier = "Le premier caractère";
 
 TEST(VerifNom, NamesAndTheFirstBrokenRule) {
     const struct {
@@ -51,6 +51,22 @@ TEST(VerifNom, NamesAndTheFirstBrokenRule) {
     };
     for (const auto &c : cas)
         EXPECT_EQ(verifNom(c.nom), c.plainte) << c.nom;
+}
+
+TEST(PhraseNom, LaPlainteEntiereAccordeeEtNommantCeQuiEstVerifie) {
+    const struct {
+        std::string plainte;
+        bool variable;
+        std::string phrase;
+    } cas[] = {
+        {Longueur, true, "La longueur du nom de variable n'est pas correcte."},
+        {Caractere, true, "Un caractère du nom de variable n'est pas correct."},
+        {Premier, true, "Le premier caractère du nom de variable n'est pas correct."},
+        {Longueur, false, "La longueur du nom de répertoire n'est pas correcte."},
+        {Caractere, false, "Un caractère du nom de répertoire n'est pas correct."},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(phraseNom(c.plainte, c.variable), c.phrase);
 }
 
 } // namespace

@@ -115,14 +115,14 @@ TEST_F(Calctext, InvalidNamesAreRefusedWithTheEditorsComplaintAndNoOutput) {
         const char *option, *valeur, *message;
     };
     for (const Cas &cas : {
-             Cas{"--name", "1abc", "Le premier charactère du nom de fichier n'est pas correct."},
-             Cas{"--name", "neuflettr", "La longueur du nom de fichier n'est pas correct."},
-             Cas{"--name", "", "La longueur du nom de fichier n'est pas correct."},
+             Cas{"--name", "1abc", "Le premier caractère du nom de variable n'est pas correct."},
+             Cas{"--name", "neuflettr", "La longueur du nom de variable n'est pas correcte."},
+             Cas{"--name", "", "La longueur du nom de variable n'est pas correcte."},
              Cas{"--folder", "a b", "Un caractère du nom de répertoire n'est pas correct."},
              Cas{"--folder", "a×b", "Un caractère du nom de répertoire n'est pas correct."},
              Cas{"--folder", "中", "Un caractère du nom de répertoire n'est pas correct."},
              Cas{"--folder", "\xFF\xFE", "Un caractère du nom de répertoire n'est pas correct."},
-             Cas{"--name", "a\nb\r", "Un caractère du nom de fichier n'est pas correct."},
+             Cas{"--name", "a\nb\r", "Un caractère du nom de variable n'est pas correct."},
          }) {
         EXPECT_EQ(lancer({"pack", cas.option, cas.valeur, chemin("t.txt"), chemin("t.89t")}),
                   calctext::Refus)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace charset;
 
@@ -66,3 +67,56 @@ INSTANTIATE_TEST_SUITE_P(
         CasRecherche{"SansLeCrLfPasDeCorrespondance", "ab\r\ncd", "bc", 1, false, std::nullopt},
         CasRecherche{"OctetNul", std::string("a\0b", 3), std::string("\0b", 2), 1, true, 1}),
     [](const auto &info) { return std::string(info.param.nom); });
+
+struct CasArriere {
+    const char *nom;
+    std::string texte;
+    std::string cherche;
+    std::size_t fin; // 0-based: the occurrence ends at or before it
+    bool casse;
+    std::optional<std::size_t> attendu;
+};
+
+void PrintTo(const CasArriere &c, std::ostream *os) {
+    *os << c.nom;
+}
+
+class RechercheArriere : public testing::TestWithParam<CasArriere> {};
+
+TEST_P(RechercheArriere, TrouveLaDerniereOccurrenceAvantLaFin) {
+    const auto &c = GetParam();
+    EXPECT_EQ(chercherTexteArriere(c.texte, c.cherche, c.fin, c.casse), c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RechercheArriere,
+    testing::Values(CasArriere{"DepuisLaFin", Abc, "abc", 7, false, 4},
+                    CasArriere{"AvantLaSelection", Abc, "abc", 4, false, 0},
+                    CasArriere{"UneOccurrenceCoupeeNeComptePas", Abc, "abc", 6, false, 0},
+                    CasArriere{"RienAvantLaPremiere", Abc, "abc", 2, false, std::nullopt},
+                    CasArriere{"FinAuDelaDuTexte", Abc, "c", 1000, false, 6},
+                    CasArriere{"RechercheVide", Abc, "", 7, false, std::nullopt},
+                    CasArriere{"SansCasse", "MOT mot", "Mot", 7, false, 4},
+                    CasArriere{"AvecCasse", "MOT mot", "MOT", 7, true, 0},
+                    CasArriere{"AccentsSansCasse", Accents, "\xC9", 3, false, 2}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
+TEST(Occurrences, ToutesSansChevauchementDepuisLeDebut) {
+    struct Cas {
+        std::string texte;
+        std::string cherche;
+        std::size_t debut;
+        bool casse;
+        std::vector<std::size_t> attendu;
+    };
+    const std::vector<Cas> table = {
+        {Abc, "abc", 0, false, {0, 4}},   {Abc, "abc", 1, false, {4}},
+        {"aaaa", "aa", 0, false, {0, 2}}, {"Le LE le", "le", 0, false, {0, 3, 6}},
+        {"Le LE le", "le", 0, true, {6}}, {"ab\r\nab", "b\r\na", 0, false, {1}},
+        {Abc, "", 0, false, {}},          {Abc, "x", 0, false, {}},
+        {Abc, "a", 99, false, {}},
+    };
+    for (const Cas &c : table)
+        EXPECT_EQ(occurrences(c.texte, c.cherche, c.debut, c.casse), c.attendu)
+            << c.texte << " / " << c.cherche;
+}

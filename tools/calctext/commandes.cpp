@@ -105,13 +105,13 @@ TypeFichier typeDuFichier(const std::string &chemin, std::string_view octets) {
 
 // A name given on the command line as calculator codes, or the complaint
 // completed as the editor completes it.
-std::optional<std::string> nomCalculatrice(const std::string &utf8, std::string_view suite,
+std::optional<std::string> nomCalculatrice(const std::string &utf8, bool variable,
                                            std::string &plainte) {
     std::optional<std::string> codes = charset::depuisUtf8(utf8);
     std::string verdict = codes ? calcfile::verifNom(*codes) : "Un caractère";
     if (!verdict.empty()) {
         // The reason stays on one line whatever the name holds.
-        plainte = verdict + std::string(suite) + " : « " + cheminLisible(utf8) + " »";
+        plainte = calcfile::phraseNom(verdict, variable) + " : « " + cheminLisible(utf8) + " »";
         return std::nullopt;
     }
     return codes;
@@ -236,12 +236,10 @@ int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
 
     const Refuse refuser{erreurs};
     std::string plainte;
-    std::optional<std::string> codesDossier =
-        nomCalculatrice(options.dossier, " du nom de répertoire n'est pas correct.", plainte);
+    std::optional<std::string> codesDossier = nomCalculatrice(options.dossier, false, plainte);
     if (!codesDossier)
         return refuser(plainte);
-    std::optional<std::string> codesVariable =
-        nomCalculatrice(options.variable, " du nom de fichier n'est pas correct.", plainte);
+    std::optional<std::string> codesVariable = nomCalculatrice(options.variable, true, plainte);
     if (!codesVariable)
         return refuser(plainte);
 
