@@ -57,7 +57,7 @@ Decoupage decouper(std::string_view texte, std::string_view radical, std::size_t
     const std::string essai = nomPartie(radical, 1, 1);
     if (radical.empty() || !verifNom(essai).empty()) {
         const std::string plainte = radical.empty() ? "La longueur" : verifNom(essai);
-        resultat.erreur = plainte + " du nom de variable n'est pas correct.";
+        resultat.erreur = phraseNom(plainte, true);
         return resultat;
     }
     if (taille == 0 || taille > MaxTexteLien) {

@@ -215,9 +215,7 @@ void FrmMain::verifierNomBoite(QLineEdit &boite) {
     const bool fichier = &boite == txtFile_;
     boite.setFocus(Qt::OtherFocusReason);
     if (boite.hasFocus()) {
-        dialogues_.message(QString::fromStdString(plainte) +
-                           (fichier ? QStringLiteral(" du nom de fichier n'est pas correct.")
-                                    : QStringLiteral(" du nom de répertoire n'est pas correct.")));
+        dialogues_.message(QString::fromStdString(calcfile::phraseNom(plainte, fichier)));
     } else {
         boite.setText(fichier ? QStringLiteral("untitled") : QStringLiteral("main"));
     }

@@ -204,11 +204,10 @@ void Liaison::annuler() {
 }
 
 Resultat Liaison::envoyer(calcfile::TypeFichier type, const calcfile::VariableTexte &contenu) {
-    for (const auto &[nom, suite] :
-         {std::pair{&contenu.dossier, " du nom de répertoire n'est pas correct."},
-          std::pair{&contenu.variable, " du nom de fichier n'est pas correct."}}) {
+    for (const auto &[nom, variable] :
+         {std::pair{&contenu.dossier, false}, std::pair{&contenu.variable, true}}) {
         if (std::string verdict = calcfile::verifNom(*nom); !verdict.empty())
-            return {verdict + suite};
+            return {calcfile::phraseNom(verdict, variable)};
     }
     Donnees donnees = donneesTexte(contenu.texte);
     if (!donnees.ok())

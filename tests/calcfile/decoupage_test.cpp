@@ -85,11 +85,11 @@ TEST(Decouper, RefusedWithItsReason) {
         {"au-delà du câble", "ab", "cours", MaxTexteLien + 1,
          "Taille de partie impossible : 65 526 octets (1 à 65 525)."},
         {"taille nulle", "ab", "cours", 0, "Taille de partie impossible : 0 octets (1 à 65 525)."},
-        {"nom vide", "ab", "", 10, "La longueur du nom de variable n'est pas correct."},
+        {"nom vide", "ab", "", 10, "La longueur du nom de variable n'est pas correcte."},
         {"nom avec un espace", "ab", "mon cours", 10,
          "Un caractère du nom de variable n'est pas correct."},
         {"nom commençant par un chiffre", "ab", "1cours", 10,
-         "Le premier charactère du nom de variable n'est pas correct."},
+         "Le premier caractère du nom de variable n'est pas correct."},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);

@@ -107,7 +107,7 @@ TEST_F(Importation, DecouperRefusals) {
          "calctext : --modele attend 89, 92p ou 92 : v200\nusage : calctext --help\n"},
         {{"decouper", chemin("t.txt"), chemin("1c")},
          1,
-         "calctext : Le premier charactère du nom de variable n'est pas correct. (" +
+         "calctext : Le premier caractère du nom de variable n'est pas correct. (" +
              chemin("t.txt") + ")\n"},
         {{"decouper", chemin("absent.txt"), chemin("c")},
          1,

@@ -66,7 +66,7 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
                 EXPECT_EQ(boite.proposition, QStringLiteral("essai"));
             }
         EXPECT_EQ(dialogues.textes(Genre::Message),
-                  QStringList{QStringLiteral("Le premier charactère non valide.")});
+                  QStringList{QStringLiteral("Le premier caractère non valide.")});
         EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("essai"));
         EXPECT_EQ(fichier().nomVariable, QStringLiteral("essai"));
         EXPECT_EQ(lire(cible), fichierTI(cas.type, texte, "main", "essai"));

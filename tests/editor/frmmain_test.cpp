@@ -274,11 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
     Noms, VerifBoiteTest,
     ::testing::Values(
         CasBoite{"fichierVide", true, QString(),
-                 QStringLiteral("La longueur du nom de fichier n'est pas correct.")},
+                 QStringLiteral("La longueur du nom de variable n'est pas correcte.")},
         CasBoite{"dossierEspace", false, QStringLiteral("ab cd"),
                  QStringLiteral("Un caractère du nom de répertoire n'est pas correct.")},
         CasBoite{"fichierChiffre", true, QStringLiteral("1a"),
-                 QStringLiteral("Le premier charactère du nom de fichier n'est pas correct.")},
+                 QStringLiteral("Le premier caractère du nom de variable n'est pas correct.")},
         CasBoite{"fichierValide", true, QStringLiteral("chap1"), QString()},
         CasBoite{"dossierAccents", false, QStringLiteral("été"), QString()}),
     [](const auto &info) { return std::string(info.param.nom); });
@@ -308,7 +308,7 @@ TEST_F(BoitesNomTest, AComplaintGivesTheBoxBackItsCaret) {
     QTest::qWait(20);
     EXPECT_EQ(
         dialogues.textes(Genre::Message),
-        QStringList{QStringLiteral("Le premier charactère du nom de fichier n'est pas correct.")});
+        QStringList{QStringLiteral("Le premier caractère du nom de variable n'est pas correct.")});
     EXPECT_TRUE(boite.hasFocus());
     ASSERT_FALSE(temoin.evenements.isEmpty());
     EXPECT_EQ(temoin.evenements.last(), QEvent::FocusIn);

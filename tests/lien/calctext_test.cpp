@@ -149,7 +149,7 @@ TEST_F(CalctextLiaison, UsageErrors) {
               calctext::Refus);
     EXPECT_EQ(
         erreurs.str(),
-        "calctext : Le premier charactère du nom de répertoire n'est pas correct. : « 1a »\n");
+        "calctext : Le premier caractère du nom de répertoire n'est pas correct. : « 1a »\n");
 }
 
 } // namespace

@@ -168,9 +168,9 @@ TEST_F(Liaison, ATextOverTheLinksLimitOrABadNameIsRefusedBeforeAnythingIsSent) {
     const std::vector<Cas> cas = {
         {{"main", "long", texteDe(lien::MaxTexteLiaison + 1)}, "65 526 octets"},
         {{"main", "long", texteDe(calcfile::MaxTexteEcrit)}, "65 525 au plus"},
-        {{"main", "1a", "x"}, "Le premier charactère du nom de fichier n'est pas correct."},
+        {{"main", "1a", "x"}, "Le premier caractère du nom de variable n'est pas correct."},
         {{"ma-in", "a", "x"}, "Un caractère du nom de répertoire n'est pas correct."},
-        {{"main", "", "x"}, "La longueur du nom de fichier n'est pas correct."},
+        {{"main", "", "x"}, "La longueur du nom de variable n'est pas correcte."},
     };
     for (const Cas &c : cas) {
         const lien::Resultat r = liaison.envoyer(TypeFichier::TI89, c.contenu);

@@ -1,12 +1,13 @@
 #include "liaison.h"
 
 #include "calcfile/codec.h"
+#include "calcfile/disque.h"
 #include "calcfile/format.h"
 #include "calcfile/names.h"
+#include "calcfile/raisons.h"
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
 #include "commandes.h"
-#include "calcfile/disque.h"
 #include "lien/liaison.h"
 
 #include <unistd.h>
@@ -210,13 +211,12 @@ int recevoir(const std::vector<std::string> &args, std::ostream &sortie, std::os
 
     std::string codes[2];
     const std::string parties[2] = {nom.substr(0, barre), nom.substr(barre + 1)};
-    const char *suites[2] = {" du nom de répertoire n'est pas correct.",
-                             " du nom de fichier n'est pas correct."};
     for (int i = 0; i < 2; ++i) {
         std::optional<std::string> c = charset::depuisUtf8(parties[i]);
         std::string verdict = c ? calcfile::verifNom(*c) : "Un caractère";
         if (!verdict.empty())
-            return refus(erreurs, verdict + suites[i] + " : « " + parties[i] + " »");
+            return refus(erreurs, calcfile::phraseNom(verdict, i == 1) + " : « " +
+                                      calcfile::cheminLisible(parties[i]) + " »");
         codes[i] = *c;
     }
 
