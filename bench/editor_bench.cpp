@@ -14,12 +14,12 @@
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
 #include "editor/dialogues.h"
-#include "editor/frmmain.h"
-#include "editor/frmrecherch.h"
-#include "editor/panneauapercu.h"
+#include "editor/fenetre/frmmain.h"
+#include "editor/dialogues/frmrecherch.h"
+#include "editor/apercu/panneauapercu.h"
 #include "editor/reglages.h"
-#include "editor/vueapercu.h"
-#include "editor/zonetexte.h"
+#include "editor/apercu/vueapercu.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include <QApplication>
 #include <QFile>

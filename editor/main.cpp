@@ -4,9 +4,9 @@
 
 #include "editor/dialoguesqt.h"
 #include "editor/formatfrancais.h"
-#include "editor/frmmain.h"
+#include "editor/fenetre/frmmain.h"
 #include "editor/icone.h"
-#include "editor/police.h"
+#include "editor/fenetre/police.h"
 #include "editor/reglages.h"
 #include "editor/traduction.h"
 

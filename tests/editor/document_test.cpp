@@ -3,7 +3,7 @@
 
 #include "fenetre.h"
 
-#include "editor/document.h"
+#include "editor/document/document.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,8 +5,8 @@
 
 #include "fenetre.h"
 
-#include "editor/affichage.h"
-#include "editor/pressepapiers.h"
+#include "editor/document/affichage.h"
+#include "editor/document/pressepapiers.h"
 
 #include <QAction>
 #include <QClipboard>

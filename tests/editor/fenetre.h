@@ -5,10 +5,10 @@
 #include "dialoguesscript.h"
 
 #include "calcfile/codec.h"
-#include "editor/frmmain.h"
-#include "editor/police.h"
+#include "editor/fenetre/frmmain.h"
+#include "editor/fenetre/police.h"
 #include "editor/reglages.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -6,8 +6,8 @@
 #include "fenetre.h"
 #include "modale.h"
 
-#include "editor/affichage.h"
-#include "editor/frmoptions.h"
+#include "editor/document/affichage.h"
+#include "editor/dialogues/frmoptions.h"
 
 #include "markup/tags.h"
 

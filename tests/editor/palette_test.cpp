@@ -5,7 +5,7 @@
 
 #include "fenetre.h"
 
-#include "editor/affichage.h"
+#include "editor/document/affichage.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "fenetre.h"
 
-#include "editor/frmbreakpoints.h"
+#include "editor/dialogues/frmbreakpoints.h"
 #include "editor/twips.h"
 
 #include <QAction>

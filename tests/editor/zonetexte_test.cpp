@@ -1,6 +1,6 @@
 // The text area in calculator terms: texts, positions counting CR LF as two,
 // colours, the change signal, and what typing and pasting let in.
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "charset/display.h"
 

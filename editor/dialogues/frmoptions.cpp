@@ -1,10 +1,10 @@
-#include "editor/frmoptions.h"
+#include "editor/dialogues/frmoptions.h"
 
 #include "editor/dialogues.h"
-#include "editor/ecran.h"
+#include "editor/dialogues/ecran.h"
 #include "editor/reglages.h"
 #include "editor/twips.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "markup/tags.h"
 

@@ -1,6 +1,6 @@
 #include "panneauapercu.h"
 
-#include "editor/vueapercu.h"
+#include "editor/apercu/vueapercu.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

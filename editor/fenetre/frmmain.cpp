@@ -1,10 +1,10 @@
 #include "frmmain.h"
 
-#include "editor/affichage.h"
-#include "editor/police.h"
+#include "editor/document/affichage.h"
+#include "editor/fenetre/police.h"
 #include "editor/reglages.h"
 #include "editor/twips.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/format.h"

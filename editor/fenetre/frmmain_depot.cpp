@@ -6,7 +6,7 @@
 #include "frmmain.h"
 
 #include "editor/depot.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include <QDropEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "vueapercu.h"
 
-#include "editor/document.h"
-#include "editor/zonetexte.h"
+#include "editor/document/document.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "apercu/dessin.h"
 

@@ -3,10 +3,10 @@
 #include "frmmain.h"
 
 #include "editor/donnees.h"
-#include "editor/frmabout.h"
-#include "editor/frmhelp.h"
-#include "editor/frmoptions.h"
-#include "editor/zonetexte.h"
+#include "editor/dialogues/frmabout.h"
+#include "editor/dialogues/frmhelp.h"
+#include "editor/dialogues/frmoptions.h"
+#include "editor/fenetre/zonetexte.h"
 
 void FrmMain::mnuToolsOptions_Click() {
     FrmOptions frmOptions(reglages_, dialogues_, this);

@@ -1,4 +1,4 @@
-#include "editor/police.h"
+#include "editor/fenetre/police.h"
 
 #include "editor/donnees.h"
 

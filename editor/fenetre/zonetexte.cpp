@@ -1,8 +1,8 @@
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "charset/display.h"
-#include "editor/police.h"
-#include "editor/pressepapiers.h"
+#include "editor/fenetre/police.h"
+#include "editor/document/pressepapiers.h"
 
 #include <QDropEvent>
 #include <QFontInfo>

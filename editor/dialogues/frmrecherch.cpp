@@ -1,7 +1,7 @@
 #include "frmrecherch.h"
 
-#include "editor/affichage.h"
-#include "editor/police.h"
+#include "editor/document/affichage.h"
+#include "editor/fenetre/police.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "pressepapiers.h"
 
-#include "editor/affichage.h"
+#include "editor/document/affichage.h"
 
 #include <QMimeData>
 

@@ -4,10 +4,10 @@
 
 #include "frmmain.h"
 
-#include "editor/affichage.h"
-#include "editor/frmbreakpoints.h"
+#include "editor/document/affichage.h"
+#include "editor/dialogues/frmbreakpoints.h"
 #include "editor/reglages.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "charset/palette.h"
 #include "markup/insertion.h"

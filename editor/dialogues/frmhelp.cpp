@@ -1,6 +1,6 @@
-#include "editor/frmhelp.h"
+#include "editor/dialogues/frmhelp.h"
 
-#include "editor/ecran.h"
+#include "editor/dialogues/ecran.h"
 #include "editor/twips.h"
 
 #include <QFile>

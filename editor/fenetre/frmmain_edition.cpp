@@ -3,10 +3,10 @@
 
 #include "frmmain.h"
 
-#include "editor/frmrecherch.h"
-#include "editor/pressepapiers.h"
+#include "editor/dialogues/frmrecherch.h"
+#include "editor/document/pressepapiers.h"
 #include "editor/twips.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "charset/search.h"
 

@@ -11,9 +11,9 @@
 //   frmmain_regions.cpp   building the window's regions and menus
 
 #include "editor/dialogues.h"
-#include "editor/document.h"
-#include "editor/fichiercourant.h"
-#include "editor/frmrecherch.h"
+#include "editor/document/document.h"
+#include "editor/document/fichiercourant.h"
+#include "editor/dialogues/frmrecherch.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -4,12 +4,12 @@
 
 #include "frmmain.h"
 
-#include "editor/affichage.h"
-#include "editor/boutonspechar.h"
-#include "editor/imagesbalises.h"
-#include "editor/police.h"
+#include "editor/document/affichage.h"
+#include "editor/fenetre/boutonspechar.h"
+#include "editor/fenetre/imagesbalises.h"
+#include "editor/fenetre/police.h"
 #include "editor/twips.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "calcfile/names.h"
 #include "charset/palette.h"

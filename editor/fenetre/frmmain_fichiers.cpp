@@ -3,9 +3,9 @@
 
 #include "frmmain.h"
 
-#include "editor/affichage.h"
+#include "editor/document/affichage.h"
 #include "editor/reglages.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/format.h"

@@ -4,8 +4,8 @@
 // own edits go (tags, title styles, the bookmark toggle, the palette), so that
 // each of them is one undo step.
 
-#include "editor/fichiercourant.h"
-#include "editor/zonetexte.h"
+#include "editor/document/fichiercourant.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "editor/frmabout.h"
+#include "editor/dialogues/frmabout.h"
 
-#include "editor/ecran.h"
+#include "editor/dialogues/ecran.h"
 #include "editor/twips.h"
 
 #include <QFrame>

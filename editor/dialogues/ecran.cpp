@@ -1,4 +1,4 @@
-#include "editor/ecran.h"
+#include "editor/dialogues/ecran.h"
 
 #include <QGuiApplication>
 #include <QScreen>

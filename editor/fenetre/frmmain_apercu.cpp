@@ -4,7 +4,7 @@
 
 #include "frmmain.h"
 
-#include "editor/panneauapercu.h"
+#include "editor/apercu/panneauapercu.h"
 #include "editor/reglages.h"
 
 #include <QAction>
