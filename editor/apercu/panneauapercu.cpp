@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-PanneauApercu::PanneauApercu(ZoneTexte &txt, const Document *document, QWidget *parent)
+PanneauApercu::PanneauApercu(ZoneTexte &txt, QWidget *parent)
     : QDockWidget(QStringLiteral("Aperçu de l'écran"), parent) {
     setObjectName(QStringLiteral("dockApercu"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -42,7 +42,7 @@ PanneauApercu::PanneauApercu(ZoneTexte &txt, const Document *document, QWidget *
     choix->addWidget(cboZoom_);
     choix->addStretch(1);
     colonne->addLayout(choix);
-    vue_ = new VueApercu(txt, document, contenu);
+    vue_ = new VueApercu(txt, contenu);
     colonne->addWidget(vue_, 1);
     setWidget(contenu);
 

@@ -10,14 +10,12 @@
 
 class QComboBox;
 class VueApercu;
-class Document;
 class ZoneTexte;
 
 class PanneauApercu : public QDockWidget {
     Q_OBJECT
 public:
-    explicit PanneauApercu(ZoneTexte &txt, const Document *document = nullptr,
-                           QWidget *parent = nullptr);
+    explicit PanneauApercu(ZoneTexte &txt, QWidget *parent = nullptr);
 
     apercu::Modele modele() const;
     void setModele(apercu::Modele modele);

@@ -11,8 +11,7 @@
 
 #include <algorithm>
 
-VueApercu::VueApercu(ZoneTexte &txt, const Document *document, QWidget *parent)
-    : QAbstractScrollArea(parent), txt_(txt), document_(document) {
+VueApercu::VueApercu(ZoneTexte &txt, QWidget *parent) : QAbstractScrollArea(parent), txt_(txt) {
     setObjectName(QStringLiteral("vueApercu"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -23,7 +22,7 @@ VueApercu::VueApercu(ZoneTexte &txt, const Document *document, QWidget *parent)
     fond.setColor(QPalette::Base, QColor(96, 100, 94));
     viewport()->setPalette(fond);
     viewport()->setAutoFillBackground(true);
-    connect(&txt_, &ZoneTexte::change, this, &VueApercu::texteChange);
+    connect(&txt_.modele(), &Document::change, this, &VueApercu::texteChange);
     connect(&txt_, &QPlainTextEdit::cursorPositionChanged, this, &VueApercu::curseurBouge);
 }
 
@@ -55,8 +54,7 @@ void VueApercu::setZoom(int zoom) {
 
 const apercu::MiseEnPage &VueApercu::page() {
     if (perime_) {
-        if (!texteLu_)
-            texte_ = txt_.text();
+        texte_ = txt_.modele().codes();
         page_.composer(texte_, modele_);
         perime_ = false;
         ajuster();
@@ -94,12 +92,8 @@ QSize VueApercu::sizeHint() const {
     return {largeurUtile(), apercu::ecran(modele_).hauteur * zoom_ + 2 * frameWidth()};
 }
 
-// The document's change handling runs first (it was connected first): unless
-// it was kept out, it has just read the text.
+// The text is read again when the page is next asked for.
 void VueApercu::texteChange() {
-    texteLu_ = document_ && !document_->bloquerChange();
-    if (texteLu_)
-        texte_ = document_->texteActuel();
     perime_ = true;
     curseurBouge();
 }

@@ -13,16 +13,13 @@
 
 #include <string>
 
-class Document;
 class ZoneTexte;
 
 class VueApercu : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // `document`, when given, is the text area's document: the text that its
-    // change handling has just read is taken instead of reading it again.
-    explicit VueApercu(ZoneTexte &txt, const Document *document = nullptr,
-                       QWidget *parent = nullptr);
+    // The text is the text area's document; the caret is the text area's.
+    explicit VueApercu(ZoneTexte &txt, QWidget *parent = nullptr);
 
     apercu::Modele modele() const { return modele_; }
     void setModele(apercu::Modele modele);
@@ -60,9 +57,7 @@ private:
     int decalageX() const;
 
     ZoneTexte &txt_;
-    const Document *document_;
-    std::string texte_;    // the text to lay out
-    bool texteLu_ = false; // texte_ is the text area's text
+    std::string texte_; // the text to lay out
     apercu::MiseEnPage page_;
     apercu::Modele modele_ = apercu::Modele::TI89;
     int zoom_ = 2;

@@ -2,6 +2,9 @@
 
 #include "charset/display.h"
 
+#include <array>
+#include <cstdint>
+
 QString versAffichage(std::string_view codes) {
     QString texte;
     texte.reserve(static_cast<qsizetype>(codes.size()));
@@ -25,4 +28,20 @@ bool toutAffichable(const QString &texte) {
         if (!charset::depuisUnicode(c.unicode()))
             return false;
     return true;
+}
+
+int codeDe(QChar c) {
+    static const auto table = [] {
+        std::array<std::int16_t, 0x10000> t{};
+        t.fill(-1);
+        for (int code = 0; code < 256; ++code)
+            t[charset::versUnicode(static_cast<unsigned char>(code))] =
+                static_cast<std::int16_t>(code);
+        return t;
+    }();
+    return table[c.unicode()];
+}
+
+QChar glyphe(char code) {
+    return QChar(charset::versUnicode(static_cast<unsigned char>(code)));
 }

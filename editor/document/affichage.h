@@ -16,3 +16,10 @@ std::string versCodes(const QString &texte);
 
 // Whether every character of `texte` is shown by a calculator code.
 bool toutAffichable(const QString &texte);
+
+// The code that the character `c` shows, or -1: the display table's way back,
+// as a table look-up that reads a long text quickly.
+int codeDe(QChar c);
+
+// The character that shows `code`.
+QChar glyphe(char code);

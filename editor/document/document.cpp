@@ -1,94 +1,225 @@
 #include "document.h"
 
-#include "editor/reglages.h"
+#include "editor/document/affichage.h"
 
-#include "calcfile/format.h"
-#include "markup/scan.h"
+#include "markup/tags.h"
 
-#include <utility>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
-Document::Document(ZoneTexte &txt, const Reglages &reglages, QObject *parent)
-    : QObject(parent), txt_(txt), reglages_(reglages) {
-    connect(&txt_, &ZoneTexte::change, this, &Document::txt_Change);
+#include <algorithm>
+
+// How the text is held: each calculator code is one character of the display
+// table, except that a CR LF pair is the break between two lines (blocks) of
+// the document. A lone CR or LF is its own character (its display glyph). So
+// a calculator position is the document position plus the number of line
+// breaks before it, which the block index gives in O(log n).
+
+namespace {
+
+constexpr QChar Saut = QChar::ParagraphSeparator;
+constexpr char CR = 13;
+constexpr char LF = 10;
+
+std::uint32_t couleurDe(const QTextCharFormat &format) {
+    if (!format.hasProperty(QTextFormat::ForegroundBrush))
+        return 0;
+    const QColor c = format.foreground().color();
+    return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
+           static_cast<std::uint32_t>(c.blue()) << 16;
 }
 
-void Document::txt_Change() {
-    if (bloquerChange_)
-        return;
-    std::string texte = txt_.text();
-    texteAnnuler_ = std::move(texteActuel_);
-    texteActuel_ = std::move(texte);
-    curseurAnnuler_ = curseurActuel_;
-    curseurActuel_ = txt_.selStart();
-    fichier_.modifie = !texteActuel_.empty();
-    annulerPossible_ = true;
-    emit tailleChangee(calcfile::tailleSurTI(texteActuel_));
+} // namespace
+
+Document::Document(QObject *parent)
+    : QObject(parent), texte_(std::make_unique<QTextDocument>()),
+      coloriste_(std::make_unique<Coloriste>(*texte_)) {
+    texte_->setUndoRedoEnabled(true);
+    connect(texte_.get(), &QTextDocument::contentsChange, this, &Document::changement);
+    connect(texte_.get(), &QTextDocument::modificationChanged, this, &Document::annoncerModifie);
 }
 
-void Document::annuler() {
-    {
-        Blocage blocage(*this);
-        // Only the part that differs is rewritten; the recolouring then
-        // gives the whole text its tag colours, as a full rewrite would.
-        txt_.changerTexte(texteAnnuler_);
-        colorer(txt_);
-        txt_.setSelStart(txt_.longueur());
-        txt_.setSelStart(curseurAnnuler_);
-    }
-    txt_Change();
-}
+Document::~Document() = default;
 
-void Document::oublierAnnulation() {
-    texteActuel_.clear();
-    curseurActuel_ = 0;
-    texteAnnuler_.clear();
-    curseurAnnuler_ = 0;
-}
+// ---- Text and positions ----
 
-void Document::inserer(std::initializer_list<Morceau> morceaux, int selStart, int selLength) {
-    txt_Change();
-    {
-        Blocage blocage(*this);
-        for (const Morceau &morceau : morceaux) {
-            txt_.setSelStart(morceau.position);
-            txt_.setSelLength(morceau.retires);
-            txt_.setSelTextColore(morceau.texte);
+std::string Document::codes() const {
+    const QString brut = texte_->toRawText();
+    std::string codes;
+    codes.reserve(static_cast<std::size_t>(brut.size()) + std::size_t(texte_->blockCount()));
+    for (const QChar c : brut) {
+        if (c == Saut) {
+            codes += "\r\n";
+        } else if (const int code = codeDe(c); code >= 0) {
+            codes += static_cast<char>(code);
         }
-        // Typing after the insertion is black again.
-        txt_.setSelColor(0);
-        txt_.setSelStart(selStart);
-        txt_.setSelLength(selLength);
     }
-    txt_Change();
-    txt_.setFocus(Qt::OtherFocusReason);
+    return codes;
 }
 
-std::array<std::uint32_t, 3> Document::couleurs() const {
-    return {reglages_.couleur(0), reglages_.couleur(1), reglages_.couleur(2)};
+std::string Document::codes(int debut, int fin) const {
+    const std::string tout = codes();
+    const auto a = std::size_t(std::clamp(debut, 0, int(tout.size())));
+    const auto b = std::size_t(std::clamp(fin, int(a), int(tout.size())));
+    return tout.substr(a, b - a);
 }
 
-void Document::colorer(ZoneTexte &boite) {
-    const std::string texte = boite.text();
-    if (texte.empty())
+int Document::longueur() const {
+    return texte_->characterCount() - 1 + texte_->blockCount() - 1;
+}
+
+std::size_t Document::tailleSurTI() const {
+    const auto marqueurs = texte_->toRawText().count(glyphe(markup::Signet));
+    return std::size_t(longueur()) + 7 - std::size_t(marqueurs);
+}
+
+int Document::versCalculatrice(int positionDocument) const {
+    return positionDocument + texte_->findBlock(positionDocument).blockNumber();
+}
+
+int Document::versDocument(int positionCalculatrice) const {
+    const int c = std::clamp(positionCalculatrice, 0, longueur());
+    // The last block whose first character is at or before c.
+    int bas = 0;
+    int haut = texte_->blockCount() - 1;
+    while (bas < haut) {
+        const int milieu = bas + (haut - bas + 1) / 2;
+        if (texte_->findBlockByNumber(milieu).position() + milieu <= c)
+            bas = milieu;
+        else
+            haut = milieu - 1;
+    }
+    const QTextBlock bloc = texte_->findBlockByNumber(bas);
+    // A position between the CR and the LF of a line break snaps to the break.
+    return std::min(c - bas, bloc.position() + bloc.length() - 1);
+}
+
+// ---- Edits ----
+
+void Document::insererCodes(QTextCursor &curseur, std::string_view codes) {
+    QString suite;
+    suite.reserve(qsizetype(codes.size()));
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == CR && i + 1 < codes.size() && codes[i + 1] == LF) {
+            suite += Saut;
+            ++i;
+        } else {
+            suite += glyphe(codes[i]);
+        }
+    }
+    if (!suite.isEmpty())
+        curseur.insertText(suite, QTextCharFormat());
+}
+
+void Document::charger(std::string_view codes) {
+    chargement_ = true;
+    const int avant = texte_->characterCount() - 1;
+    texte_->setUndoRedoEnabled(false);
+    texte_->clear();
+    QTextCursor curseur(texte_.get());
+    insererCodes(curseur, codes);
+    texte_->setUndoRedoEnabled(true);
+    texte_->setModified(false);
+    horsTexte_ = false;
+    chargement_ = false;
+    coloriste_->colorerTout();
+    emit change(0, avant, texte_->characterCount() - 1);
+    emit tailleChangee(tailleSurTI());
+    annoncerModifie();
+}
+
+void Document::modifier(std::initializer_list<Morceau> morceaux) {
+    QTextCursor curseur(texte_.get());
+    curseur.beginEditBlock();
+    for (const Morceau &morceau : morceaux) {
+        curseur.setPosition(versDocument(morceau.position));
+        curseur.setPosition(versDocument(morceau.position + morceau.retires),
+                            QTextCursor::KeepAnchor);
+        curseur.removeSelectedText();
+        insererCodes(curseur, morceau.texte);
+    }
+    curseur.endEditBlock();
+}
+
+// ---- History and modified state ----
+
+bool Document::annulable() const {
+    return texte_->isUndoAvailable();
+}
+
+bool Document::retablissable() const {
+    return texte_->isRedoAvailable();
+}
+
+void Document::annuler(QTextCursor *curseur) {
+    if (curseur)
+        texte_->undo(curseur);
+    else
+        texte_->undo();
+}
+
+void Document::retablir(QTextCursor *curseur) {
+    if (curseur)
+        texte_->redo(curseur);
+    else
+        texte_->redo();
+}
+
+bool Document::modifie() const {
+    return horsTexte_ || texte_->isModified();
+}
+
+void Document::marquerModifie() {
+    horsTexte_ = true;
+    annoncerModifie();
+}
+
+void Document::marquerEnregistre() {
+    horsTexte_ = false;
+    texte_->setModified(false);
+    annoncerModifie();
+}
+
+void Document::annoncerModifie() {
+    if (chargement_ || modifie() == modifieAnnonce_)
         return;
-    const int debut = boite.selStart();
-    const int longueur = boite.selLength();
-    Blocage blocage(*this);
-    boite.peindre(markup::marques(texte), couleurs());
-    boite.setSelStart(static_cast<int>(texte.size()));
-    boite.setSelStart(debut);
-    boite.setSelLength(longueur);
+    modifieAnnonce_ = modifie();
+    emit modifieChange(modifieAnnonce_);
 }
 
-void Document::reinitialiserCouleur() {
-    Blocage blocage(*this);
-    if (txt_.selLength() == 0)
-        txt_.setSelColor(0);
+// ---- Changes and colours ----
+
+void Document::changement(int position, int retires, int ajoutes) {
+    if (chargement_ || coloriste_->actif())
+        return;
+    coloriste_->colorer(position, position + ajoutes);
+    emit change(position, retires, ajoutes);
+    emit tailleChangee(tailleSurTI());
+    annoncerModifie();
 }
 
-TexteColore enCouleur(std::string codes, std::uint32_t couleur) {
-    TexteColore texte;
-    texte.couleurs.assign(codes.size(), couleur);
-    texte.codes = std::move(codes);
-    return texte;
+std::vector<std::uint32_t> Document::couleursAffichees(int debut, int fin) const {
+    std::vector<std::uint32_t> couleurs;
+    couleurs.reserve(std::size_t(longueur()));
+    for (QTextBlock bloc = texte_->begin(); bloc.isValid(); bloc = bloc.next()) {
+        const std::size_t depart = couleurs.size();
+        couleurs.resize(depart + std::size_t(bloc.length() - 1), 0);
+        if (const QTextLayout *mise = bloc.layout()) {
+            for (const QTextLayout::FormatRange &plage : mise->formats()) {
+                if (!plage.format.hasProperty(QTextFormat::ForegroundBrush))
+                    continue;
+                const int a = std::clamp(plage.start, 0, bloc.length() - 1);
+                const int b = std::clamp(plage.start + plage.length, a, bloc.length() - 1);
+                std::fill(couleurs.begin() + std::ptrdiff_t(depart) + a,
+                          couleurs.begin() + std::ptrdiff_t(depart) + b, couleurDe(plage.format));
+            }
+        }
+        if (bloc.next().isValid())
+            couleurs.insert(couleurs.end(), 2, 0);
+    }
+    const auto a = std::size_t(std::clamp(debut, 0, int(couleurs.size())));
+    const auto b = std::size_t(std::clamp(fin, int(a), int(couleurs.size())));
+    return {couleurs.begin() + std::ptrdiff_t(a), couleurs.begin() + std::ptrdiff_t(b)};
 }

@@ -1,110 +1,102 @@
 #pragma once
-// The open document: its record, the one-level undo snapshots, the change
-// handling of the text area, and the one routine through which the program's
-// own edits go (tags, title styles, the bookmark toggle, the palette), so that
-// each of them is one undo step.
+// The open document: its text (a QTextDocument that holds the calculator codes
+// as their display characters, a CR LF line end as the break between two of
+// its lines), its history, its modified state, its record, its size on the
+// calculator and the colours of its marks. The text area and the other views
+// show it and edit it; none of them holds a text of its own.
 
+#include "editor/document/coloration.h"
 #include "editor/document/fichiercourant.h"
-#include "editor/fenetre/zonetexte.h"
 
 #include <QObject>
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-class Reglages;
+class QTextCursor;
+class QTextDocument;
 
 class Document : public QObject {
     Q_OBJECT
 public:
-    Document(ZoneTexte &txt, const Reglages &reglages, QObject *parent = nullptr);
+    explicit Document(QObject *parent = nullptr);
+    ~Document() override;
 
+    QTextDocument &texte() { return *texte_; }
+    const QTextDocument &texte() const { return *texte_; }
     FichierCourant &fichier() { return fichier_; }
     const FichierCourant &fichier() const { return fichier_; }
-    ZoneTexte &txt() { return txt_; }
 
-    // The change handling: the text and caret recorded last become what undo
-    // restores, the text area's become the recorded ones; the document is
-    // modified unless its text is empty; the size is announced. Nothing while
-    // a `Blocage` lives.
-    void txt_Change();
+    // The text as calculator codes, whole or between two calculator positions
+    // (a CR LF counts two).
+    std::string codes() const;
+    std::string codes(int debut, int fin) const;
+    int longueur() const;
+    // The bytes the text takes on the calculator.
+    std::size_t tailleSurTI() const;
 
-    // The one-level undo: the text that undo restores comes back (its tags
-    // recoloured, the caret where it was), and the change handling makes the
-    // text it replaces the next undo's, so that a second undo redoes.
-    void annuler();
+    // Positions both ways: a document position counts a line break as one.
+    int versCalculatrice(int positionDocument) const;
+    int versDocument(int positionCalculatrice) const;
 
-    // Forgets both snapshots (a new document).
-    void oublierAnnulation();
+    // Takes `codes` whole as a new text: no history, not modified (New, Open).
+    void charger(std::string_view codes);
 
-    const std::string &texteActuel() const { return texteActuel_; }
-    int curseurActuel() const { return curseurActuel_; }
-    const std::string &texteAnnuler() const { return texteAnnuler_; }
-    int curseurAnnuler() const { return curseurAnnuler_; }
-    bool annulerPossible() const { return annulerPossible_; }
-
-    // Keeps the change handling out of the program's own work for as long as
-    // it lives; nested guards restore what they found.
-    class Blocage {
-    public:
-        explicit Blocage(Document &document)
-            : document_(document), avant_(document.bloquerChange_) {
-            document_.bloquerChange_ = true;
-        }
-        ~Blocage() { document_.bloquerChange_ = avant_; }
-        Blocage(const Blocage &) = delete;
-        Blocage &operator=(const Blocage &) = delete;
-
-    private:
-        Document &document_;
-        bool avant_;
-    };
-    bool bloquerChange() const { return bloquerChange_; }
-
-    // One piece of an edit of the program's own: at `position` (in the text
-    // as it stands when the piece comes), `retires` characters go and `texte`
-    // comes in with its colours.
+    // An edit of the program's own, one step of the history: at `position`
+    // (in the text as it stands when the piece comes), `retires` characters
+    // go and `texte` comes in.
     struct Morceau {
         int position = 0;
         int retires = 0;
-        TexteColore texte;
+        std::string texte;
     };
+    void modifier(std::initializer_list<Morceau> morceaux);
 
-    // The one insertion routine: the change handling (the text as it stands
-    // becomes what undo restores), the pieces in order under a guard, the
-    // selection (selStart, selLength), the change handling again, and the
-    // keyboard focus to the text area. One undo step.
-    void inserer(std::initializer_list<Morceau> morceaux, int selStart, int selLength);
+    // Inserts `codes` at the cursor, a CR LF pair as a line break.
+    static void insererCodes(QTextCursor &curseur, std::string_view codes);
 
-    // The stored colours of the three kinds of marks.
-    std::array<std::uint32_t, 3> couleurs() const;
+    // The history. With a cursor, it is left where the step took place.
+    bool annulable() const;
+    bool retablissable() const;
+    void annuler(QTextCursor *curseur = nullptr);
+    void retablir(QTextCursor *curseur = nullptr);
 
-    // Recolours every tag and bookmark marker of `boite` (the text area or its
-    // scratch twin), keeping its text, selection and view.
-    void colorer(ZoneTexte &boite);
+    // Modified: the history is away from the state last saved or opened, or
+    // something outside the text changed (the calculator names, code 0 left
+    // out at an opening).
+    bool modifie() const;
+    // Marks the document modified outside its text.
+    void marquerModifie();
+    // The document is what its file holds (saved).
+    void marquerEnregistre();
 
-    // Typed text is black, also right after a coloured mark: with nothing
-    // selected, the insertion colour goes back to black.
-    void reinitialiserCouleur();
+    // The colours of the marks; a change repaints the whole text.
+    const CouleursMarques &couleurs() const { return coloriste_->couleurs(); }
+    void setCouleurs(const CouleursMarques &couleurs) { coloriste_->setCouleurs(couleurs); }
+    Coloriste &coloriste() { return *coloriste_; }
+    // The colour shown for each character between two calculator positions
+    // (both characters of a line break are black: it shows nothing).
+    std::vector<std::uint32_t> couleursAffichees(int debut, int fin) const;
 
 signals:
-    // The size of the text on the calculator, after every change handling.
+    // After every change of the text: in document positions, `retires`
+    // characters at `position` were replaced by `ajoutes`.
+    void change(int position, int retires, int ajoutes);
     void tailleChangee(std::size_t octets);
+    void modifieChange(bool modifie);
 
 private:
-    ZoneTexte &txt_;
-    const Reglages &reglages_;
+    void changement(int position, int retires, int ajoutes);
+    void annoncerModifie();
 
+    std::unique_ptr<QTextDocument> texte_;
+    std::unique_ptr<Coloriste> coloriste_;
     FichierCourant fichier_;
-    std::string texteActuel_;
-    int curseurActuel_ = 0;
-    std::string texteAnnuler_;
-    int curseurAnnuler_ = 0;
-    bool annulerPossible_ = false;
-    bool bloquerChange_ = false;
+    bool horsTexte_ = false; // modified outside the text
+    bool modifieAnnonce_ = false;
+    bool chargement_ = false;
 };
-
-// `codes` all in one colour.
-TexteColore enCouleur(std::string codes, std::uint32_t couleur);

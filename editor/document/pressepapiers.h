@@ -4,7 +4,7 @@
 // table, line ends as the platform writes them) and the editor's own form,
 // which keeps each character's code and colour under a MIME type of its own.
 
-#include "editor/fenetre/zonetexte.h"
+#include "editor/document/coloration.h"
 
 #include <QString>
 

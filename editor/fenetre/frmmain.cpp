@@ -1,10 +1,11 @@
 #include "frmmain.h"
 
+#include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
 #include "editor/fenetre/police.h"
+#include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 #include "editor/twips.h"
-#include "editor/fenetre/zonetexte.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
@@ -55,8 +56,10 @@ constexpr double TailleMinStockee = 1500;
 } // namespace
 
 FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
-    : QMainWindow(parent), dialogues_(dialogues), reglages_(reglages) {
+    : QMainWindow(parent), dialogues_(dialogues), reglages_(reglages),
+      document_(std::make_unique<Document>()) {
     setWindowTitle(QStringLiteral("Quillet"));
+    appliquerCouleurs();
     creerRegions();
     creerMenus();
     creerApercu();
@@ -68,7 +71,15 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     choisirCategorie(0);
 }
 
-FrmMain::~FrmMain() = default;
+// The views go before the document they show.
+FrmMain::~FrmMain() {
+    delete apercu_;
+    delete takeCentralWidget();
+}
+
+void FrmMain::appliquerCouleurs() {
+    document_->setCouleurs({reglages_.couleur(0), reglages_.couleur(1), reglages_.couleur(2)});
+}
 
 void FrmMain::demarrer(const QString &argument) {
     if (argument.isEmpty())
@@ -150,14 +161,7 @@ bool FrmMain::eventFilter(QObject *objet, QEvent *event) {
         return true;
     if (objet == centralWidget() && event->type() == QEvent::Resize)
         appliquerRegleTaille();
-    // A letter composed with a dead key or an input method comes as the
-    // commit of an input-method event, with no key press of its own.
-    const bool composee = objet == txt_ && event->type() == QEvent::InputMethod &&
-                          !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty();
-    if ((objet == txt_ && event->type() == QEvent::KeyPress) || composee ||
-        (objet == txt_->viewport() && event->type() == QEvent::MouseButtonRelease)) {
-        document_->reinitialiserCouleur();
-    } else if (objet == txtFile_ || objet == txtPath_) {
+    if (objet == txtFile_ || objet == txtPath_) {
         auto *boite = static_cast<QLineEdit *>(objet);
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
@@ -216,7 +220,7 @@ void FrmMain::verifierNomBoite(QLineEdit &boite) {
                            (fichier ? QStringLiteral(" du nom de fichier n'est pas correct.")
                                     : QStringLiteral(" du nom de répertoire n'est pas correct.")));
     } else {
-        boite.setText(fichier ? QStringLiteral("untitled") : QStringLiteral("main"));
+        boite.setText(fichier ? FichierCourant{}.nomVariable : FichierCourant{}.nomDossier);
     }
     verificationNom_ = false;
 }

@@ -1,25 +1,27 @@
 #pragma once
 // The editor's main window: its regions, menus and start-up. The document
-// itself (record, undo, change handling, the program's own insertions) is the
-// `Document`; the commands of each area live in a file of their own:
+// itself (text, history, modified state, record, colours) is the `Document`; the commands of each
+// area live in a file of their own:
 //   frmmain_fichiers.cpp  files: New, Open, Save, Save As, Quit
 //   frmmain_depot.cpp     opening a file dropped on the window
 //   frmmain_balises.cpp   markup: tag toolbar, title styles, bookmarks, palette
-//   frmmain_edition.cpp   edit and search: undo, clipboard, find, screen width
+//   frmmain_edition.cpp   edit and search: undo and redo, clipboard, find, screen width
 //   frmmain_outils.cpp    options, help and About
 //   frmmain_apercu.cpp    the calculator-screen preview
 //   frmmain_regions.cpp   building the window's regions and menus
 
 #include "editor/dialogues.h"
+#include "editor/dialogues/frmrecherch.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
-#include "editor/dialogues/frmrecherch.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -57,9 +59,9 @@ public:
     void mnuFileQuit_Click();
     void tlbFile_ButtonClick(const QString &cle);
 
-    // The save-changes prompt; its outcome is `abandon()`.
-    void demanderEnregistrer();
-    bool abandon() const { return abandon_; }
+    // The save-changes prompt: true when the command that asked may go on
+    // (nothing to save, saved, or the changes dropped).
+    bool demanderEnregistrer();
 
     // Opening a file as the document; on failure the previous one stays.
     void ouvrirFichier(const QString &chemin);
@@ -86,6 +88,7 @@ public:
     // Edit and search commands, and the screen-width check.
     void actualiserEdition();
     void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
     void mnuEditCut_Click();
     void mnuEditCopy_Click();
     void mnuEditPaste_Click();
@@ -110,7 +113,6 @@ public:
     Document &document() { return *document_; }
     const FichierCourant &fichierCourant() const { return document_->fichier(); }
     ZoneTexte &txt() { return *txt_; }
-    ZoneTexte &txtTemp() { return *txtTemp_; }
     QLineEdit &txtFile() { return *txtFile_; }
     QLineEdit &txtPath() { return *txtPath_; }
     QString tailleAffichee() const;
@@ -152,12 +154,6 @@ private:
     bool quitter();
     void ecrireReglagesFenetre();
 
-    bool ecrireTI();
-    bool ecrireTexte();
-    bool ecrireFichier(const QString &chemin, const std::string &octets);
-    bool lireTI(const std::string &octets);
-    bool lireTexte(const std::string &octets);
-
     // Edit and search (frmmain_edition.cpp).
     void preparerEdition();
     void chercherTexte(int debut);
@@ -168,18 +164,22 @@ private:
     void verifierNomBoite(QLineEdit &boite);
     QString dossierDialogue() const;
 
+    // The caption: the document's title and its modified mark.
+    void afficherTitre();
+    // The colours of the marks, from the settings, to the document.
+    void appliquerCouleurs();
+    // A program's own edit, then the selection and the focus to the text.
+    void inserer(std::initializer_list<Document::Morceau> morceaux, int selStart, int selLength);
+
     Dialogues &dialogues_;
     Reglages &reglages_;
-    Document *document_ = nullptr;
+    std::unique_ptr<Document> document_;
 
     bool premierDialogue_ = false;
-    bool abandon_ = false;
     bool termine_ = false;
     bool verificationNom_ = false;
-    std::size_t zerosOtes_ = 0; // code-0 characters left out of the file being opened
 
     ZoneTexte *txt_ = nullptr;
-    ZoneTexte *txtTemp_ = nullptr;
     QLineEdit *txtFile_ = nullptr;
     QLineEdit *txtPath_ = nullptr;
     QToolBar *tlbTags_ = nullptr;
@@ -193,6 +193,17 @@ private:
     std::array<QLabel *, 2> lblModele_{}; // "TI-89", "TI-92"
     std::array<QWidget *, 2> repere_{};   // the width markers under them
     QMenu *mnuEdit_ = nullptr;
+    // The Edit menu's entries, in its order.
+    QAction *mnuEditUndo_ = nullptr;
+    QAction *mnuEditRedo_ = nullptr;
+    QAction *mnuEditCut_ = nullptr;
+    QAction *mnuEditCopy_ = nullptr;
+    QAction *mnuEditPaste_ = nullptr;
+    QAction *mnuEditSuppr_ = nullptr;
+    QAction *mnuEditSelectall_ = nullptr;
+    QAction *mnuEditFind_ = nullptr;
+    QAction *mnuEditFindnext_ = nullptr;
+    QAction *mnuToolsApercu_ = nullptr;
     Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;

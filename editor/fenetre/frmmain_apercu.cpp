@@ -10,18 +10,16 @@
 #include <QAction>
 
 void FrmMain::creerApercu() {
-    apercu_ = new PanneauApercu(*txt_, document_, this);
+    apercu_ = new PanneauApercu(*txt_, this);
     apercu_->setModele(reglages_.apercuModele92() ? apercu::Modele::TI92 : apercu::Modele::TI89);
     apercu_->setZoom(reglages_.apercuZoom());
     addDockWidget(Qt::RightDockWidgetArea, apercu_);
     apercu_->setVisible(reglages_.apercuVisible());
     centralWidget()->installEventFilter(this);
-    if (auto *action = findChild<QAction *>(QStringLiteral("mnuToolsApercu"))) {
-        action->setCheckable(true);
-        action->setChecked(!apercu_->isHidden());
-        connect(apercu_, &QDockWidget::visibilityChanged, action,
-                [this, action] { action->setChecked(!apercu_->isHidden()); });
-    }
+    mnuToolsApercu_->setCheckable(true);
+    mnuToolsApercu_->setChecked(!apercu_->isHidden());
+    connect(apercu_, &QDockWidget::visibilityChanged, mnuToolsApercu_,
+            [this] { mnuToolsApercu_->setChecked(!apercu_->isHidden()); });
 }
 
 void FrmMain::mnuToolsApercu_Click() {

@@ -1,13 +1,13 @@
 // The main window's markup commands: the tag toolbar, the title-style
 // buttons, the bookmark toggle and table, and the special-character palette.
-// Every insertion goes through `Document::inserer`, so each is one undo step.
+// Every insertion is one edit of the document, so each is one undo step.
 
 #include "frmmain.h"
 
-#include "editor/document/affichage.h"
 #include "editor/dialogues/frmbreakpoints.h"
-#include "editor/reglages.h"
+#include "editor/document/affichage.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/reglages.h"
 
 #include "charset/palette.h"
 #include "markup/insertion.h"
@@ -44,14 +44,13 @@ void FrmMain::tlbTags_ButtonClick(const QString &cle) {
 }
 
 void FrmMain::insererBalise(const markup::BoutonBalise &bouton) {
-    const std::uint32_t couleur = reglages_.couleur(static_cast<int>(bouton.genre));
     const auto insertion =
         markup::insererBalise(bouton.texte, bouton.fermeture, std::size_t(txt_->selStart()),
                               std::size_t(txt_->selLength()));
-    document_->inserer(
+    inserer(
         {
-            {entier(insertion.positionOuverture), 0, enCouleur(insertion.ouverture, couleur)},
-            {entier(insertion.positionFermeture), 0, enCouleur(insertion.fermeture, couleur)},
+            {entier(insertion.positionOuverture), 0, insertion.ouverture},
+            {entier(insertion.positionFermeture), 0, insertion.fermeture},
         },
         entier(insertion.selStart), entier(insertion.selLength));
 }
@@ -64,8 +63,7 @@ void FrmMain::cmdPerso_Click(int n) {
 }
 
 void FrmMain::insererStyle(const std::string &texte, int retrait) {
-    // An empty style has nothing to insert: running the change handling for
-    // it would only move the undo point onto the current text.
+    // An empty style has nothing to insert.
     if (texte.empty()) {
         txt_->setFocus(Qt::OtherFocusReason);
         return;
@@ -76,26 +74,23 @@ void FrmMain::insererStyle(const std::string &texte, int retrait) {
     if (coupure > 0 && coupure < texte.size() && texte[coupure - 1] == '\r' &&
         texte[coupure] == '\n')
         retrait = int(texte.size() - coupure) - 1;
-    // The style's marks are coloured in the scratch box, then taken from it
-    // with their colours.
-    txtTemp_->setText(texte);
-    document_->colorer(*txtTemp_);
     const auto insertion = markup::insererStyle(texte, retrait, std::size_t(txt_->selStart()),
                                                 std::size_t(txt_->selLength()));
-    const int avant = entier(insertion.ouverture.size());
-    txtTemp_->setSelStart(0);
-    txtTemp_->setSelLength(avant);
-    const TexteColore ouverture = txtTemp_->selTextColore();
-    txtTemp_->setSelStart(avant);
-    txtTemp_->setSelLength(entier(texte.size()) - avant);
-    const TexteColore fermeture = txtTemp_->selTextColore();
-
-    document_->inserer(
+    const std::size_t avant = insertion.ouverture.size();
+    inserer(
         {
-            {entier(insertion.positionOuverture), 0, ouverture},
-            {entier(insertion.positionFermeture), 0, fermeture},
+            {entier(insertion.positionOuverture), 0, texte.substr(0, avant)},
+            {entier(insertion.positionFermeture), 0, texte.substr(avant)},
         },
         entier(insertion.selStart), entier(insertion.selLength));
+}
+
+void FrmMain::inserer(std::initializer_list<Document::Morceau> morceaux, int selStart,
+                      int selLength) {
+    document_->modifier(morceaux);
+    txt_->setSelStart(selStart);
+    txt_->setSelLength(selLength);
+    txt_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------
@@ -106,13 +101,10 @@ void FrmMain::mnuToolsInsertbp_Click() {
                                                 std::size_t(txt_->selLength()));
     const int debut = entier(bascule.debutLigne);
     if (bascule.retrait)
-        document_->inserer({{debut, 1, {}}}, entier(bascule.selStart), entier(bascule.selLength));
+        inserer({{debut, 1, {}}}, entier(bascule.selStart), entier(bascule.selLength));
     else
-        document_->inserer(
-            {{debut, 0,
-              enCouleur(std::string(1, markup::Signet),
-                        reglages_.couleur(static_cast<int>(markup::Genre::Signet)))}},
-            entier(bascule.selStart), entier(bascule.selLength));
+        inserer({{debut, 0, std::string(1, markup::Signet)}}, entier(bascule.selStart),
+                entier(bascule.selLength));
 }
 
 void FrmMain::mnuToolsSeebp_Click() {
@@ -160,8 +152,7 @@ void FrmMain::cmdSpechar_Click(int index) {
     const std::string code = versCodes(cmdSpechar_[std::size_t(index)]->text());
     if (code.size() != 1)
         return;
-    document_->inserer({{txt_->selStart(), txt_->selLength(), enCouleur(code, 0)}},
-                       txt_->selStart() + 1, 0);
+    inserer({{txt_->selStart(), txt_->selLength(), code}}, txt_->selStart() + 1, 0);
     const int categorie = cboCharcategory_->currentIndex();
     if (categorie >= 0 && categorie < int(dernierSpechar_.size()))
         dernierSpechar_[std::size_t(categorie)] = index;

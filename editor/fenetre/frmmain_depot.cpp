@@ -12,8 +12,7 @@
 #include <QLineEdit>
 
 void FrmMain::ouvrirDepot(const QString &chemin) {
-    demanderEnregistrer();
-    if (abandon_)
+    if (!demanderEnregistrer())
         return;
     ouvrirFichier(chemin);
 }

@@ -5,8 +5,8 @@
 
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/document/pressepapiers.h"
-#include "editor/twips.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/twips.h"
 
 #include "charset/search.h"
 
@@ -28,12 +28,6 @@ namespace {
 
 // Window width - text area width, as the window's resize rule keeps it.
 constexpr int MargeLargeur = 2590;
-
-// The Edit menu's entries that act on the text, in the order of the menu and
-// of the text area's context menu ("" a separator).
-const char *const EntreesTexte[] = {
-    "mnuEditUndo",  "", "mnuEditCut",      "mnuEditCopy", "mnuEditPaste",
-    "mnuEditSuppr", "", "mnuEditSelectall"};
 
 // Runs the Edit menu's enable rule before one of its shortcuts acts in the
 // window, so that a disabled entry ignores its shortcut and an enabled one is
@@ -61,7 +55,7 @@ private:
     bool estRaccourci(const QKeyEvent &touche) const {
         const QKeySequence sequence(touche.keyCombination());
         for (const QAction *action : menu_.actions())
-            if (!action->shortcut().isEmpty() && action->shortcut() == sequence)
+            if (action->shortcuts().contains(sequence))
                 return true;
         return false;
     }
@@ -78,12 +72,11 @@ void FrmMain::preparerEdition() {
     // The text area's own edit keys and its context menu run the same
     // commands, under the same rule.
     connect(txt_, &ZoneTexte::commandeEdition, this, [this](ZoneTexte::Commande commande) {
-        static const char *const Actions[] = {"mnuEditUndo",  "mnuEditCut",   "mnuEditCopy",
-                                              "mnuEditPaste", "mnuEditSuppr", "mnuEditSelectall"};
+        QAction *const actions[] = {mnuEditUndo_,  mnuEditRedo_,  mnuEditCut_,      mnuEditCopy_,
+                                    mnuEditPaste_, mnuEditSuppr_, mnuEditSelectall_};
         actualiserEdition();
-        auto *action = mnuEdit_->findChild<QAction *>(
-            QLatin1String(Actions[static_cast<int>(commande)]), Qt::FindDirectChildrenOnly);
-        if (action && action->isEnabled())
+        QAction *action = actions[static_cast<int>(commande)];
+        if (action->isEnabled())
             action->trigger();
     });
     txt_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -91,13 +84,11 @@ void FrmMain::preparerEdition() {
         actualiserEdition();
         QMenu menu(this);
         menu.setObjectName(QStringLiteral("mnuTexte"));
-        for (const char *nom : EntreesTexte) {
-            if (!*nom)
-                menu.addSeparator();
-            else if (auto *action = mnuEdit_->findChild<QAction *>(QLatin1String(nom),
-                                                                   Qt::FindDirectChildrenOnly))
-                menu.addAction(action);
-        }
+        menu.addActions({mnuEditUndo_, mnuEditRedo_});
+        menu.addSeparator();
+        menu.addActions({mnuEditCut_, mnuEditCopy_, mnuEditPaste_, mnuEditSuppr_});
+        menu.addSeparator();
+        menu.addAction(mnuEditSelectall_);
         menu.exec(txt_->viewport()->mapToGlobal(position));
     });
 
@@ -110,23 +101,23 @@ void FrmMain::preparerEdition() {
 void FrmMain::actualiserEdition() {
     const int longueur = txt_->longueur();
     const int selection = txt_->selLength();
-    const auto activer = [this](const char *nom, bool actif) {
-        if (auto *action =
-                mnuEdit_->findChild<QAction *>(QLatin1String(nom), Qt::FindDirectChildrenOnly))
-            action->setEnabled(actif);
-    };
-    activer("mnuEditUndo", document_->annulerPossible());
-    activer("mnuEditCut", selection > 0);
-    activer("mnuEditCopy", selection > 0);
-    activer("mnuEditPaste", contientTexte(QGuiApplication::clipboard()->mimeData()));
-    activer("mnuEditSuppr", selection > 0);
-    activer("mnuEditSelectall", selection != longueur);
-    activer("mnuEditFind", longueur > 0);
-    activer("mnuEditFindnext", longueur > 0 && !recherche_.texte.empty());
+    mnuEditUndo_->setEnabled(document_->annulable());
+    mnuEditRedo_->setEnabled(document_->retablissable());
+    mnuEditCut_->setEnabled(selection > 0);
+    mnuEditCopy_->setEnabled(selection > 0);
+    mnuEditPaste_->setEnabled(contientTexte(QGuiApplication::clipboard()->mimeData()));
+    mnuEditSuppr_->setEnabled(selection > 0);
+    mnuEditSelectall_->setEnabled(selection != longueur);
+    mnuEditFind_->setEnabled(longueur > 0);
+    mnuEditFindnext_->setEnabled(longueur > 0 && !recherche_.texte.empty());
 }
 
 void FrmMain::mnuEditUndo_Click() {
-    document_->annuler();
+    txt_->annuler();
+}
+
+void FrmMain::mnuEditRedo_Click() {
+    txt_->retablir();
 }
 
 void FrmMain::mnuEditCut_Click() {

@@ -4,8 +4,9 @@
 #include "frmmain.h"
 
 #include "editor/document/affichage.h"
-#include "editor/reglages.h"
+#include "editor/document/fichiers.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/reglages.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
@@ -24,9 +25,6 @@
 using calcfile::TypeFichier;
 
 namespace {
-
-const QString MessageEcriture = QStringLiteral("Erreur lors de l'écriture du fichier : ");
-const QString MessageOuverture = QStringLiteral("Erreur lors de l'ouverture du fichier : ");
 
 const QStringList FiltresOuvrir = {
     QStringLiteral("Fichier texte TI68k (*.89T *.92T *.9XT)"),
@@ -55,39 +53,33 @@ QString FrmMain::dossierDialogue() const {
     return dossierDe(document_->fichier().chemin);
 }
 
-void FrmMain::demanderEnregistrer() {
-    abandon_ = false;
-    if (!courant().modifie || txt_->text().empty())
-        return;
+bool FrmMain::demanderEnregistrer() {
+    if (!document_->modifie() || document_->longueur() == 0)
+        return true;
     switch (dialogues_.questionOuiNonAnnuler(QStringLiteral("Enregistrer les modifications ?"))) {
     case Dialogues::Reponse::Oui:
         // A save that was cancelled or failed stops the command that asked.
-        abandon_ = !enregistrer() || courant().modifie;
-        break;
+        return enregistrer() && !document_->modifie();
     case Dialogues::Reponse::Non:
-        break;
+        return true;
     default:
-        abandon_ = true;
-        break;
+        return false;
     }
 }
 
 void FrmMain::mnuFileNew_Click() {
-    demanderEnregistrer();
-    if (abandon_)
+    if (!demanderEnregistrer())
         return;
-    setWindowTitle(QStringLiteral("Quillet - [Sans titre]"));
-    txt_->setText({});
-    document_->oublierAnnulation();
     courant() = FichierCourant{};
-    txtPath_->setText(QStringLiteral("main"));
-    txtFile_->setText(QStringLiteral("untitled"));
-    courant().modifie = false;
+    document_->charger({});
+    txtPath_->setText(courant().nomDossier);
+    txtFile_->setText(courant().nomVariable);
+    document_->marquerEnregistre();
+    afficherTitre();
 }
 
 void FrmMain::mnuFileOpen_Click() {
-    demanderEnregistrer();
-    if (abandon_)
+    if (!demanderEnregistrer())
         return;
     const auto choix = dialogues_.ouvrirFichier(dossierDialogue(), FiltresOuvrir, 0);
     if (choix.chemin.isEmpty())
@@ -121,34 +113,32 @@ void FrmMain::tlbFile_ButtonClick(const QString &cle) {
 bool FrmMain::enregistrer() {
     if (courant().chemin.isEmpty())
         return enregistrerSous();
-    if (courant().typeFichier == TypeFichier::Texte)
-        return ecrireTexte();
-    courant().nomDossier = txtPath_->text();
-    courant().nomVariable = txtFile_->text();
-    return ecrireTI();
+    if (courant().typeFichier != TypeFichier::Texte) {
+        courant().nomDossier = txtPath_->text();
+        courant().nomVariable = txtFile_->text();
+    }
+    const QString raison = ecrireFichier(document_->codes(), courant());
+    if (!raison.isEmpty()) {
+        dialogues_.message(raison);
+        return false;
+    }
+    document_->marquerEnregistre();
+    return true;
 }
 
 bool FrmMain::enregistrerSous() {
-    // An abandoned Save As puts back the content with its colours (which runs
-    // the change handling, like any change), the two boxes and the record. The
-    // caret, the selection and the view stay where the user had them.
-    const TexteColore copieContenu = txt_->textColore();
-    const int copieDebut = txt_->selStart();
-    const int copieLongueur = txt_->selLength();
+    // An abandoned Save As puts back the two boxes and the record, and with
+    // them the modified state; the text, the caret and the view stay.
     const FichierCourant copie = courant();
     const QString copieDossier = txtPath_->text();
     const QString copieVariable = txtFile_->text();
+    const bool copieModifie = document_->modifie();
     auto abandonner = [&] {
-        const int vertical = txt_->verticalScrollBar()->value();
-        const int horizontal = txt_->horizontalScrollBar()->value();
-        txt_->setTextColore(copieContenu);
-        txt_->setSelStart(copieDebut);
-        txt_->setSelLength(copieLongueur);
-        txt_->verticalScrollBar()->setValue(vertical);
-        txt_->horizontalScrollBar()->setValue(horizontal);
         txtPath_->setText(copieDossier);
         txtFile_->setText(copieVariable);
         courant() = copie;
+        if (copieModifie)
+            document_->marquerModifie();
         return false;
     };
 
@@ -164,18 +154,17 @@ bool FrmMain::enregistrerSous() {
     courant().typeFichier = type == TypeFichier::Inconnu ? TypeFichier::Texte : type;
 
     if (courant().typeFichier != TypeFichier::Texte &&
-        txtFile_->text() == QLatin1String("untitled") &&
+        txtFile_->text() == FichierCourant{}.nomVariable &&
         !demanderNomVariable(sansExtension(courant().titre).left(int(calcfile::LongueurNom))))
         return abandonner();
     if (!enregistrer())
         return abandonner();
-    setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + ']');
+    afficherTitre();
     return true;
 }
 
 bool FrmMain::quitter() {
-    demanderEnregistrer();
-    if (abandon_)
+    if (!demanderEnregistrer())
         return false;
     ecrireReglagesFenetre();
     termine_ = true;
@@ -190,152 +179,51 @@ void FrmMain::closeEvent(QCloseEvent *event) {
 }
 
 // ---------------------------------------------------------------------------
-// Reading and writing files
-
-bool FrmMain::ecrireFichier(const QString &chemin, const std::string &octets) {
-    // The new content goes to a temporary file that replaces the old one only
-    // once it is complete, so a failed save leaves the old file whole. The
-    // write is unbuffered: a buffered one hides a short write (a full disk)
-    // and would let the incomplete file replace the old one.
-    QSaveFile fichier(chemin);
-    const bool ok = fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                    fichier.write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
-                    fichier.commit();
-    if (!ok) {
-        fichier.cancelWriting();
-        dialogues_.message(MessageEcriture + chemin);
-    }
-    return ok;
-}
-
-bool FrmMain::ecrireTI() {
-    const calcfile::Ecriture ecriture =
-        calcfile::ecrireTI(courant().typeFichier, {versCodes(courant().nomDossier),
-                                                   versCodes(courant().nomVariable), txt_->text()});
-    if (!ecriture.ok()) {
-        dialogues_.message(QString::fromStdString(ecriture.erreur));
-        return false;
-    }
-    if (!ecrireFichier(courant().chemin, ecriture.octets))
-        return false;
-    courant().modifie = false;
-    return true;
-}
-
-bool FrmMain::ecrireTexte() {
-    // What is written must open again: a text whose calculator form does not
-    // fit a file is refused before anything is written.
-    const std::string texte = txt_->text();
-    const std::size_t longueur = calcfile::tailleCalculatrice(texte);
-    if (longueur > calcfile::MaxTexteEcrit) {
-        dialogues_.message(QStringLiteral("Texte trop long : ") +
-                           QString::fromStdString(calcfile::nombre(longueur)) +
-                           QStringLiteral(" octets sur la calculatrice, ") +
-                           QString::fromStdString(calcfile::nombre(calcfile::MaxTexteEcrit)) +
-                           QStringLiteral(" au plus. Le fichier n'a pas été enregistré."));
-        return false;
-    }
-    if (!ecrireFichier(courant().chemin, calcfile::ecrireTexteBrut(texte, courant().forme)))
-        return false;
-    courant().modifie = false;
-    return true;
-}
-
-bool FrmMain::lireTI(const std::string &octets) {
-    const calcfile::Lecture lecture = calcfile::lireTI(octets);
-    if (!lecture.ok()) {
-        dialogues_.message(QString::fromStdString(lecture.erreur));
-        return false;
-    }
-    zerosOtes_ = lecture.zerosOtes;
-    courant().forme = calcfile::FormeTexte::Utf8;
-    courant().nomDossier = versAffichage(lecture.contenu.dossier);
-    txtPath_->setText(courant().nomDossier);
-    courant().nomVariable = versAffichage(lecture.contenu.variable);
-    txtFile_->setText(courant().nomVariable);
-    txt_->setText(lecture.contenu.texte);
-    return true;
-}
-
-bool FrmMain::lireTexte(const std::string &octets) {
-    const calcfile::LectureTexteBrut lecture = calcfile::lireTexteBrut(octets);
-    if (!lecture.ok()) {
-        dialogues_.message(QString::fromStdString(lecture.erreur));
-        return false;
-    }
-    zerosOtes_ = lecture.zerosOtes;
-    courant().forme = lecture.forme;
-    txt_->setText(lecture.texte);
-    txtPath_->setText(QStringLiteral("main"));
-    txtFile_->setText(QStringLiteral("untitled"));
-    return true;
-}
+// Opening a file
 
 void FrmMain::ouvrirFichier(const QString &chemin) {
-    zerosOtes_ = 0;
-    const FichierCourant copie = courant();
-    const std::string copieTexte = txt_->text();
-    txt_->setText({});
-
-    TypeFichier type = calcfile::typeParExtension(chemin.toStdString());
-    courant().chemin = chemin;
-    courant().titre = nomDeFichier(chemin);
-
-    // Enough of the file for either reader: a calculator file's header, its
-    // largest text, end bytes and checksum; for plain text one byte more than
-    // the longest file read, so that a longer one is seen to be too large.
-    constexpr qint64 LongueurLue = qint64(std::max(
-        calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexte + 1));
-    // A pipe or a device is not opened: it could wait for a writer for ever.
-    QFile fichier(chemin);
-    bool ok = QFileInfo(chemin).isFile() && fichier.open(QIODevice::ReadOnly);
-    std::string octets;
-    if (ok) {
-        const QByteArray lus = fichier.read(LongueurLue);
-        ok = fichier.error() == QFileDevice::NoError;
-        octets.assign(lus.constData(), std::size_t(lus.size()));
-        fichier.close();
-    }
-    if (ok && type == TypeFichier::Inconnu)
-        type = calcfile::typeParSignature(std::string_view(octets).substr(0, 8));
-    courant().typeFichier = type;
-    if (ok)
-        ok = type == TypeFichier::Texte ? lireTexte(octets) : lireTI(octets);
-
-    if (!ok) {
-        dialogues_.message(MessageOuverture + chemin);
-        txt_->setText(copieTexte);
-        courant() = copie;
-        document_->colorer(*txt_);
+    const Ouverture ouverture = lireFichier(chemin);
+    if (!ouverture.ok) {
+        // The document stays as it was.
+        for (const QString &raison : ouverture.raisons)
+            dialogues_.message(raison);
         return;
     }
-    setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + ']');
-    document_->colorer(*txt_);
+    courant() = ouverture.fichier;
+    document_->charger(ouverture.texte);
+    txtPath_->setText(courant().nomDossier);
+    txtFile_->setText(courant().nomVariable);
+    document_->marquerEnregistre();
     // Code 0 ends a text on the calculator: what was left out of the file is
     // said, and the document, which differs from its file, is modified.
-    courant().modifie = zerosOtes_ > 0;
-    if (zerosOtes_ > 0) {
+    const std::size_t zeros = ouverture.zerosOtes;
+    if (zeros > 0) {
+        document_->marquerModifie();
         statusBar()->showMessage(
-            QLocale().toString(qulonglong(zerosOtes_)) +
-            (zerosOtes_ > 1 ? QStringLiteral(" caractères de code 0 laissés de côté à l'ouverture")
-                            : QStringLiteral(" caractère de code 0 laissé de côté à l'ouverture")));
+            QLocale().toString(qulonglong(zeros)) +
+            (zeros > 1 ? QStringLiteral(" caractères de code 0 laissés de côté à l'ouverture")
+                       : QStringLiteral(" caractère de code 0 laissé de côté à l'ouverture")));
     }
+    afficherTitre();
     premierDialogue_ = false;
+}
+
+void FrmMain::afficherTitre() {
+    setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + QStringLiteral("][*]"));
+    setWindowModified(document_->modifie());
 }
 
 // ---------------------------------------------------------------------------
 // Path helpers
 
 QString FrmMain::dossierDe(const QString &chemin) {
-    const qsizetype barre = chemin.lastIndexOf('/');
-    return barre < 0 ? QString() : chemin.left(barre + 1);
+    return ::dossierDe(chemin);
 }
 
 QString FrmMain::sansExtension(const QString &nom) {
-    const qsizetype point = nom.indexOf('.');
-    return point < 0 ? nom : nom.left(point);
+    return ::sansExtension(nom);
 }
 
 QString FrmMain::nomDeFichier(const QString &chemin) {
-    return chemin.mid(chemin.lastIndexOf('/') + 1);
+    return ::nomDeFichier(chemin);
 }

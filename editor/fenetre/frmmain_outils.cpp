@@ -2,10 +2,10 @@
 
 #include "frmmain.h"
 
-#include "editor/donnees.h"
 #include "editor/dialogues/frmabout.h"
 #include "editor/dialogues/frmhelp.h"
 #include "editor/dialogues/frmoptions.h"
+#include "editor/donnees.h"
 #include "editor/fenetre/zonetexte.h"
 
 void FrmMain::mnuToolsOptions_Click() {
@@ -15,7 +15,7 @@ void FrmMain::mnuToolsOptions_Click() {
     }
     // What OK stored: the buttons' captions and tooltips, the tags' colours.
     afficherStyles();
-    document_->colorer(*txt_);
+    appliquerCouleurs();
 }
 
 void FrmMain::mnuHelpContent_Click() {

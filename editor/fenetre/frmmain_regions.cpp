@@ -8,8 +8,8 @@
 #include "editor/fenetre/boutonspechar.h"
 #include "editor/fenetre/imagesbalises.h"
 #include "editor/fenetre/police.h"
-#include "editor/twips.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/twips.h"
 
 #include "calcfile/names.h"
 #include "charset/palette.h"
@@ -178,8 +178,7 @@ void FrmMain::creerRegions() {
         boite->setFont(policeCalculatrice());
         boite->setGeometry(rectTwips(gauche, 600, 1560, 375));
         boite->installEventFilter(this);
-        connect(boite, &QLineEdit::textChanged, this,
-                [this] { document_->fichier().modifie = true; });
+        connect(boite, &QLineEdit::textChanged, this, [this] { document_->marquerModifie(); });
         return boite;
     };
     txtPath_ = creerBoite("txtPath", "nom de dossier", 3720, QStringLiteral("main"));
@@ -212,8 +211,8 @@ void FrmMain::creerRegions() {
     repere_[1] = new Repere(centre);
     repere_[1]->setGeometry(rectTwips(9690, 900, 200, 110));
 
-    // The text area, and its hidden scratch twin.
-    txt_ = new ZoneTexte(centre);
+    // The text area, a view of the document.
+    txt_ = new ZoneTexte(*document_, centre);
     txt_->setObjectName(QStringLiteral("txt"));
     txt_->setGeometry(rectTwips(GaucheTexte, HautTexte, 7320, 6495));
     txt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -225,12 +224,9 @@ void FrmMain::creerRegions() {
     txt_->viewport()->installEventFilter(this);
     // Typing goes to the text from the start.
     txt_->setFocus(Qt::OtherFocusReason);
-    document_ = new Document(*txt_, reglages_, this);
-    connect(document_, &Document::tailleChangee, this,
+    connect(document_.get(), &Document::tailleChangee, this,
             [this](std::size_t octets) { taille_->setText(texteTaille(octets)); });
-    txtTemp_ = new ZoneTexte(centre);
-    txtTemp_->setObjectName(QStringLiteral("txtTemp"));
-    txtTemp_->hide();
+    connect(document_.get(), &Document::modifieChange, this, &QWidget::setWindowModified);
 
     // The status bar: credits, then the size on the calculator.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -269,19 +265,28 @@ void FrmMain::creerMenus() {
     mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Edition"));
     mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
     connect(mnuEdit_, &QMenu::aboutToShow, this, &FrmMain::actualiserEdition);
-    entree(mnuEdit_, "mnuEditUndo", QStringLiteral("&Annuler"), &FrmMain::mnuEditUndo_Click);
+    mnuEditUndo_ = entree(mnuEdit_, "mnuEditUndo", QStringLiteral("&Annuler"),
+                          &FrmMain::mnuEditUndo_Click, Qt::CTRL | Qt::Key_Z);
+    mnuEditRedo_ = entree(mnuEdit_, "mnuEditRedo", QStringLiteral("&Rétablir"),
+                          &FrmMain::mnuEditRedo_Click, Qt::CTRL | Qt::Key_Y);
+    mnuEditRedo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mnuEdit_->addSeparator();
-    entree(mnuEdit_, "mnuEditCut", QStringLiteral("Cou&per"), &FrmMain::mnuEditCut_Click);
-    entree(mnuEdit_, "mnuEditCopy", QStringLiteral("Co&pier"), &FrmMain::mnuEditCopy_Click);
-    entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"), &FrmMain::mnuEditPaste_Click);
-    entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("Supprimer"), &FrmMain::mnuEditSuppr_Click);
-    entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("Tout sélectionner"),
-           &FrmMain::mnuEditSelectall_Click, Qt::CTRL | Qt::Key_A);
+    mnuEditCut_ =
+        entree(mnuEdit_, "mnuEditCut", QStringLiteral("Cou&per"), &FrmMain::mnuEditCut_Click);
+    mnuEditCopy_ =
+        entree(mnuEdit_, "mnuEditCopy", QStringLiteral("Co&pier"), &FrmMain::mnuEditCopy_Click);
+    mnuEditPaste_ =
+        entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"), &FrmMain::mnuEditPaste_Click);
+    mnuEditSuppr_ =
+        entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("Supprimer"), &FrmMain::mnuEditSuppr_Click);
+    mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("Tout sélectionner"),
+                               &FrmMain::mnuEditSelectall_Click, Qt::CTRL | Qt::Key_A);
     mnuEdit_->addSeparator();
-    entree(mnuEdit_, "mnuEditFind", QStringLiteral("Rechercher..."), &FrmMain::mnuEditFind_Click,
-           Qt::CTRL | Qt::Key_F);
-    entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suivant"),
-           &FrmMain::mnuEditFindnext_Click, Qt::Key_F3);
+    mnuEditFind_ = entree(mnuEdit_, "mnuEditFind", QStringLiteral("Rechercher..."),
+                          &FrmMain::mnuEditFind_Click, Qt::CTRL | Qt::Key_F);
+    mnuEditFindnext_ = entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suivant"),
+                              &FrmMain::mnuEditFindnext_Click, Qt::Key_F3);
     preparerEdition();
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
@@ -317,8 +322,8 @@ void FrmMain::creerMenus() {
            Qt::Key_F9);
     entree(largeur, "mnuToolsVerif92", QStringLiteral("TI-92"), &FrmMain::mnuToolsVerif92_Click,
            Qt::Key_F12);
-    entree(outils, "mnuToolsApercu", QStringLiteral("Aperçu de l'écran"),
-           &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
+    mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("Aperçu de l'écran"),
+                             &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
     outils->addSeparator();
     entree(outils, "mnuToolsOptions", QStringLiteral("&Options..."),
            &FrmMain::mnuToolsOptions_Click);

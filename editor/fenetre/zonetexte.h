@@ -1,60 +1,48 @@
 #pragma once
-// The editor's text area: a Qt text widget seen in calculator terms. The
-// document is a string of calculator codes (one byte each) with CR LF line
-// ends; positions count a CR LF as two. Each code is shown as one Unicode
-// character of the display table; a CR LF pair is the widget's line break,
-// a lone CR or LF stays one visible character. The widget's own undo is off.
-// It is a plain-text widget with coloured characters: QPlainTextEdit lays out
-// only the paragraph that changes, where QTextEdit re-lays out every paragraph
-// after it, which makes typing in a long text slow.
+// The editor's text area: a view of the `Document`, seen in calculator terms.
+// The text is a string of calculator codes (one byte each) with CR LF line
+// ends; positions count a CR LF as two. What is typed, pasted or dropped is
+// kept to what calculator codes show. It is a plain-text widget:
+// QPlainTextEdit lays out only the paragraph that changes, where QTextEdit
+// re-lays out every paragraph after it, which makes typing in a long text slow.
 
-#include "markup/scan.h"
+#include "editor/document/coloration.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// Text with one colour per character (0xBBGGRR, red in the lowest byte). In
-// the text area a line break has one colour: the CR's is kept for both.
-struct TexteColore {
-    std::string codes;
-    std::vector<std::uint32_t> couleurs; // same length as codes
-    bool operator==(const TexteColore &) const = default;
-};
+class Document;
 
 class ZoneTexte : public QPlainTextEdit {
     Q_OBJECT
 public:
+    explicit ZoneTexte(Document &document, QWidget *parent = nullptr);
+    // A box with a document of its own (the options' style boxes).
     explicit ZoneTexte(QWidget *parent = nullptr);
 
-    // The edit commands that the area's own keys ask for (Ctrl+Z, Ctrl+X,
-    // Shift+Delete, Ctrl+C, Ctrl+Insert, Ctrl+V, Shift+Insert, Ctrl+A). While
+    Document &modele() { return document_; }
+
+    // The edit commands that the area's own keys ask for (Ctrl+Z, Ctrl+Y and
+    // Ctrl+Shift+Z, Ctrl+X, Shift+Delete, Ctrl+C, Ctrl+Insert, Ctrl+V,
+    // Shift+Insert, Ctrl+A). While
     // something is connected to `commandeEdition`, those keys only emit it, so
     // that the window's commands and their enable rule apply; unconnected, the
     // widget does its own.
-    enum class Commande { Annuler, Couper, Copier, Coller, Supprimer, ToutSelectionner };
+    enum class Commande { Annuler, Retablir, Couper, Copier, Coller, Supprimer, ToutSelectionner };
 
     // Length of the text in calculator positions (a CR LF counts two).
     int longueur() const;
 
-    // Whole text; setting it replaces everything by black characters.
+    // Whole text; setting it replaces everything, one step of the history.
     std::string text() const;
     void setText(std::string_view codes);
 
-    // Makes the text `codes` by rewriting only what lies between the part at
-    // its start and the part at its end that stay: those keep their colours,
-    // the characters that come in are black.
-    void changerTexte(std::string_view codes);
-
-    // Whole text with its colours; setting it restores both (codes without a
-    // colour are black).
+    // Whole text with the colours it shows.
     TexteColore textColore() const;
-    void setTextColore(const TexteColore &contenu);
 
     // Selection in calculator positions. Setting SelStart empties the
     // selection and scrolls the caret into view; SelLength then selects from it.
@@ -63,22 +51,18 @@ public:
     int selLength() const;
     void setSelLength(int longueur);
 
-    // Selected characters; setting replaces the selection with characters in
-    // the insertion colour and leaves the caret after them.
+    // Selected characters; setting replaces the selection (one step of the
+    // history) and leaves the caret after them.
     std::string selText() const;
     void setSelText(std::string_view codes);
 
-    // Colours the selection, or with nothing selected sets the insertion colour.
-    void setSelColor(std::uint32_t couleur);
-
-    // The selection with its colours; setting replaces the selection by them.
+    // The selection with the colours it shows.
     TexteColore selTextColore() const;
-    void setSelTextColore(const TexteColore &contenu);
 
-    // Paints the whole text black and then each mark in its kind's colour,
-    // leaving text and selection as they are.
-    void peindre(const std::vector<markup::Marque> &marques,
-                 const std::array<std::uint32_t, 3> &couleurs);
+    // One step back or forward in the document's history, the caret where
+    // the step took place.
+    void annuler();
+    void retablir();
 
     // Inserts text from outside (the clipboard's plain text) as a paste does:
     // every line end ("\r\n", "\n" or a lone "\r") becomes a line break, and a
@@ -93,7 +77,7 @@ public:
     QString nomPolice() const;
 
 signals:
-    // After every change of the text (and possibly of colours).
+    // After every change of the text.
     void change();
     // One of the area's own edit keys was pressed (see Commande).
     void commandeEdition(ZoneTexte::Commande commande);
@@ -116,10 +100,7 @@ private:
     int versCalculatrice(int positionWidget) const;
     int versWidget(int positionCalculatrice) const;
 
-    TexteColore lireColore(int debut, int fin) const;
-    TexteColore couleursActuelles() const;
-    void remplacerTout(std::string_view codes, const std::uint32_t *couleurs);
-    void remplacerSelection(std::string_view codes, const std::uint32_t *couleurs);
+    void remplacerSelection(std::string_view codes);
     void insererSaisie(const QString &texte, bool sautsDeLigne);
     void raccorder(int debut, int fin, bool saisie);
     void signalerRefus(const QStringList &refuses);
@@ -128,8 +109,9 @@ private:
     void apresChangement();
     void annoncerChange();
 
-    // Set while the class edits its own document: no change() then, and no
-    // check of what was typed.
+    Document &document_;
+    // Set while the class edits the document itself: no check then of what
+    // was typed.
     bool interne_ = false;
     // The part of the document changed by an edit of the widget itself.
     int changeDebut_ = -1;

@@ -86,7 +86,7 @@ TEST_F(EditionTest, UndoTogglesOneLevel) {
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), "ab");
     EXPECT_EQ(selection(), std::make_pair(2, 0));
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
 }
 
 TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
@@ -96,7 +96,7 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     fenetre->mnuFileNew_Click();
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), "");
-    EXPECT_FALSE(fichier().modifie) << "an empty text is never modified";
+    EXPECT_FALSE(modifie()) << "an empty text is never modified";
 
     // An opening empties the area, then fills it: undo empties it, a second
     // undo brings the file's text back with its tags coloured.
@@ -109,7 +109,7 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     EXPECT_EQ(txt().text(), "");
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), texte);
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     const auto couleurs = txt().textColore().couleurs;
     const auto attendues = fenetre->document().couleurs();
     EXPECT_EQ(couleurs[0], attendues[2]);  // the bookmark marker
@@ -138,7 +138,7 @@ TEST_F(EditionTest, UndoRecoloursTheRestoredText) {
 TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
     demarrer();
     txt().setText("x\r\nfin");
-    fenetre->document().inserer({{1, 0, enCouleur("#U", Rouge)}}, 0, 0);
+    fenetre->document().modifier({{1, 0, "#U"}});
     ASSERT_EQ(txt().text(), "x#U\r\nfin");
     txt().setSelStart(1);
     txt().setSelLength(6); // "#U\r\nfi"
@@ -326,29 +326,4 @@ TEST_F(EditionTest, DropIsOnePaste) {
 
 } // namespace
 
-namespace {
-
-// Undo rewrites only the part that differs: around line ends and lone CR or
-// LF characters the text area must still hold exactly the restored text, a
-// CR LF pair as one line break.
-TEST_F(EditionTest, UndoRewritesOnlyWhatDiffers) {
-    const std::pair<std::string, std::string> cas[] = {
-        {"a\nb", "a\r\nb"},    {"a\r\nb", "a\rb"},   {"a\r\nb", "a\nb"},   {"ab\r\n", "ab\r"},
-        {"\r\nx", "\nx"},      {"x\r", "x\r\n"},     {"abc", "abc"},       {"", "\r\n\r\n"},
-        {"#Uab#U", "#Uab#Ux"}, {"un\r\ndeux", "un"}, {"\r\r\n\n", "\r\n"},
-    };
-    demarrer();
-    for (const auto &[de, vers] : cas) {
-        SCOPED_TRACE(de + " -> " + vers);
-        txt().setText(de);
-        txt().changerTexte(vers);
-        EXPECT_EQ(txt().text(), vers);
-        std::size_t sauts = 0;
-        for (std::size_t p = vers.find("\r\n"); p != std::string::npos;
-             p = vers.find("\r\n", p + 2))
-            ++sauts;
-        EXPECT_EQ(std::size_t(txt().document()->blockCount()), sauts + 1);
-    }
-}
-
-} // namespace
+namespace {} // namespace

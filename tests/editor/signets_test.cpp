@@ -137,8 +137,7 @@ TEST_F(SignetsTest, ToggleAddsOrRemovesTheMarkerOfTheCaretsLine) {
         EXPECT_EQ(txt().text(), c.resultat);
         EXPECT_EQ(txt().selStart(), c.selStart);
         EXPECT_EQ(txt().selLength(), c.selLength);
-        EXPECT_EQ(fenetre->document().texteAnnuler(), c.texte);
-        EXPECT_EQ(fenetre->document().texteActuel(), c.resultat);
+        EXPECT_TRUE(fenetre->document().annulable());
     }
 }
 
