@@ -37,6 +37,9 @@ Document::Document(QObject *parent)
     : QObject(parent), texte_(std::make_unique<QTextDocument>()),
       coloriste_(std::make_unique<Coloriste>(*texte_)) {
     texte_->setUndoRedoEnabled(true);
+    // The document announces its changes only once it has a layout; a view
+    // puts its own in place.
+    texte_->documentLayout();
     connect(texte_.get(), &QTextDocument::contentsChange, this, &Document::changement);
     connect(texte_.get(), &QTextDocument::modificationChanged, this, &Document::annoncerModifie);
 }

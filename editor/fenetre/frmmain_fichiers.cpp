@@ -209,8 +209,8 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
 }
 
 void FrmMain::afficherTitre() {
-    setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + QStringLiteral("][*]"));
-    setWindowModified(document_->modifie());
+    setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + ']' +
+                   (document_->modifie() ? QStringLiteral("*") : QString()));
 }
 
 // ---------------------------------------------------------------------------

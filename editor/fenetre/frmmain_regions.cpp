@@ -226,7 +226,11 @@ void FrmMain::creerRegions() {
     txt_->setFocus(Qt::OtherFocusReason);
     connect(document_.get(), &Document::tailleChangee, this,
             [this](std::size_t octets) { taille_->setText(texteTaille(octets)); });
-    connect(document_.get(), &Document::modifieChange, this, &QWidget::setWindowModified);
+    // The caption's mark follows the modified state (once a document is named).
+    connect(document_.get(), &Document::modifieChange, this, [this] {
+        if (windowTitle().startsWith(QStringLiteral("Quillet - [")))
+            afficherTitre();
+    });
 
     // The status bar: credits, then the size on the calculator.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));

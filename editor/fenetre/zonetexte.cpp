@@ -270,18 +270,26 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
         // Typed characters are one step of the history a word: the first
         // letter of a word opens a step of its own, the letters that follow
         // and the spaces after them join it.
+        // Typing somewhere else, or after another edit, opens a step too.
         QTextCursor curseur = textCursor();
-        if (texte.size() == 1 && !texte.at(0).isSpace() && !overwriteMode() &&
-            (curseur.hasSelection() || curseur.atBlockStart() ||
-             document()->characterAt(curseur.position() - 1).isSpace())) {
+        const bool suite = document()->revision() == revisionSaisie_ &&
+                           curseur.position() == finSaisie_ && !curseur.hasSelection();
+        if (texte.size() == 1 && !overwriteMode() &&
+            (!suite || (!texte.at(0).isSpace() &&
+                        (curseur.atBlockStart() ||
+                         document()->characterAt(curseur.position() - 1).isSpace())))) {
             curseur.beginEditBlock();
             curseur.insertText(texte);
             curseur.endEditBlock();
             setTextCursor(curseur);
             ensureCursorVisible();
             evenement->accept();
-            return;
+        } else {
+            QPlainTextEdit::keyPressEvent(evenement);
         }
+        revisionSaisie_ = document()->revision();
+        finSaisie_ = textCursor().position();
+        return;
     }
     QPlainTextEdit::keyPressEvent(evenement);
 }

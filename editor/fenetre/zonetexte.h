@@ -120,4 +120,7 @@ private:
     // text away, then inserts it): the change is announced once, at its end.
     bool regroupe_ = false;
     bool changeEnAttente_ = false;
+    // Where the last typed character ended, and the document's revision then.
+    int finSaisie_ = -1;
+    int revisionSaisie_ = -1;
 };

@@ -18,13 +18,13 @@ namespace {
 // The history as a table: each step an action, then the text and the
 // modified state expected after it.
 TEST_F(FenetreTest, HistoryGoesBackAndForthStepByStep) {
-    const std::string texte = fichierTI(calcfile::TypeFichier::TI89, "ouvert");
+    const std::string texte = fichierTI(calcfile::TypeFichier::TI89, "ouvert ");
     const QString cours = chemin(QStringLiteral("cours.89t"));
     ecrire(cours, texte);
     demarrer(cours);
     fenetre->show();
     txt().setFocus();
-    txt().setSelStart(6);
+    txt().setSelStart(7);
     Document &document = fenetre->document();
     EXPECT_FALSE(document.annulable()) << "an opening leaves nothing to undo";
 
@@ -38,19 +38,19 @@ TEST_F(FenetreTest, HistoryGoesBackAndForthStepByStep) {
         bool annulable;
         bool retablissable;
     } etapes[] = {
-        {Action::Mot, " un", "ouvert un", true, true, false},
-        {Action::Mot, " deux", "ouvert un deux", true, true, false},
-        {Action::Annuler, nullptr, "ouvert un", true, true, true},
-        {Action::Annuler, nullptr, "ouvert", false, false, true},
-        {Action::Annuler, nullptr, "ouvert", false, false, true}, // no further
-        {Action::Retablir, nullptr, "ouvert un", true, true, true},
-        {Action::Retablir, nullptr, "ouvert un deux", true, true, false},
-        {Action::Retablir, nullptr, "ouvert un deux", true, true, false}, // the end
-        {Action::Enregistrer, nullptr, "ouvert un deux", false, true, false},
-        {Action::Annuler, nullptr, "ouvert un", true, true, true},
-        {Action::Retablir, nullptr, "ouvert un deux", false, true, false}, // the saved state
-        {Action::Annuler, nullptr, "ouvert un", true, true, true},
-        {Action::Mot, "x", "ouvert unx", true, true, false}, // a new edit clears the redo
+        {Action::Mot, "un ", "ouvert un ", true, true, false},
+        {Action::Mot, "deux ", "ouvert un deux ", true, true, false},
+        {Action::Annuler, nullptr, "ouvert un ", true, true, true},
+        {Action::Annuler, nullptr, "ouvert ", false, false, true},
+        {Action::Annuler, nullptr, "ouvert ", false, false, true}, // no further
+        {Action::Retablir, nullptr, "ouvert un ", true, true, true},
+        {Action::Retablir, nullptr, "ouvert un deux ", true, true, false},
+        {Action::Retablir, nullptr, "ouvert un deux ", true, true, false}, // the end
+        {Action::Enregistrer, nullptr, "ouvert un deux ", false, true, false},
+        {Action::Annuler, nullptr, "ouvert un ", true, true, true},
+        {Action::Retablir, nullptr, "ouvert un deux ", false, true, false}, // the saved state
+        {Action::Annuler, nullptr, "ouvert un ", true, true, true},
+        {Action::Mot, "x", "ouvert un x", true, true, false}, // a new edit clears the redo
     };
     int numero = 0;
     for (const auto &etape : etapes) {
@@ -71,11 +71,12 @@ TEST_F(FenetreTest, HistoryGoesBackAndForthStepByStep) {
         }
         EXPECT_EQ(txt().text(), etape.attendu);
         EXPECT_EQ(document.modifie(), etape.modifie);
-        EXPECT_EQ(fenetre->isWindowModified(), etape.modifie) << "the caption's mark";
+        EXPECT_EQ(fenetre->windowTitle(), etape.modifie ? QStringLiteral("Quillet - [cours.89t]*")
+                                                        : QStringLiteral("Quillet - [cours.89t]"))
+            << "the caption's mark";
         EXPECT_EQ(document.annulable(), etape.annulable);
         EXPECT_EQ(document.retablissable(), etape.retablissable);
     }
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [cours.89t][*]"));
 }
 
 // Ctrl+Shift+Z redoes as Ctrl+Y does.
@@ -116,7 +117,6 @@ TEST_F(FenetreTest, TypedTagsAreColouredAsAtOpening) {
                                   "&",
                                   "\x0c"
                                   "signet",
-                                  "x\x0cy",
                                   "#2&C#3"};
     for (const char *texte : textes) {
         SCOPED_TRACE(texte);

@@ -54,9 +54,8 @@ protected:
 
 TEST_F(EditionTest, EnableRule) {
     demarrer();
-    // An empty text, an empty clipboard: undo only (New has run the change
-    // handling once).
-    EXPECT_EQ(actives(), QStringList{"mnuEditUndo"});
+    // An empty text, an empty clipboard, nothing in the history: nothing.
+    EXPECT_EQ(actives(), QStringList{});
 
     txt().setText("abc");
     EXPECT_EQ(actives(), (QStringList{"mnuEditUndo", "mnuEditSelectall", "mnuEditFind"}));
@@ -77,15 +76,19 @@ TEST_F(EditionTest, EnableRule) {
     EXPECT_TRUE(actives().contains("mnuEditPaste"));
 }
 
-TEST_F(EditionTest, UndoTogglesOneLevel) {
+// Undo goes back a word at a time, Redo forward again, the caret where the
+// step took place.
+TEST_F(EditionTest, UndoGoesBackStepByStepAndRedoForward) {
     demarrer();
-    QTest::keyClicks(&txt(), QStringLiteral("ab"));
+    QTest::keyClicks(&txt(), QStringLiteral("un deux"));
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "a");
-    EXPECT_EQ(selection(), std::make_pair(1, 0));
+    EXPECT_EQ(txt().text(), "un ");
+    EXPECT_EQ(selection(), std::make_pair(3, 0));
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "ab");
-    EXPECT_EQ(selection(), std::make_pair(2, 0));
+    EXPECT_EQ(txt().text(), "");
+    fenetre->mnuEditRedo_Click();
+    EXPECT_EQ(txt().text(), "un ");
+    EXPECT_EQ(selection(), std::make_pair(3, 0));
     EXPECT_TRUE(modifie());
 }
 
@@ -96,20 +99,17 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     fenetre->mnuFileNew_Click();
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), "");
-    EXPECT_FALSE(modifie()) << "an empty text is never modified";
+    EXPECT_FALSE(modifie());
 
-    // An opening empties the area, then fills it: undo empties it, a second
-    // undo brings the file's text back with its tags coloured.
+    // An opening leaves nothing to undo: the file's text stays, coloured.
     const std::string texte = "\f&LTitre\r\n#Uab#U fin";
     const QString cheminTI = chemin(QStringLiteral("essai.89t"));
     ecrire(cheminTI, fichierTI(calcfile::TypeFichier::TI89, texte));
     fenetre->ouvrirFichier(cheminTI);
     ASSERT_EQ(txt().text(), texte);
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "");
-    fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), texte);
-    EXPECT_TRUE(modifie());
+    EXPECT_FALSE(modifie());
     const auto couleurs = txt().textColore().couleurs;
     const auto attendues = fenetre->document().couleurs();
     EXPECT_EQ(couleurs[0], attendues[2]);  // the bookmark marker
@@ -119,14 +119,14 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     EXPECT_EQ(couleurs[14], attendues[0]); // #U
 }
 
-// Undo restores the colours of the whole text: tags typed by hand, which
-// typing leaves black, come back coloured.
+// Typing after the program's own edit is a step of its own; the restored
+// text shows its tags coloured.
 TEST_F(EditionTest, UndoRecoloursTheRestoredText) {
     demarrer();
     txt().setText("#Uab#U");
     QTest::keyClick(&txt(), Qt::Key_End);
     QTest::keyClicks(&txt(), QStringLiteral("x"));
-    EXPECT_EQ(txt().textColore().couleurs[0], 0u);
+    EXPECT_EQ(txt().text(), "#Uab#Ux");
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), "#Uab#U");
     EXPECT_EQ(txt().textColore().couleurs[0], fenetre->document().couleurs()[0]);
@@ -153,8 +153,9 @@ TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
     EXPECT_EQ(txt().text(), "x#U\r\nfin#U\r\nfi");
     EXPECT_EQ(selection(), std::make_pair(14, 0));
     const auto couleurs = txt().textColore().couleurs;
-    EXPECT_EQ(couleurs[8], Rouge);
-    EXPECT_EQ(couleurs[9], Rouge);
+    // The pasted tag takes the colour of its kind, from the text.
+    EXPECT_EQ(couleurs[8], fenetre->document().couleurs()[0]);
+    EXPECT_EQ(couleurs[9], fenetre->document().couleurs()[0]);
     EXPECT_EQ(couleurs[12], 0u);
     // One undo step takes the paste back.
     fenetre->mnuEditUndo_Click();
@@ -224,14 +225,14 @@ TEST_F(EditionTest, CutDeleteAndSelectAll) {
 }
 
 // The text area's own keys run the window's commands: the clipboard gets both
-// forms, Ctrl+Z is the one-level undo, and a disabled entry's key does nothing.
+// forms, Ctrl+Z undoes and Ctrl+Y redoes, and a disabled entry's key does nothing.
 TEST_F(EditionTest, TextAreaKeysRunTheCommands) {
     demarrer();
     montrer();
     QTest::keyClicks(&txt(), QStringLiteral("ab"));
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "a");
-    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "");
+    QTest::keyClick(&txt(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(txt().text(), "ab");
 
     QTest::keyClick(&txt(), Qt::Key_A, Qt::ControlModifier);

@@ -120,7 +120,7 @@ TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
     EXPECT_FALSE(QFile::exists(cible));
     EXPECT_EQ(fichier().chemin, QString());
     EXPECT_TRUE(modifie());
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]*"));
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
 }
 
@@ -481,7 +481,7 @@ TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + cible});
     EXPECT_EQ(fichier(), avant);
     EXPECT_TRUE(modifie());
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]*"));
     EXPECT_EQ(lire(obstacle), "un fichier");
 }
 

@@ -60,10 +60,11 @@ TEST_F(FenetreTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
     EXPECT_TRUE(modifie());
     EXPECT_TRUE(fenetre->document().annulable());
 
-    // Deleting every character clears the flag: New then asks nothing.
+    // Deleting every character leaves the document modified (it follows the
+    // history), but New asks nothing about an empty text.
     QTest::keyClick(&txt(), Qt::Key_Backspace);
     QTest::keyClick(&txt(), Qt::Key_Backspace);
-    EXPECT_FALSE(modifie());
+    EXPECT_TRUE(modifie());
     fenetre->mnuFileNew_Click();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
 }
@@ -369,7 +370,8 @@ TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
         {"mnuFileSave", "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"mnuFileSaveas", "En&registrer sous...", {}},
         {"mnuFileQuit", "&Quitter", {}},
-        {"mnuEditUndo", "&Annuler", {}},
+        {"mnuEditUndo", "&Annuler", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"mnuEditRedo", "&Rétablir", QKeySequence(Qt::CTRL | Qt::Key_Y)},
         {"mnuEditCut", "Cou&per", {}},
         {"mnuEditCopy", "Co&pier", {}},
         {"mnuEditPaste", "C&oller", {}},
