@@ -14,12 +14,12 @@
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
 #include "editor/dialogues.h"
-#include "editor/frmmain.h"
-#include "editor/frmrecherch.h"
-#include "editor/panneauapercu.h"
+#include "editor/fenetre/frmmain.h"
+#include "editor/dialogues/frmrecherch.h"
+#include "editor/apercu/panneauapercu.h"
 #include "editor/reglages.h"
-#include "editor/vueapercu.h"
-#include "editor/zonetexte.h"
+#include "editor/apercu/vueapercu.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,7 +101,7 @@ struct Banc {
     int remplirColore() {
         ZoneTexte &txt = fenetre->txt();
         txt.setText(texteBalise(calcfile::MaxTexteEcrit));
-        fenetre->document().colorer(txt);
+        fenetre->document().coloriste().colorerTout();
         return static_cast<int>(txt.text().size() / 2);
     }
 
@@ -147,7 +147,7 @@ void BM_TexteColore65531(benchmark::State &etat) {
     const std::string texte = texteBalise(calcfile::MaxTexteEcrit);
     for (auto _ : etat) {
         banc.fenetre->txt().setText(texte);
-        banc.fenetre->document().colorer(banc.fenetre->txt());
+        banc.fenetre->document().coloriste().colorerTout();
         QCoreApplication::processEvents();
     }
 }
@@ -162,7 +162,7 @@ void BM_Frappe65531(benchmark::State &etat) {
     QCoreApplication::processEvents();
     const std::size_t longueur = txt.text().size();
     frapper(txt, Qt::Key_A, QStringLiteral("a"));
-    if (txt.text().size() != longueur + 1 || !banc.fenetre->fichierCourant().modifie)
+    if (txt.text().size() != longueur + 1 || !banc.fenetre->document().modifie())
         etat.SkipWithError("la frappe n'a pas été prise");
     frapper(txt, Qt::Key_Backspace, {});
     for (auto _ : etat) {
@@ -185,7 +185,7 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
     const std::string cherche = "QZQZ";
     texte.replace(texte.size() - cherche.size(), cherche.size(), cherche);
     txt.setText(texte);
-    banc.fenetre->document().colorer(txt);
+    banc.fenetre->document().coloriste().colorerTout();
     QCoreApplication::processEvents();
     // The search text comes from the find dialog, answered once.
     QTimer::singleShot(0, [&cherche] {
@@ -235,7 +235,7 @@ void BM_ChangementSeul65531(benchmark::State &etat) {
     Banc banc;
     banc.fenetre->txt().setText(texteBalise(calcfile::MaxTexteEcrit));
     for (auto _ : etat)
-        banc.fenetre->document().txt_Change();
+        benchmark::DoNotOptimize(banc.fenetre->document().tailleSurTI());
 }
 
 // A click on the tag toolbar's "U" button with three characters selected in
@@ -253,7 +253,7 @@ void BM_BarreBalises65531(benchmark::State &etat) {
         banc.fenetre->tlbTags_ButtonClick(QStringLiteral("U"));
         QCoreApplication::processEvents();
         etat.PauseTiming();
-        banc.fenetre->document().inserer({{milieu + 5, 2, {}}, {milieu, 2, {}}}, milieu, 0);
+        banc.fenetre->document().modifier({{milieu + 5, 2, {}}, {milieu, 2, {}}});
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
@@ -282,7 +282,7 @@ void BM_Palette65531(benchmark::State &etat) {
         QCoreApplication::sendEvent(bouton, &relache);
         QCoreApplication::processEvents();
         etat.PauseTiming();
-        banc.fenetre->document().inserer({{milieu, 1, {}}}, milieu, 0);
+        banc.fenetre->document().modifier({{milieu, 1, {}}});
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }

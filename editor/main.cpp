@@ -6,8 +6,10 @@
 #include "bureau/icone.h"
 #include "bureau/traduction.h"
 #include "editor/dialoguesqt.h"
-#include "editor/frmmain.h"
-#include "editor/police.h"
+#include "bureau/formatfrancais.h"
+#include "bureau/icone.h"
+#include "editor/fenetre/frmmain.h"
+#include "editor/fenetre/police.h"
 #include "editor/reglages.h"
 
 #include <QApplication>

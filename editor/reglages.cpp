@@ -1,6 +1,6 @@
 #include "reglages.h"
 
-#include "editor/affichage.h"
+#include "editor/document/affichage.h"
 #include "markup/tags.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "modale.h"
 
 #include "editor/donnees.h"
-#include "editor/frmabout.h"
-#include "editor/frmhelp.h"
+#include "editor/dialogues/frmabout.h"
+#include "editor/dialogues/frmhelp.h"
 
 #include <QAction>
 #include <QApplication>

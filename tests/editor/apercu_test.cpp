@@ -2,8 +2,8 @@
 
 #include "fenetre.h"
 
-#include "editor/panneauapercu.h"
-#include "editor/vueapercu.h"
+#include "editor/apercu/panneauapercu.h"
+#include "editor/apercu/vueapercu.h"
 
 #include "apercu/dessin.h"
 

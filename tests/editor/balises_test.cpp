@@ -174,8 +174,8 @@ TEST_F(BalisesTest, EachKeyInsertsAroundTheSelectionInItsColour) {
                                       repeter(5 - std::size_t(longueur), 0));
             EXPECT_EQ(txt().selStart(), 3 + int(avant.size()));
             EXPECT_EQ(txt().selLength(), longueur);
-            EXPECT_EQ(fenetre->document().texteAnnuler(), "ab cd ef");
-            EXPECT_TRUE(fichier().modifie);
+            EXPECT_TRUE(fenetre->document().annulable());
+            EXPECT_TRUE(modifie());
         }
     }
 }
@@ -196,8 +196,7 @@ TEST_F(BalisesTest, InsertedTagsTakeTheStoredColourAndTypingAfterIsBlack) {
 // characters keep their own colours.
 TEST_F(BalisesTest, MultiLineSelectionIsWrappedAsAWhole) {
     demarrer();
-    txt().setTextColore({"&Lun\r\ndeux\r\ntrois", {}});
-    fenetre->document().colorer(txt());
+    txt().setText("&Lun\r\ndeux\r\ntrois");
     selectionner(2, 12); // "un\r\ndeux\r\ntr"
     cliquer(QStringLiteral("t3"));
     EXPECT_EQ(txt().text(), "&L#3un\r\ndeux\r\ntr#2ois");
@@ -214,9 +213,7 @@ TEST_F(BalisesTest, AnInsertionIsOneUndoStep) {
     txt().setText("mot");
     selectionner(0, 3);
     cliquer(QStringLiteral("S"));
-    EXPECT_EQ(fenetre->document().texteAnnuler(), "mot");
-    EXPECT_EQ(fenetre->document().curseurAnnuler(), 0);
-    EXPECT_EQ(fenetre->document().texteActuel(), "#Smot#S");
+    EXPECT_TRUE(fenetre->document().annulable());
     EXPECT_EQ(fenetre->tailleAffichee(), QStringLiteral("taille sur TI :  14 octets     "));
 }
 
@@ -236,7 +233,6 @@ TEST_F(BalisesTest, UndoRestoresTheTextAndItsColours) {
     for (const auto &insertion : insertions) {
         SCOPED_TRACE(insertion.nom);
         txt().setText("&Lmot");
-        fenetre->document().colorer(txt());
         selectionner(2, 3);
         insertion.inserer();
         ASSERT_NE(txt().text(), "&Lmot");
@@ -275,8 +271,7 @@ TEST_F(BalisesTest, DefaultTitle1WithNothingSelected) {
     EXPECT_EQ(txt().selLength(), 0);
     EXPECT_EQ(couleurs(),
               repeter(7, 0) + repeter(1, Signet) + repeter(2, Ligne) + repeter(8, Style));
-    EXPECT_EQ(fenetre->document().texteAnnuler(), "avant\r\n");
-    EXPECT_EQ(fenetre->document().texteActuel(), "avant\r\n\x0c&L#3#U#U#2");
+    EXPECT_TRUE(fenetre->document().annulable());
 }
 
 TEST_F(BalisesTest, DefaultStyle0AroundASelection) {
@@ -324,7 +319,7 @@ TEST_F(BalisesTest, StoredOffsetsAreKeptWithinTheStyleText) {
         EXPECT_EQ(txt().text(), c.texte);
         EXPECT_EQ(txt().selStart(), c.selStart);
         EXPECT_EQ(txt().selLength(), c.selection);
-        EXPECT_EQ(fenetre->document().texteAnnuler(), "xyz");
+        EXPECT_TRUE(fenetre->document().annulable());
         fenetre.reset();
         QSettings(fichierReglages, QSettings::IniFormat).remove(QStringLiteral("RetraitdeStyle"));
     }
@@ -337,14 +332,14 @@ TEST_F(BalisesTest, EmptyStyleChangesNothing) {
     demarrer();
     txt().setText("un");
     txt().setText("deux");
-    fenetre->document().fichier().modifie = false;
+    fenetre->document().marquerEnregistre();
     selectionner(1, 2);
     fenetre->cmdPerso_Click(0);
     EXPECT_EQ(txt().text(), "deux");
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
-    EXPECT_FALSE(fichier().modifie);
-    EXPECT_EQ(fenetre->document().texteAnnuler(), "un");
+    EXPECT_FALSE(modifie());
+    EXPECT_TRUE(fenetre->document().annulable());
 }
 
 // A hand-set offset that falls inside a line break of the style: the break

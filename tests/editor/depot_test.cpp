@@ -87,7 +87,7 @@ TEST_F(DepotTest, AFileDroppedAnywhereOpensAsACopy) {
         EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [depose.89t]"));
         EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("var"));
         EXPECT_EQ(fenetre->txtPath().text(), QStringLiteral("dos"));
-        EXPECT_FALSE(fichier().modifie);
+        EXPECT_FALSE(modifie());
         EXPECT_TRUE(QFile::exists(ti89));
     }
     EXPECT_TRUE(dialogues.boites.empty());
@@ -116,7 +116,7 @@ TEST_F(DepotTest, TheSaveChangesPromptComesFirst) {
         txt().setText({}); // an empty text has nothing to save
         fenetre->mnuFileNew_Click();
         txt().setText("changé");
-        ASSERT_TRUE(fichier().modifie);
+        ASSERT_TRUE(modifie());
         dialogues.boites.clear();
         dialogues.reponses.push_back(c.reponse);
         deposer(txt().viewport(), *fichiers({ti89}));
@@ -154,7 +154,7 @@ TEST_F(DepotTest, TextDroppedOnTheTextAreaIsInserted) {
     EXPECT_TRUE(deposer(txt().viewport(), texte).accepte);
     EXPECT_NE(txt().text().find("cd"), std::string::npos) << txt().text();
     EXPECT_TRUE(fichier().chemin.isEmpty());
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     // Elsewhere, text is not for the window.
     EXPECT_FALSE(deposer(fenetre->statusBar(), texte).accepte);
 }

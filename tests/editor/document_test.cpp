@@ -1,92 +1,213 @@
-// The document object: the change handling's guard and the one insertion
-// routine through which the program's own edits become one undo step.
+// The document: its history (undo and redo step by step, the modified state
+// following it), the colours that follow the text as it is typed, and the
+// file service without any window.
 
 #include "fenetre.h"
 
-#include "editor/document.h"
+#include "editor/document/document.h"
+#include "editor/document/fichiers.h"
+
+#include "markup/tags.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
-constexpr std::uint32_t Rouge = 0x0000FF;
-constexpr std::uint32_t Bleu = 0xFF0000;
-
-TEST_F(FenetreTest, GuardKeepsTheChangeHandlingOutAndNestedGuardsRestore) {
-    demarrer();
-    Document &document = fenetre->document();
-    txt().setText("abc");
-    ASSERT_EQ(document.texteActuel(), "abc");
-    {
-        Document::Blocage exterieur(document);
-        {
-            Document::Blocage interieur(document);
-            txt().setText("xyz");
-        }
-        EXPECT_TRUE(document.bloquerChange()) << "the inner guard cleared the outer one's flag";
-        txt().setText("xyzt");
-    }
-    EXPECT_FALSE(document.bloquerChange());
-    EXPECT_EQ(document.texteActuel(), "abc") << "a guarded change was recorded";
-    txt().setText("fin");
-    EXPECT_EQ(document.texteAnnuler(), "abc");
-    EXPECT_EQ(document.texteActuel(), "fin");
-}
-
-// Wrapping a selection: the opening before it, the closing after it, both in
-// their colour, the same characters selected again, and undo goes back to
-// the text from before the insertion.
-TEST_F(FenetreTest, InsertionAroundTheSelectionIsOneUndoStep) {
-    demarrer();
-    Document &document = fenetre->document();
-    txt().setText("un deux");
-    txt().setSelStart(3);
-    txt().setSelLength(4);
-    QSignalSpy tailles(&document, &Document::tailleChangee);
-    document.inserer({{3, 0, enCouleur("#U", Rouge)}, {9, 0, enCouleur("#U", Rouge)}}, 5, 4);
-
-    EXPECT_EQ(txt().text(), "un #Udeux#U");
-    EXPECT_EQ(txt().selStart(), 5);
-    EXPECT_EQ(txt().selLength(), 4);
-    const TexteColore colore = txt().textColore();
-    const std::vector<std::uint32_t> attendu = {0, 0, 0, Rouge, Rouge, 0, 0, 0, 0, Rouge, Rouge};
-    EXPECT_EQ(colore.couleurs, attendu);
-    EXPECT_EQ(document.texteAnnuler(), "un deux");
-    EXPECT_EQ(document.texteActuel(), "un #Udeux#U");
-    EXPECT_TRUE(document.fichier().modifie);
-    ASSERT_FALSE(tailles.isEmpty());
-    EXPECT_EQ(tailles.last().at(0).value<std::size_t>(), std::size_t(11 + 7));
-    EXPECT_EQ(fenetre->tailleAffichee(), QStringLiteral("taille sur TI :  18 octets     "));
-}
-
-// Pieces that remove (the bookmark toggle taking a marker away) and replace
-// (a palette character over a selection) go through the same routine.
-TEST_F(FenetreTest, InsertionRemovesAndReplaces) {
-    demarrer();
-    Document &document = fenetre->document();
-    txt().setText("\x0cTitre\r\nabc");
-    document.inserer({{0, 1, {}}}, 0, 0);
-    EXPECT_EQ(txt().text(), "Titre\r\nabc");
-    EXPECT_EQ(document.texteAnnuler(), "\x0cTitre\r\nabc");
-
+// The history as a table: each step an action, then the text and the
+// modified state expected after it.
+TEST_F(FenetreTest, HistoryGoesBackAndForthStepByStep) {
+    const std::string texte = fichierTI(calcfile::TypeFichier::TI89, "ouvert ");
+    const QString cours = chemin(QStringLiteral("cours.89t"));
+    ecrire(cours, texte);
+    demarrer(cours);
+    fenetre->show();
+    txt().setFocus();
     txt().setSelStart(7);
-    txt().setSelLength(3);
-    document.inserer({{7, 3, enCouleur("\x80", 0)}}, 8, 0);
-    EXPECT_EQ(txt().text(), "Titre\r\n\x80");
-    EXPECT_EQ(txt().selStart(), 8);
-    EXPECT_EQ(document.texteAnnuler(), "Titre\r\nabc");
+    Document &document = fenetre->document();
+    EXPECT_FALSE(document.annulable()) << "an opening leaves nothing to undo";
+
+    enum class Action { Mot, Annuler, Retablir, Enregistrer };
+    const auto taper = [&](const char *mot) { QTest::keyClicks(&txt(), QString::fromLatin1(mot)); };
+    const struct {
+        Action action;
+        const char *mot;
+        const char *attendu;
+        bool modifie;
+        bool annulable;
+        bool retablissable;
+    } etapes[] = {
+        {Action::Mot, "un ", "ouvert un ", true, true, false},
+        {Action::Mot, "deux ", "ouvert un deux ", true, true, false},
+        {Action::Annuler, nullptr, "ouvert un ", true, true, true},
+        {Action::Annuler, nullptr, "ouvert ", false, false, true},
+        {Action::Annuler, nullptr, "ouvert ", false, false, true}, // no further
+        {Action::Retablir, nullptr, "ouvert un ", true, true, true},
+        {Action::Retablir, nullptr, "ouvert un deux ", true, true, false},
+        {Action::Retablir, nullptr, "ouvert un deux ", true, true, false}, // the end
+        {Action::Enregistrer, nullptr, "ouvert un deux ", false, true, false},
+        {Action::Annuler, nullptr, "ouvert un ", true, true, true},
+        {Action::Retablir, nullptr, "ouvert un deux ", false, true, false}, // the saved state
+        {Action::Annuler, nullptr, "ouvert un ", true, true, true},
+        {Action::Mot, "x", "ouvert un x", true, true, false}, // a new edit clears the redo
+    };
+    int numero = 0;
+    for (const auto &etape : etapes) {
+        SCOPED_TRACE(numero++);
+        switch (etape.action) {
+        case Action::Mot:
+            taper(etape.mot);
+            break;
+        case Action::Annuler:
+            QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case Action::Retablir:
+            QTest::keyClick(&txt(), Qt::Key_Y, Qt::ControlModifier);
+            break;
+        case Action::Enregistrer:
+            fenetre->mnuFileSave_Click();
+            break;
+        }
+        EXPECT_EQ(txt().text(), etape.attendu);
+        EXPECT_EQ(document.modifie(), etape.modifie);
+        EXPECT_EQ(fenetre->windowTitle(), etape.modifie ? QStringLiteral("Quillet - [cours.89t]*")
+                                                        : QStringLiteral("Quillet - [cours.89t]"))
+            << "the caption's mark";
+        EXPECT_EQ(document.annulable(), etape.annulable);
+        EXPECT_EQ(document.retablissable(), etape.retablissable);
+    }
 }
 
-// Typing after an insertion is black, even right after a coloured mark.
-TEST_F(FenetreTest, TypingAfterAnInsertionIsBlack) {
+// Ctrl+Shift+Z redoes as Ctrl+Y does.
+TEST_F(FenetreTest, BothRedoKeysRedo) {
     demarrer();
     fenetre->show();
     txt().setFocus();
-    fenetre->document().inserer({{0, 0, enCouleur("&L", Bleu)}}, 2, 0);
-    QTest::keyClick(&txt(), Qt::Key_A);
-    EXPECT_EQ(txt().text(), "&La");
-    EXPECT_EQ(txt().textColore().couleurs.back(), 0u);
+    QTest::keyClicks(&txt(), QStringLiteral("abc"));
+    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "");
+    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(txt().text(), "abc");
+}
+
+// The trap of the one-step undo: right after an opening, Undo has nothing to
+// take back, and Save writes the file's own text again.
+TEST_F(FenetreTest, UndoRightAfterOpeningThenSaveLeavesTheFileAsItWas) {
+    const std::string octets = fichierTI(calcfile::TypeFichier::TI92Plus, "&Ltexte\r\nsuite");
+    const QString cours = chemin(QStringLiteral("cours.9xt"));
+    ecrire(cours, octets);
+    demarrer(cours);
+    fenetre->show();
+    txt().setFocus();
+    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "&Ltexte\r\nsuite");
+    QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
+    fenetre->mnuFileSave_Click();
+    EXPECT_EQ(lire(cours), octets);
+    EXPECT_FALSE(fenetre->document().modifie());
+}
+
+// Tags typed by hand take, at once, the colours that the same text takes
+// when it is opened.
+TEST_F(FenetreTest, TypedTagsAreColouredAsAtOpening) {
+    const char *const textes[] = {"&Ltitre",
+                                  "#Ugras#U fin",
+                                  "a&&Lb",
+                                  "&",
+                                  "\x0c"
+                                  "signet",
+                                  "#2&C#3"};
+    for (const char *texte : textes) {
+        SCOPED_TRACE(texte);
+        const QString fichierTexte = chemin(QStringLiteral("texte.89t"));
+        ecrire(fichierTexte, fichierTI(calcfile::TypeFichier::TI89, texte));
+        demarrer(fichierTexte);
+        const TexteColore ouvert = txt().textColore();
+        ASSERT_EQ(ouvert.codes, texte);
+        fenetre->mnuFileNew_Click();
+        fenetre->show();
+        txt().setFocus();
+        for (const char code : std::string(texte)) {
+            if (code == '\x0c')
+                fenetre->mnuToolsInsertbp_Click();
+            else
+                QTest::keyClicks(&txt(), QString(QChar(code)));
+        }
+        EXPECT_EQ(txt().textColore(), ouvert);
+        fenetre.reset();
+    }
+}
+
+// The colours come from the text alone, and follow the settings at once.
+TEST(Coloration, ColoursOfATextAndTheirChange) {
+    Document document;
+    document.setCouleurs({1, 2, 3});
+    document.charger("\x0c&Lx #Uy\r\n\x0cz&");
+    EXPECT_EQ(document.couleursAffichees(0, document.longueur()),
+              couleursDe(document.codes(), {1, 2, 3}));
+    EXPECT_EQ(couleursDe("\x0c&Lx #Uy\r\n\x0cz&", {1, 2, 3}),
+              (std::vector<std::uint32_t>{3, 2, 2, 0, 0, 1, 1, 0, 0, 0, 3, 0, 0}));
+    document.setCouleurs({4, 5, 6});
+    EXPECT_EQ(document.couleursAffichees(0, document.longueur()),
+              couleursDe(document.codes(), {4, 5, 6}));
+    EXPECT_FALSE(document.annulable()) << "colours are no step of the history";
+    EXPECT_FALSE(document.modifie());
+}
+
+// A program's own edit of several pieces is one step.
+TEST(Historique, AnEditOfSeveralPiecesIsOneStep) {
+    Document document;
+    document.charger("un deux");
+    QSignalSpy tailles(&document, &Document::tailleChangee);
+    document.modifier({{3, 0, "#U"}, {9, 0, "#U"}});
+    EXPECT_EQ(document.codes(), "un #Udeux#U");
+    ASSERT_FALSE(tailles.isEmpty());
+    EXPECT_EQ(tailles.last().at(0).value<std::size_t>(), std::size_t(11 + 7));
+    EXPECT_TRUE(document.modifie());
+    document.annuler();
+    EXPECT_EQ(document.codes(), "un deux");
+    EXPECT_FALSE(document.modifie());
+    EXPECT_FALSE(document.annulable());
+}
+
+// The file service, without a window: open, save, and each refusal.
+TEST_F(FenetreTest, FileServiceOpensSavesAndRefuses) {
+    const QString cours = chemin(QStringLiteral("cours.89t"));
+    ecrire(cours, fichierTI(calcfile::TypeFichier::TI89, "abc", "dossier", "var"));
+    const Ouverture ouverture = lireFichier(cours);
+    ASSERT_TRUE(ouverture.ok);
+    EXPECT_EQ(ouverture.texte, "abc");
+    EXPECT_EQ(ouverture.fichier.nomDossier, QStringLiteral("dossier"));
+    EXPECT_EQ(ouverture.fichier.nomVariable, QStringLiteral("var"));
+    EXPECT_EQ(ouverture.fichier.titre, QStringLiteral("cours.89t"));
+
+    FichierCourant copie = ouverture.fichier;
+    copie.chemin = chemin(QStringLiteral("copie.89t"));
+    EXPECT_EQ(ecrireFichier("abc", copie), QString());
+    EXPECT_EQ(lire(copie.chemin), lire(cours));
+
+    const QString absent = chemin(QStringLiteral("absent.89t"));
+    const QString damaged = chemin(QStringLiteral("abime.89t"));
+    ecrire(damaged, "**TI89**");
+    for (const QString &mauvais : {absent, damaged, dossier.path()}) {
+        SCOPED_TRACE(mauvais.toStdString());
+        const Ouverture refus = lireFichier(mauvais);
+        EXPECT_FALSE(refus.ok);
+        ASSERT_FALSE(refus.raisons.isEmpty());
+        EXPECT_EQ(refus.raisons.last(),
+                  QStringLiteral("Erreur lors de l'ouverture du fichier : ") + mauvais);
+    }
+    FichierCourant impossible = copie;
+    impossible.chemin = chemin(QStringLiteral("absent/dossier/x.89t"));
+    EXPECT_EQ(ecrireFichier("abc", impossible),
+              QStringLiteral("Erreur lors de l'écriture du fichier : ") + impossible.chemin);
+    FichierCourant texte = copie;
+    texte.typeFichier = calcfile::TypeFichier::Texte;
+    texte.chemin = chemin(QStringLiteral("long.txt"));
+    EXPECT_TRUE(ecrireFichier(std::string(70000, 'x'), texte)
+                    .startsWith(QStringLiteral("Texte trop long : ")));
+    EXPECT_EQ(lire(texte.chemin), "<absent>");
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include "fenetre.h"
 
-#include "editor/affichage.h"
-#include "editor/pressepapiers.h"
+#include "editor/document/affichage.h"
+#include "editor/document/pressepapiers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -54,9 +54,8 @@ protected:
 
 TEST_F(EditionTest, EnableRule) {
     demarrer();
-    // An empty text, an empty clipboard: undo only (New has run the change
-    // handling once).
-    EXPECT_EQ(actives(), QStringList{"mnuEditUndo"});
+    // An empty text, an empty clipboard, nothing in the history: nothing.
+    EXPECT_EQ(actives(), QStringList{});
 
     txt().setText("abc");
     EXPECT_EQ(actives(), (QStringList{"mnuEditUndo", "mnuEditSelectall", "mnuEditFind"}));
@@ -77,16 +76,20 @@ TEST_F(EditionTest, EnableRule) {
     EXPECT_TRUE(actives().contains("mnuEditPaste"));
 }
 
-TEST_F(EditionTest, UndoTogglesOneLevel) {
+// Undo goes back a word at a time, Redo forward again, the caret where the
+// step took place.
+TEST_F(EditionTest, UndoGoesBackStepByStepAndRedoForward) {
     demarrer();
-    QTest::keyClicks(&txt(), QStringLiteral("ab"));
+    QTest::keyClicks(&txt(), QStringLiteral("un deux"));
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "a");
-    EXPECT_EQ(selection(), std::make_pair(1, 0));
+    EXPECT_EQ(txt().text(), "un ");
+    EXPECT_EQ(selection(), std::make_pair(3, 0));
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "ab");
-    EXPECT_EQ(selection(), std::make_pair(2, 0));
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_EQ(txt().text(), "");
+    fenetre->mnuEditRedo_Click();
+    EXPECT_EQ(txt().text(), "un ");
+    EXPECT_EQ(selection(), std::make_pair(3, 0));
+    EXPECT_TRUE(modifie());
 }
 
 TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
@@ -96,20 +99,17 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     fenetre->mnuFileNew_Click();
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), "");
-    EXPECT_FALSE(fichier().modifie) << "an empty text is never modified";
+    EXPECT_FALSE(modifie());
 
-    // An opening empties the area, then fills it: undo empties it, a second
-    // undo brings the file's text back with its tags coloured.
+    // An opening leaves nothing to undo: the file's text stays, coloured.
     const std::string texte = "\f&LTitre\r\n#Uab#U fin";
     const QString cheminTI = chemin(QStringLiteral("essai.89t"));
     ecrire(cheminTI, fichierTI(calcfile::TypeFichier::TI89, texte));
     fenetre->ouvrirFichier(cheminTI);
     ASSERT_EQ(txt().text(), texte);
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "");
-    fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), texte);
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_FALSE(modifie());
     const auto couleurs = txt().textColore().couleurs;
     const auto attendues = fenetre->document().couleurs();
     EXPECT_EQ(couleurs[0], attendues[2]);  // the bookmark marker
@@ -119,14 +119,14 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     EXPECT_EQ(couleurs[14], attendues[0]); // #U
 }
 
-// Undo restores the colours of the whole text: tags typed by hand, which
-// typing leaves black, come back coloured.
+// Typing after the program's own edit is a step of its own; the restored
+// text shows its tags coloured.
 TEST_F(EditionTest, UndoRecoloursTheRestoredText) {
     demarrer();
     txt().setText("#Uab#U");
     QTest::keyClick(&txt(), Qt::Key_End);
     QTest::keyClicks(&txt(), QStringLiteral("x"));
-    EXPECT_EQ(txt().textColore().couleurs[0], 0u);
+    EXPECT_EQ(txt().text(), "#Uab#Ux");
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), "#Uab#U");
     EXPECT_EQ(txt().textColore().couleurs[0], fenetre->document().couleurs()[0]);
@@ -138,7 +138,7 @@ TEST_F(EditionTest, UndoRecoloursTheRestoredText) {
 TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
     demarrer();
     txt().setText("x\r\nfin");
-    fenetre->document().inserer({{1, 0, enCouleur("#U", Rouge)}}, 0, 0);
+    fenetre->document().modifier({{1, 0, "#U"}});
     ASSERT_EQ(txt().text(), "x#U\r\nfin");
     txt().setSelStart(1);
     txt().setSelLength(6); // "#U\r\nfi"
@@ -153,8 +153,9 @@ TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
     EXPECT_EQ(txt().text(), "x#U\r\nfin#U\r\nfi");
     EXPECT_EQ(selection(), std::make_pair(14, 0));
     const auto couleurs = txt().textColore().couleurs;
-    EXPECT_EQ(couleurs[8], Rouge);
-    EXPECT_EQ(couleurs[9], Rouge);
+    // The pasted tag takes the colour of its kind, from the text.
+    EXPECT_EQ(couleurs[8], fenetre->document().couleurs()[0]);
+    EXPECT_EQ(couleurs[9], fenetre->document().couleurs()[0]);
     EXPECT_EQ(couleurs[12], 0u);
     // One undo step takes the paste back.
     fenetre->mnuEditUndo_Click();
@@ -224,14 +225,14 @@ TEST_F(EditionTest, CutDeleteAndSelectAll) {
 }
 
 // The text area's own keys run the window's commands: the clipboard gets both
-// forms, Ctrl+Z is the one-level undo, and a disabled entry's key does nothing.
+// forms, Ctrl+Z undoes and Ctrl+Y redoes, and a disabled entry's key does nothing.
 TEST_F(EditionTest, TextAreaKeysRunTheCommands) {
     demarrer();
     montrer();
     QTest::keyClicks(&txt(), QStringLiteral("ab"));
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "a");
-    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "");
+    QTest::keyClick(&txt(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(txt().text(), "ab");
 
     QTest::keyClick(&txt(), Qt::Key_A, Qt::ControlModifier);
@@ -326,29 +327,4 @@ TEST_F(EditionTest, DropIsOnePaste) {
 
 } // namespace
 
-namespace {
-
-// Undo rewrites only the part that differs: around line ends and lone CR or
-// LF characters the text area must still hold exactly the restored text, a
-// CR LF pair as one line break.
-TEST_F(EditionTest, UndoRewritesOnlyWhatDiffers) {
-    const std::pair<std::string, std::string> cas[] = {
-        {"a\nb", "a\r\nb"},    {"a\r\nb", "a\rb"},   {"a\r\nb", "a\nb"},   {"ab\r\n", "ab\r"},
-        {"\r\nx", "\nx"},      {"x\r", "x\r\n"},     {"abc", "abc"},       {"", "\r\n\r\n"},
-        {"#Uab#U", "#Uab#Ux"}, {"un\r\ndeux", "un"}, {"\r\r\n\n", "\r\n"},
-    };
-    demarrer();
-    for (const auto &[de, vers] : cas) {
-        SCOPED_TRACE(de + " -> " + vers);
-        txt().setText(de);
-        txt().changerTexte(vers);
-        EXPECT_EQ(txt().text(), vers);
-        std::size_t sauts = 0;
-        for (std::size_t p = vers.find("\r\n"); p != std::string::npos;
-             p = vers.find("\r\n", p + 2))
-            ++sauts;
-        EXPECT_EQ(std::size_t(txt().document()->blockCount()), sauts + 1);
-    }
-}
-
-} // namespace
+namespace {} // namespace

@@ -5,10 +5,10 @@
 #include "dialoguesscript.h"
 
 #include "calcfile/codec.h"
-#include "editor/frmmain.h"
-#include "editor/police.h"
+#include "editor/fenetre/frmmain.h"
+#include "editor/fenetre/police.h"
+#include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
-#include "editor/zonetexte.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -39,6 +39,7 @@ protected:
 
     ZoneTexte &txt() { return fenetre->txt(); }
     const FichierCourant &fichier() { return fenetre->fichierCourant(); }
+    bool modifie() { return fenetre->document().modifie(); }
 
     QString chemin(const QString &nom) const { return dossier.filePath(nom); }
 

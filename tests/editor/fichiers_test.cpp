@@ -77,7 +77,7 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
     }
     EXPECT_EQ(fichier().typeFichier, cas.type);
     EXPECT_EQ(fichier().chemin, cible);
-    EXPECT_FALSE(fichier().modifie);
+    EXPECT_FALSE(modifie());
     EXPECT_FALSE(fenetre->premierDialogue());
     EXPECT_EQ(fenetre->windowTitle(),
               QStringLiteral("Quillet - [") + QString::fromLatin1(cas.fichier) + ']');
@@ -119,8 +119,8 @@ TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
     fenetre->mnuFileSaveas_Click();
     EXPECT_FALSE(QFile::exists(cible));
     EXPECT_EQ(fichier().chemin, QString());
-    EXPECT_TRUE(fichier().modifie);
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+    EXPECT_TRUE(modifie());
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]*"));
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
 }
 
@@ -142,12 +142,11 @@ TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
     ecrire(obstacle, "un fichier");
     demarrer();
     txt().setText("&Lx");
-    fenetre->document().colorer(txt());
     txt().setSelStart(3);
     txt().setSelText("y");
     txt().setSelStart(1);
     txt().setSelLength(2);
-    ASSERT_EQ(fenetre->document().texteAnnuler(), "&Lx");
+    EXPECT_TRUE(fenetre->document().annulable());
     const TexteColore contenu = txt().textColore();
     const FichierCourant avant = fichier();
 
@@ -163,7 +162,7 @@ TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
     fenetre->mnuFileSaveas_Click();
 
     EXPECT_TRUE(dialogues.toutRepondu());
-    EXPECT_EQ(fenetre->document().texteAnnuler(), "&Lxy");
+    EXPECT_TRUE(fenetre->document().annulable());
     EXPECT_EQ(txt().textColore(), contenu);
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
@@ -196,7 +195,7 @@ TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("chap1"));
     EXPECT_EQ(fichier().typeFichier, TypeFichier::TI92Plus);
     EXPECT_EQ(fichier().titre, QStringLiteral("chap1.9xt"));
-    EXPECT_FALSE(fichier().modifie);
+    EXPECT_FALSE(modifie());
     EXPECT_FALSE(fenetre->premierDialogue());
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [chap1.9xt]"));
 
@@ -232,15 +231,11 @@ TEST_F(FenetreTest, ColoursComeFromTheSettings) {
     txt().setText("&L#U");
     txt().setSelStart(1);
     txt().setSelLength(2);
-    const std::string annuler = fenetre->document().texteAnnuler();
-    fenetre->document().colorer(txt());
     EXPECT_EQ(
         txt().textColore().couleurs,
         (std::vector<std::uint32_t>{255, 255, markup::defautCouleur(0), markup::defautCouleur(0)}));
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
-    // Colouring is no change of the document: no undo step.
-    EXPECT_EQ(fenetre->document().texteAnnuler(), annuler);
 }
 
 // Files typed by their first bytes when the extension names no type.
@@ -440,7 +435,7 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     }
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
     EXPECT_EQ(lire(notes), ancien);
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("notes.89t")}));
 
@@ -451,14 +446,13 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
         LimiteTaille limite(1000);
         fenetre->mnuFileNew_Click();
     }
-    EXPECT_TRUE(fenetre->abandon());
     EXPECT_EQ(txt().text(), std::string(2000, 'x'));
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
 
     // Written once the limit is gone.
     fenetre->mnuFileSave_Click();
     EXPECT_EQ(lire(notes), fichierTI(TypeFichier::TI89, std::string(2000, 'x')));
-    EXPECT_FALSE(fichier().modifie);
+    EXPECT_FALSE(modifie());
 }
 
 TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
@@ -471,7 +465,7 @@ TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
     fenetre->mnuFileSave_Click();
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
     EXPECT_TRUE(QFileInfo(notes).isDir());
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
 }
 
 TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
@@ -486,8 +480,8 @@ TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
     fenetre->mnuFileSaveas_Click();
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + cible});
     EXPECT_EQ(fichier(), avant);
-    EXPECT_TRUE(fichier().modifie);
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+    EXPECT_TRUE(modifie());
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]*"));
     EXPECT_EQ(lire(obstacle), "un fichier");
 }
 
@@ -504,7 +498,7 @@ TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
     EXPECT_FALSE(messages.front().isEmpty());
     EXPECT_FALSE(messages.front().startsWith(MessageEcriture));
     EXPECT_FALSE(QFile::exists(cible));
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     EXPECT_EQ(fichier().chemin, QString());
 
     // One character less fits.

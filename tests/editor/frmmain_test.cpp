@@ -3,7 +3,7 @@
 
 #include "fenetre.h"
 
-#include "editor/police.h"
+#include "editor/fenetre/police.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,21 +52,19 @@ TEST_F(FenetreTest, NewDocumentState) {
     EXPECT_EQ(fenetre->txtPath().maxLength(), 8);
     EXPECT_EQ(fenetre->txtFile().toolTip(), QStringLiteral("nom de variable"));
     EXPECT_EQ(fenetre->txtPath().toolTip(), QStringLiteral("nom de dossier"));
-    EXPECT_FALSE(fenetre->txtTemp().isVisibleTo(fenetre.get()));
 }
 
 TEST_F(FenetreTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
     demarrer();
     QTest::keyClicks(&txt(), QStringLiteral("ab"));
-    EXPECT_TRUE(fichier().modifie);
-    EXPECT_TRUE(fenetre->document().annulerPossible());
-    EXPECT_EQ(fenetre->document().texteAnnuler(), "a");
-    EXPECT_EQ(fenetre->document().curseurAnnuler(), 1);
+    EXPECT_TRUE(modifie());
+    EXPECT_TRUE(fenetre->document().annulable());
 
-    // Deleting every character clears the flag: New then asks nothing.
+    // Deleting every character leaves the document modified (it follows the
+    // history), but New asks nothing about an empty text.
     QTest::keyClick(&txt(), Qt::Key_Backspace);
     QTest::keyClick(&txt(), Qt::Key_Backspace);
-    EXPECT_FALSE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     fenetre->mnuFileNew_Click();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
 }
@@ -74,7 +72,7 @@ TEST_F(FenetreTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
 TEST_F(FenetreTest, NameBoxChangeMarksModifiedButAnEmptyTextAsksNothing) {
     demarrer();
     fenetre->txtFile().setText(QStringLiteral("chap1"));
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     fenetre->mnuFileQuit_Click();
     EXPECT_TRUE(fenetre->termine());
     EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
@@ -103,14 +101,13 @@ TEST_P(InviteTest, SaveChangesPrompt) {
     EXPECT_EQ(dialogues.textes(Genre::Question),
               QStringList{QStringLiteral("Enregistrer les modifications ?")});
     EXPECT_EQ(lire(notes), GetParam().enregistre ? "apres" : "avant\r\n");
-    EXPECT_EQ(fenetre->abandon(), !GetParam().continue_);
     if (GetParam().continue_) {
         EXPECT_EQ(txt().text(), "");
         EXPECT_EQ(fichier().chemin, QString());
     } else {
         EXPECT_EQ(txt().text(), "apres");
         EXPECT_EQ(fichier().chemin, notes);
-        EXPECT_TRUE(fichier().modifie);
+        EXPECT_TRUE(modifie());
     }
 }
 
@@ -127,7 +124,7 @@ TEST_F(FenetreTest, QuitYesWithoutFileAndCancelledSaveDialogKeepsRunning) {
     dialogues.fichiers.push_back({});
     fenetre->mnuFileQuit_Click();
     EXPECT_FALSE(fenetre->termine());
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
     EXPECT_TRUE(dialogues.toutRepondu());
 }
@@ -205,7 +202,6 @@ TEST_F(FenetreTest, FontCheckAtStartUp) {
 TEST_F(FenetreTest, ColourResetMakesTypedTextBlack) {
     demarrer();
     txt().setText("#U");
-    fenetre->document().colorer(txt());
     txt().setSelStart(2);
     QTest::keyClick(&txt(), Qt::Key_A);
     const TexteColore contenu = txt().textColore();
@@ -335,7 +331,6 @@ TEST_F(BoitesNomTest, AltAloneDoesNotLeaveTheBox) {
 TEST_F(BoitesNomTest, AComposedLetterTakesTheTypingColour) {
     txt().setFocus();
     txt().setText("&Ltitre #U");
-    fenetre->document().colorer(txt());
     txt().setSelStart(10); // right after the coloured #U
     QInputMethodEvent morte(QStringLiteral("^"), {});
     QApplication::sendEvent(&txt(), &morte);
@@ -375,7 +370,8 @@ TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
         {"mnuFileSave", "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"mnuFileSaveas", "En&registrer sous...", {}},
         {"mnuFileQuit", "&Quitter", {}},
-        {"mnuEditUndo", "&Annuler", {}},
+        {"mnuEditUndo", "&Annuler", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"mnuEditRedo", "&Rétablir", QKeySequence(Qt::CTRL | Qt::Key_Y)},
         {"mnuEditCut", "Cou&per", {}},
         {"mnuEditCopy", "Co&pier", {}},
         {"mnuEditPaste", "C&oller", {}},

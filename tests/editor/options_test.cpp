@@ -6,8 +6,8 @@
 #include "fenetre.h"
 #include "modale.h"
 
-#include "editor/affichage.h"
-#include "editor/frmoptions.h"
+#include "editor/dialogues/frmoptions.h"
+#include "editor/document/affichage.h"
 
 #include "markup/tags.h"
 
@@ -432,7 +432,6 @@ TEST_F(OptionsTest, ColoursArePreselectedStoredAndApplied) {
     demarrer();
     txt().setText("#Ua#U &L\r\n\x0c"
                   "b");
-    fenetre->document().colorer(txt());
     dialogues.couleurs = {std::nullopt, QColor(Qt::red), QColor(Qt::green)};
     options([&](FrmOptions &d) {
         d.cmdColor_Click(1);
@@ -465,7 +464,6 @@ TEST_F(OptionsTest, DefaultColours) {
     reglages.ecrireCouleur(1, Rouge);
     reglages.ecrireCouleur(2, Rouge);
     txt().setText("#Ua");
-    fenetre->document().colorer(txt());
     options([&](FrmOptions &d) {
         d.cmdInitColors_Click();
         EXPECT_EQ(d.couleur(0), QColor(0, 128, 255));

@@ -5,7 +5,7 @@
 
 #include "fenetre.h"
 
-#include "editor/affichage.h"
+#include "editor/document/affichage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,7 +103,7 @@ TEST_F(PaletteTest, AnyMousePressInsertsOnce) {
     montrer();
     for (const Qt::MouseButton souris : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(int(souris));
-        txt().setTextColore({"#Uab", {16744448, 16744448, 0, 0}});
+        txt().setText("#Uab");
         txt().setSelStart(2);
         txt().setSelLength(1);
         QTest::mousePress(&bouton(4), souris);
@@ -116,7 +116,7 @@ TEST_F(PaletteTest, AnyMousePressInsertsOnce) {
         EXPECT_EQ(txt().selStart(), 3);
         EXPECT_EQ(txt().selLength(), 0);
         EXPECT_EQ(txt().textColore().couleurs[2], 0u);
-        EXPECT_EQ(fenetre->document().texteAnnuler(), "#Uab");
+        EXPECT_TRUE(fenetre->document().annulable());
         EXPECT_TRUE(txt().hasFocus());
     }
     // A full click is one character; the double-click event that follows a

@@ -1,9 +1,9 @@
 // The calculator font beside the program: it loads under its family name, it
 // draws every one of the 256 display characters, all in one cell width.
-#include "editor/police.h"
+#include "editor/fenetre/police.h"
 
 #include "charset/display.h"
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include <QCoreApplication>
 #include <QDir>

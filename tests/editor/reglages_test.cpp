@@ -79,7 +79,6 @@ TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
     dialogues.fichiers.push_back({notes, 4});
     fenetre->mnuFileOpen_Click();
     fenetre->mnuFileNew_Click();
-    fenetre->document().colorer(txt());
     fenetre->resize(640, 520);
     fenetre->move(30, 20);
     EXPECT_TRUE(contenu(fichierReglages).isEmpty());

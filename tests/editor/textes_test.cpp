@@ -104,7 +104,7 @@ TEST_F(FenetreTest, APlainTextSaveKeepsToWhatOpensAgain) {
     fenetre->mnuFileSave_Click();
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(lire(notes), juste);
-    EXPECT_FALSE(fichier().modifie);
+    EXPECT_FALSE(modifie());
     fenetre->ouvrirFichier(notes);
     EXPECT_EQ(txt().text(), juste);
 
@@ -114,7 +114,7 @@ TEST_F(FenetreTest, APlainTextSaveKeepsToWhatOpensAgain) {
               QStringList{QStringLiteral("Texte trop long : 65 532 octets sur la calculatrice, "
                                          "65 531 au plus. Le fichier n'a pas été enregistré.")});
     EXPECT_EQ(lire(notes), juste);
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
 
     // Through Save As too: nothing written, the document as before.
     dialogues.oublier();
@@ -149,7 +149,7 @@ TEST_F(FenetreTest, AFortyThousandByteTextIsSavedAndOpensAgain) {
     fenetre->mnuFileOpen_Click();
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(txt().text(), texte);
-    EXPECT_FALSE(fichier().modifie);
+    EXPECT_FALSE(modifie());
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("cours"));
 }
 
@@ -172,7 +172,7 @@ TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
     demarrer(utf16);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(txt().text(), "AB\r\n");
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("4 caractères de code 0 laissés de côté à l'ouverture"));
 
@@ -182,14 +182,14 @@ TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
     ecrire(abime, octets);
     fenetre->ouvrirFichier(abime);
     EXPECT_EQ(txt().text(), "AB");
-    EXPECT_TRUE(fichier().modifie);
+    EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("1 caractère de code 0 laissé de côté à l'ouverture"));
 
     // A file without code 0 opens unmodified.
     ecrire(abime, fichierTI(TypeFichier::TI89, "AB"));
     fenetre->ouvrirFichier(abime);
-    EXPECT_FALSE(fichier().modifie);
+    EXPECT_FALSE(modifie());
 }
 
 // A string, a group and a backup as libtifiles writes them: refused, with the

@@ -1,6 +1,6 @@
 // The text area in calculator terms: texts, positions counting CR LF as two,
 // colours, the change signal, and what typing and pasting let in.
-#include "editor/zonetexte.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "charset/display.h"
 
@@ -160,87 +160,6 @@ TEST_F(ZoneTexteTest, PositionsStayRightOnALongText) {
 
 // ---- Colours ----
 
-TEST_F(ZoneTexteTest, ColouredTextRoundTripsExactly) {
-    TexteColore contenu;
-    contenu.codes = "#U&L\r\n\x0cx\r\n\ry\n";
-    contenu.couleurs = {Bleu, Bleu, 0x808000, 0x808000, Orange,   Orange, Orange,
-                        1,    2,    2,        0x123456, 0xABCDEF, 7};
-    ASSERT_EQ(contenu.couleurs.size(), contenu.codes.size());
-    zone.setTextColore(contenu);
-    EXPECT_EQ(zone.textColore(), contenu);
-    EXPECT_EQ(zone.text(), contenu.codes);
-}
-
-TEST_F(ZoneTexteTest, ColouredSelectionRoundTripsAndReplacesTheSelection) {
-    TexteColore contenu;
-    contenu.codes = "ab\r\ncd";
-    contenu.couleurs = {Bleu, Noir, Orange, Orange, Noir, Bleu};
-    zone.setTextColore(contenu);
-    zone.setSelStart(1);
-    zone.setSelLength(4);
-    const TexteColore selection = zone.selTextColore();
-    EXPECT_EQ(selection.codes, "b\r\nc");
-    EXPECT_EQ(selection.couleurs, (std::vector<std::uint32_t>{Noir, Orange, Orange, Noir}));
-
-    zone.setSelStart(6);
-    zone.setSelTextColore(selection);
-    EXPECT_EQ(zone.text(), "ab\r\ncdb\r\nc");
-    EXPECT_EQ(zone.selStart(), 10); // after the inserted characters
-    EXPECT_EQ(zone.selLength(), 0);
-    const TexteColore tout = zone.textColore();
-    EXPECT_EQ(tout.couleurs, (std::vector<std::uint32_t>{Bleu, Noir, Orange, Orange, Noir, Bleu,
-                                                         Noir, Orange, Orange, Noir}));
-}
-
-TEST_F(ZoneTexteTest, SetTextIsBlackEvenAfterColouredContent) {
-    zone.setTextColore(colore("abc", Bleu));
-    zone.setText("abc");
-    EXPECT_EQ(zone.textColore(), colore("abc", Noir));
-}
-
-TEST_F(ZoneTexteTest, SelColorColoursTheSelectionOnly) {
-    zone.setText("abcdef");
-    zone.setSelStart(2);
-    zone.setSelLength(2);
-    zone.setSelColor(Bleu);
-    EXPECT_EQ(zone.textColore().couleurs,
-              (std::vector<std::uint32_t>{Noir, Noir, Bleu, Bleu, Noir, Noir}));
-    EXPECT_EQ(zone.selStart(), 2);
-    EXPECT_EQ(zone.selLength(), 2);
-    EXPECT_EQ(zone.text(), "abcdef");
-}
-
-TEST_F(ZoneTexteTest, SelTextTakesTheInsertionColourThenTheCaretFollows) {
-    zone.setText("ab");
-    zone.setSelStart(1);
-    zone.setSelColor(Bleu); // nothing selected: the next insertion's colour
-    zone.setSelText("#U#U");
-    EXPECT_EQ(zone.text(), "a#U#Ub");
-    EXPECT_EQ(zone.selStart(), 5);
-    EXPECT_EQ(zone.textColore().couleurs,
-              (std::vector<std::uint32_t>{Noir, Bleu, Bleu, Bleu, Bleu, Noir}));
-
-    // The way the tag toolbar inserts: opening part, caret moved, closing part.
-    zone.setText("xyz");
-    zone.setSelStart(1);
-    zone.setSelLength(1);
-    const int s = zone.selStart();
-    const int n = zone.selLength();
-    zone.setSelLength(0);
-    zone.setSelColor(Bleu);
-    zone.setSelText("#1");
-    zone.setSelStart(s + 2 + n);
-    zone.setSelColor(Bleu);
-    zone.setSelText("#2");
-    zone.setSelColor(Noir);
-    zone.setSelStart(s + 2);
-    zone.setSelLength(n);
-    EXPECT_EQ(zone.text(), "x#1y#2z");
-    EXPECT_EQ(zone.selText(), "y");
-    EXPECT_EQ(zone.textColore().couleurs,
-              (std::vector<std::uint32_t>{Noir, Bleu, Bleu, Noir, Bleu, Bleu, Noir}));
-}
-
 TEST_F(ZoneTexteTest, SelTextReplacesTheSelectionAndEmptyDeletesIt) {
     zone.setText("ab\r\ncd");
     zone.setSelStart(1);
@@ -275,61 +194,12 @@ TEST_F(ZoneTexteTest, ACrAndAnLfThatMeetBecomeALineBreak) {
     EXPECT_EQ(zone.document()->blockCount(), 2);
 }
 
-TEST_F(ZoneTexteTest, PaintColoursEachMarkAndKeepsTextAndSelection) {
-    const std::string codes = "#Utexte#U\r\n\x0c&Ltitre\r\nfin";
-    zone.setTextColore(colore(codes, 0x111111));
-    zone.setSelStart(13);
-    zone.setSelLength(4);
-    changes.clear();
-    const std::vector<markup::Marque> marques = {{0, 2, markup::Genre::Style},
-                                                 {7, 2, markup::Genre::Style},
-                                                 {11, 1, markup::Genre::Signet},
-                                                 {12, 2, markup::Genre::Ligne}};
-    zone.peindre(marques, {Bleu, 0x808000, Orange});
-    const TexteColore lu = zone.textColore();
-    EXPECT_EQ(lu.codes, codes);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        SCOPED_TRACE(i);
-        std::uint32_t attendu = Noir;
-        if (i < 2 || (i >= 7 && i < 9)) {
-            attendu = Bleu;
-        } else if (i == 11) {
-            attendu = Orange;
-        } else if (i == 12 || i == 13) {
-            attendu = 0x808000;
-        }
-        EXPECT_EQ(lu.couleurs[i], attendu);
-    }
-    EXPECT_EQ(zone.selStart(), 13);
-    EXPECT_EQ(zone.selLength(), 4);
-    EXPECT_EQ(changes.count(), 0); // colours only
-}
-
-TEST_F(ZoneTexteTest, PaintKeepsTheViewWhereItWas) {
-    std::string codes;
-    std::vector<markup::Marque> marques;
-    for (int ligne = 0; ligne < 400; ++ligne) {
-        marques.push_back({codes.size(), 2, markup::Genre::Style});
-        codes += "#Uligne#U\r\n";
-    }
-    zone.resize(300, 200);
-    zone.show();
-    zone.setText(codes);
-    zone.setSelStart(static_cast<int>(codes.size() / 2));
-    const int vue = zone.verticalScrollBar()->value();
-    ASSERT_GT(vue, 0);
-    zone.peindre(marques, {Bleu, Bleu, Bleu});
-    EXPECT_EQ(zone.verticalScrollBar()->value(), vue);
-    EXPECT_EQ(zone.selStart(), static_cast<int>(codes.size() / 2));
-    EXPECT_EQ(zone.textColore().couleurs[0], Bleu);
-}
-
 // ---- The change signal ----
 
 TEST_F(ZoneTexteTest, ChangeFollowsEveryChangeOfTheTextOnce) {
     zone.setText("abc");
     EXPECT_EQ(changes.count(), 1);
-    zone.setTextColore(colore("xy", Bleu));
+    zone.setText("xy");
     EXPECT_EQ(changes.count(), 2);
     zone.setSelStart(1);
     zone.setSelLength(1);
@@ -340,7 +210,7 @@ TEST_F(ZoneTexteTest, ChangeFollowsEveryChangeOfTheTextOnce) {
     zone.setSelText(""); // nothing selected, nothing inserted: no change
     EXPECT_EQ(changes.count(), 3);
     zone.setSelLength(1);
-    zone.setSelTextColore(colore("q", Orange));
+    zone.setSelText("q");
     EXPECT_EQ(changes.count(), 4);
 
     zone.setFocus();
@@ -431,17 +301,6 @@ TEST_F(ZoneTexteTest, PastedLineEndsBecomeLineBreaksAndUnknownCharactersAreLeftO
         EXPECT_EQ(refus.count(), c.refuses);
         EXPECT_EQ(changes.count(), 1);
     }
-}
-
-TEST_F(ZoneTexteTest, CollerTexteInsertsAtTheCaretInTheInsertionColour) {
-    zone.setText("ab");
-    zone.setSelStart(1);
-    zone.setSelColor(Bleu);
-    zone.collerTexte("x\ny");
-    EXPECT_EQ(zone.text(), "ax\r\nyb");
-    EXPECT_EQ(zone.selStart(), 5);
-    EXPECT_EQ(zone.textColore().couleurs,
-              (std::vector<std::uint32_t>{Noir, Bleu, Bleu, Bleu, Bleu, Noir}));
 }
 
 TEST_F(ZoneTexteTest, TextOutsideTheTableNeverStaysInTheDocument) {

@@ -1,0 +1,135 @@
+#include "panneauapercu.h"
+
+#include "editor/apercu/vueapercu.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+PanneauApercu::PanneauApercu(ZoneTexte &txt, QWidget *parent)
+    : QDockWidget(QStringLiteral("Aperçu de l'écran"), parent) {
+    setObjectName(QStringLiteral("dockApercu"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+
+    auto *contenu = new QWidget(this);
+    auto *colonne = new QVBoxLayout(contenu);
+    colonne->setContentsMargins(4, 4, 4, 4);
+    auto *choix = new QHBoxLayout;
+    cboModele_ = new QComboBox(contenu);
+    cboModele_->setObjectName(QStringLiteral("cboModele"));
+    cboModele_->addItems({QStringLiteral("TI-89"), QStringLiteral("TI-92")});
+    cboModele_->setToolTip(QStringLiteral("écran de la TI-89 ou de la TI-92 (et TI-92 Plus)"));
+    cboZoom_ = new QComboBox(contenu);
+    cboZoom_->setObjectName(QStringLiteral("cboZoom"));
+    cboZoom_->addItems(
+        {QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("3×"), QStringLiteral("4×")});
+    cboZoom_->setToolTip(QStringLiteral("agrandissement des pixels"));
+    auto *lblModele = new QLabel(QStringLiteral("&Modèle :"), contenu);
+    lblModele->setBuddy(cboModele_);
+    auto *lblZoom = new QLabel(QStringLiteral("&Zoom :"), contenu);
+    lblZoom->setBuddy(cboZoom_);
+    choix->addWidget(lblModele);
+    choix->addWidget(cboModele_);
+    choix->addSpacing(8);
+    choix->addWidget(lblZoom);
+    choix->addWidget(cboZoom_);
+    choix->addStretch(1);
+    colonne->addLayout(choix);
+    vue_ = new VueApercu(txt, contenu);
+    colonne->addWidget(vue_, 1);
+    setWidget(contenu);
+
+    cboZoom_->setCurrentIndex(vue_->zoom() - 1);
+    connect(cboModele_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        vue_->setModele(index == 1 ? apercu::Modele::TI92 : apercu::Modele::TI89);
+        redimensionner();
+    });
+    connect(cboZoom_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        vue_->setZoom(index + 1);
+        redimensionner();
+    });
+    ajusterLargeur();
+}
+
+apercu::Modele PanneauApercu::modele() const {
+    return vue_->modele();
+}
+
+void PanneauApercu::setModele(apercu::Modele modele) {
+    cboModele_->setCurrentIndex(modele == apercu::Modele::TI92 ? 1 : 0);
+}
+
+int PanneauApercu::zoom() const {
+    return vue_->zoom();
+}
+
+void PanneauApercu::setZoom(int zoom) {
+    cboZoom_->setCurrentIndex(std::clamp(zoom, 1, 4) - 1);
+}
+
+void PanneauApercu::basculer() {
+    montrer(isHidden());
+}
+
+void PanneauApercu::montrer(bool visible) {
+    if (visible == !isHidden())
+        return;
+    const int largeur = separateur() + (visible ? largeurVoulue() : width());
+    setVisible(visible);
+    elargirFenetre(visible ? largeur : -largeur);
+    if (visible)
+        vue_->setFocus(Qt::OtherFocusReason);
+}
+
+// The close button hides the pane as the window's command does.
+void PanneauApercu::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    montrer(false);
+}
+
+int PanneauApercu::separateur() const {
+    return style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+}
+
+// The pane takes its width from the window's central area: a window shown in
+// its normal state grows or shrinks with it (before it is shown, the stored
+// placement holds).
+void PanneauApercu::elargirFenetre(int largeur) {
+    QWidget *fenetre = parentWidget();
+    if (!fenetre || !fenetre->isVisible() || largeur == 0 ||
+        (fenetre->windowState() &
+         (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    fenetre->resize(fenetre->width() + largeur, fenetre->height());
+}
+
+// Wide enough for the whole strip at the zoom chosen.
+void PanneauApercu::ajusterLargeur() {
+    vue_->setMinimumWidth(vue_->largeurUtile());
+}
+
+// The width the pane needs for the view at the model and zoom chosen (its
+// layouts would give the last one until they are laid out again).
+int PanneauApercu::largeurVoulue() const {
+    const QMargins marges = widget()->layout()->contentsMargins();
+    return vue_->largeurUtile() + marges.left() + marges.right();
+}
+
+// After a change of model or zoom the pane takes the width it needs, and the
+// window the difference.
+void PanneauApercu::redimensionner() {
+    ajusterLargeur();
+    auto *fenetre = qobject_cast<QMainWindow *>(parentWidget());
+    if (isHidden() || !fenetre)
+        return;
+    const int voulu = largeurVoulue();
+    elargirFenetre(voulu - width());
+    fenetre->resizeDocks({this}, {voulu}, Qt::Horizontal);
+}

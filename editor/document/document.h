@@ -1,0 +1,102 @@
+#pragma once
+// The open document: its text (a QTextDocument that holds the calculator codes
+// as their display characters, a CR LF line end as the break between two of
+// its lines), its history, its modified state, its record, its size on the
+// calculator and the colours of its marks. The text area and the other views
+// show it and edit it; none of them holds a text of its own.
+
+#include "editor/document/coloration.h"
+#include "editor/document/fichiercourant.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QTextCursor;
+class QTextDocument;
+
+class Document : public QObject {
+    Q_OBJECT
+public:
+    explicit Document(QObject *parent = nullptr);
+    ~Document() override;
+
+    QTextDocument &texte() { return *texte_; }
+    const QTextDocument &texte() const { return *texte_; }
+    FichierCourant &fichier() { return fichier_; }
+    const FichierCourant &fichier() const { return fichier_; }
+
+    // The text as calculator codes, whole or between two calculator positions
+    // (a CR LF counts two).
+    std::string codes() const;
+    std::string codes(int debut, int fin) const;
+    int longueur() const;
+    // The bytes the text takes on the calculator.
+    std::size_t tailleSurTI() const;
+
+    // Positions both ways: a document position counts a line break as one.
+    int versCalculatrice(int positionDocument) const;
+    int versDocument(int positionCalculatrice) const;
+
+    // Takes `codes` whole as a new text: no history, not modified (New, Open).
+    void charger(std::string_view codes);
+
+    // An edit of the program's own, one step of the history: at `position`
+    // (in the text as it stands when the piece comes), `retires` characters
+    // go and `texte` comes in.
+    struct Morceau {
+        int position = 0;
+        int retires = 0;
+        std::string texte;
+    };
+    void modifier(std::initializer_list<Morceau> morceaux);
+
+    // Inserts `codes` at the cursor, a CR LF pair as a line break.
+    static void insererCodes(QTextCursor &curseur, std::string_view codes);
+
+    // The history. With a cursor, it is left where the step took place.
+    bool annulable() const;
+    bool retablissable() const;
+    void annuler(QTextCursor *curseur = nullptr);
+    void retablir(QTextCursor *curseur = nullptr);
+
+    // Modified: the history is away from the state last saved or opened, or
+    // something outside the text changed (the calculator names, code 0 left
+    // out at an opening).
+    bool modifie() const;
+    // Marks the document modified outside its text.
+    void marquerModifie();
+    // The document is what its file holds (saved).
+    void marquerEnregistre();
+
+    // The colours of the marks; a change repaints the whole text.
+    const CouleursMarques &couleurs() const { return coloriste_->couleurs(); }
+    void setCouleurs(const CouleursMarques &couleurs) { coloriste_->setCouleurs(couleurs); }
+    Coloriste &coloriste() { return *coloriste_; }
+    // The colour shown for each character between two calculator positions
+    // (both characters of a line break are black: it shows nothing).
+    std::vector<std::uint32_t> couleursAffichees(int debut, int fin) const;
+
+signals:
+    // After every change of the text: in document positions, `retires`
+    // characters at `position` were replaced by `ajoutes`.
+    void change(int position, int retires, int ajoutes);
+    void tailleChangee(std::size_t octets);
+    void modifieChange(bool modifie);
+
+private:
+    void changement(int position, int retires, int ajoutes);
+    void annoncerModifie();
+
+    std::unique_ptr<QTextDocument> texte_;
+    std::unique_ptr<Coloriste> coloriste_;
+    FichierCourant fichier_;
+    bool horsTexte_ = false; // modified outside the text
+    bool modifieAnnonce_ = false;
+    bool chargement_ = false;
+};

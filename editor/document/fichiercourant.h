@@ -1,0 +1,25 @@
+#pragma once
+// The open document's record: type, file, caption title, the two calculator
+// names, and the form a plain text is written in. Copied and
+// put back whole by the commands that can fail half-way.
+
+#include "calcfile/format.h"
+#include "calcfile/names.h"
+#include "calcfile/textebrut.h"
+
+#include <QString>
+
+struct FichierCourant {
+    calcfile::TypeFichier typeFichier = calcfile::TypeFichier::TI89;
+    QString chemin;                               // full path; empty without a file
+    QString titre = QStringLiteral("Sans titre"); // file name without its folder
+    QString nomVariable = QString(QLatin1StringView(calcfile::VariableParDefaut.data(),
+                                                    qsizetype(calcfile::VariableParDefaut.size())));
+    QString nomDossier = QString(QLatin1StringView(calcfile::DossierParDefaut.data(),
+                                                   qsizetype(calcfile::DossierParDefaut.size())));
+    // A plain text is written back in the form it was read in; any other
+    // document as this platform writes plain text, in UTF-8.
+    calcfile::FormeTexte forme = calcfile::FormeTexte::Utf8;
+
+    bool operator==(const FichierCourant &) const = default;
+};

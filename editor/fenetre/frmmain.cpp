@@ -1,0 +1,244 @@
+#include "frmmain.h"
+
+#include "bureau/twips.h"
+#include "editor/apercu/panneauapercu.h"
+#include "editor/document/affichage.h"
+#include "editor/fenetre/police.h"
+#include "editor/fenetre/zonetexte.h"
+#include "editor/reglages.h"
+
+#include "calcfile/codec.h"
+#include "calcfile/format.h"
+#include "calcfile/names.h"
+#include "charset/palette.h"
+#include "markup/scan.h"
+#include "markup/tags.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QValidator>
+
+#include <algorithm>
+#include <cmath>
+
+using bureau::px;
+using bureau::rectTwips;
+using bureau::twips;
+using calcfile::TypeFichier;
+
+namespace {
+
+// Designed places, in twips.
+constexpr int MargeLargeur = 2590; // window width - text area width
+constexpr int MargeHauteur = 2080; // window height - text area height
+constexpr int LargeurMinRegle = 2600;
+constexpr int HauteurMinRegle = 2080;
+
+// Window placement defaults, and the range kept for stored sizes.
+constexpr double TailleMinStockee = 1500;
+
+} // namespace
+
+FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
+    : QMainWindow(parent), dialogues_(dialogues), reglages_(reglages),
+      document_(std::make_unique<Document>()) {
+    setWindowTitle(QStringLiteral("Quillet"));
+    appliquerCouleurs();
+    creerRegions();
+    creerMenus();
+    creerApercu();
+    setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
+    // Start-up, in order: placement, title-style buttons, the palette.
+    placerFenetre();
+    premierDialogue_ = true;
+    afficherStyles();
+    choisirCategorie(0);
+}
+
+// The views go before the document they show.
+FrmMain::~FrmMain() {
+    delete apercu_;
+    delete takeCentralWidget();
+}
+
+void FrmMain::appliquerCouleurs() {
+    document_->setCouleurs({reglages_.couleur(0), reglages_.couleur(1), reglages_.couleur(2)});
+}
+
+void FrmMain::demarrer(const QString &argument) {
+    if (argument.isEmpty())
+        mnuFileNew_Click();
+    else
+        ouvrirFichier(argument);
+    verifierPolice();
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void FrmMain::placerFenetre() {
+    if (reglages_.etatFenetre() == 2) {
+        // The normal placement stays the designed one while maximised.
+        setGeometry(rectTwips(60, 630, 11055, 8940));
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    // Stored sizes far out of range fall back to their default; a size larger
+    // than the screen shrinks to it, and a window off every screen comes back.
+    const Reglages::Placement defaut;
+    const Reglages::Placement stocke = reglages_.placement();
+    auto taille = [](double valeur, double defaut) {
+        return valeur < TailleMinStockee || valeur > 1e6 ? defaut : valeur;
+    };
+    auto position = [](double valeur) { return std::abs(valeur) > 1e6 ? 0 : valeur; };
+    QRect place(px(position(stocke.gauche)), px(position(stocke.haut)),
+                px(taille(stocke.largeur, defaut.largeur)),
+                px(taille(stocke.hauteur, defaut.hauteur)));
+    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
+        const QRect dispo = ecran->availableVirtualGeometry();
+        place.setSize(place.size().boundedTo(dispo.size()));
+        const QRect barreDeTitre(place.topLeft(), QSize(std::min(place.width(), 100), 30));
+        if (!dispo.intersects(barreDeTitre))
+            place.moveTopLeft(dispo.topLeft());
+    }
+    move(place.topLeft());
+    resize(place.size());
+}
+
+void FrmMain::afficherStyles() {
+    for (int n = 0; n < 4; ++n) {
+        cmdPerso_[n]->setText(reglages_.nomStyle(n));
+        cmdPerso_[n]->setToolTip(versAffichage(reglages_.texteStyle(n)));
+    }
+}
+
+void FrmMain::verifierPolice() {
+    if (txt_->nomPolice() == QLatin1String("ZA89 Ziza Riza 12d16"))
+        return;
+    dialogues_.message(QStringLiteral(
+        "La police de caractères ZA89 Ziza Riza 12d16 (TI89fake.fon) est soit absente soit non "
+        "reconnue par Windows. Si la police est bien présente dans le répertoire Windows\\Fonts, "
+        "essayez de la réinstaller manuellement.\r\nCette police est nécessaire au bon "
+        "fonctionnement du programme."));
+}
+
+void FrmMain::ecrireReglagesFenetre() {
+    if (isMinimized())
+        return;
+    ecrireReglagesApercu();
+    reglages_.ecrireEtatFenetre(isMaximized() ? 2 : 0);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    reglages_.ecrirePlacement(
+        {double(twips(x())), double(twips(y())), double(twips(width())), double(twips(height()))});
+}
+
+// ---------------------------------------------------------------------------
+// Status, colour reset, resize
+
+QString FrmMain::tailleAffichee() const {
+    return taille_->text();
+}
+
+bool FrmMain::eventFilter(QObject *objet, QEvent *event) {
+    if (depotSurEnfant(objet, event))
+        return true;
+    if (objet == centralWidget() && event->type() == QEvent::Resize)
+        appliquerRegleTaille();
+    if (objet == txtFile_ || objet == txtPath_) {
+        auto *boite = static_cast<QLineEdit *>(objet);
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            txt_->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            // Focus that leaves with the whole window (another window, a menu,
+            // the menu bar reached with Alt) is no leaving of the box.
+            const auto raison = static_cast<QFocusEvent *>(event)->reason();
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason &&
+                raison != Qt::MenuBarFocusReason) {
+                // Once the focus has moved: taking it back while it moves
+                // leaves the box focused without its caret.
+                QTimer::singleShot(0, this, [this, boite] { verifierNomBoite(*boite); });
+            }
+        }
+    }
+    return QMainWindow::eventFilter(objet, event);
+}
+
+void FrmMain::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    appliquerRegleTaille();
+}
+
+// The rule counts the width of the central area: the window's, less the
+// preview's dock when it is open.
+void FrmMain::appliquerRegleTaille() {
+    if (isMinimized())
+        return;
+    const int largeur = centralWidget()->width();
+    tlbTags_->resize(largeur, tlbTags_->height());
+    QSize taille = txt_->size();
+    if (twips(largeur) > LargeurMinRegle)
+        taille.setWidth(px(twips(largeur) - MargeLargeur));
+    if (twips(height()) > HauteurMinRegle)
+        taille.setHeight(px(twips(height()) - MargeHauteur));
+    txt_->resize(taille);
+}
+
+// ---------------------------------------------------------------------------
+// Name boxes
+
+void FrmMain::verifierNomBoite(QLineEdit &boite) {
+    if (verificationNom_)
+        return;
+    const std::string plainte = calcfile::verifNom(versCodes(boite.text()));
+    if (plainte.empty())
+        return;
+    verificationNom_ = true;
+    const bool fichier = &boite == txtFile_;
+    boite.setFocus(Qt::OtherFocusReason);
+    if (boite.hasFocus()) {
+        dialogues_.message(QString::fromStdString(calcfile::phraseNom(plainte, fichier)));
+    } else {
+        boite.setText(fichier ? FichierCourant{}.nomVariable : FichierCourant{}.nomDossier);
+    }
+    verificationNom_ = false;
+}
+
+bool FrmMain::demanderNomVariable(const QString &proposition) {
+    for (;;) {
+        const QString reponse = dialogues_.saisie(
+            QStringLiteral("Quel nom de fichier voulez vous que la calculatrice utilise ?"),
+            proposition);
+        if (reponse.isEmpty())
+            return false;
+        const std::string plainte = calcfile::verifNom(versCodes(reponse));
+        if (plainte.empty()) {
+            document_->fichier().nomVariable = reponse;
+            txtFile_->setText(reponse);
+            return true;
+        }
+        dialogues_.message(QString::fromStdString(plainte) + QStringLiteral(" non valide."));
+    }
+}

@@ -1,0 +1,211 @@
+#pragma once
+// The editor's main window: its regions, menus and start-up. The document
+// itself (text, history, modified state, record, colours) is the `Document`; the commands of each
+// area live in a file of their own:
+//   frmmain_fichiers.cpp  files: New, Open, Save, Save As, Quit
+//   frmmain_depot.cpp     opening a file dropped on the window
+//   frmmain_balises.cpp   markup: tag toolbar, title styles, bookmarks, palette
+//   frmmain_edition.cpp   edit and search: undo and redo, clipboard, find, screen width
+//   frmmain_outils.cpp    options, help and About
+//   frmmain_apercu.cpp    the calculator-screen preview
+//   frmmain_regions.cpp   building the window's regions and menus
+
+#include "editor/dialogues.h"
+#include "editor/dialogues/frmrecherch.h"
+#include "editor/document/document.h"
+#include "editor/document/fichiercourant.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class PanneauApercu;
+class Reglages;
+class ZoneTexte;
+namespace markup {
+struct BoutonBalise;
+}
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Start-up up to the palette: window placement from the settings, the
+    // title-style buttons, the palette's first category. `demarrer` does the rest.
+    FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    // The end of start-up: opens `argument` (the whole argument text) or
+    // starts a new document, then checks the calculator font.
+    void demarrer(const QString &argument);
+
+    // File commands.
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveas_Click();
+    void mnuFileQuit_Click();
+    void tlbFile_ButtonClick(const QString &cle);
+
+    // The save-changes prompt: true when the command that asked may go on
+    // (nothing to save, saved, or the changes dropped).
+    bool demanderEnregistrer();
+
+    // Opening a file as the document; on failure the previous one stays.
+    void ouvrirFichier(const QString &chemin);
+
+    // Opening a file dropped on the window: Open without its dialog (the
+    // save-changes prompt first). The drop itself only posts this call.
+    void ouvrirDepot(const QString &chemin);
+
+    // Markup commands.
+    void tlbTags_ButtonClick(const QString &cle);
+    void cmdPerso_Click(int n);
+    void mnuToolsInsertbp_Click();
+    void mnuToolsSeebp_Click();
+    void choisirCategorie(int categorie);
+    void cboCharcategory_Click();
+    void cmdSpechar_Click(int index);
+    void mnuToolsSpecharTable_Click();
+    // A tag around the selection, in its kind's colour; a title style
+    // (calculator codes, with its cursor offset) around the selection, its
+    // marks coloured.
+    void insererBalise(const markup::BoutonBalise &bouton);
+    void insererStyle(const std::string &texte, int retrait);
+
+    // Edit and search commands, and the screen-width check.
+    void actualiserEdition();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void mnuEditSuppr_Click();
+    void mnuEditSelectall_Click();
+    void mnuEditFind_Click();
+    void mnuEditFindnext_Click();
+    void mnuToolsVerif89_Click();
+    void mnuToolsVerif92_Click();
+    const Recherche &recherche() const { return recherche_; }
+
+    // Options, help and About.
+    void mnuToolsOptions_Click();
+    void mnuHelpContent_Click();
+    void mnuHelpAbout_Click();
+
+    // The calculator-screen preview.
+    void mnuToolsApercu_Click();
+    PanneauApercu &apercu() { return *apercu_; }
+
+    // Read access for the program's other parts and for tests.
+    Document &document() { return *document_; }
+    const FichierCourant &fichierCourant() const { return document_->fichier(); }
+    ZoneTexte &txt() { return *txt_; }
+    QLineEdit &txtFile() { return *txtFile_; }
+    QLineEdit &txtPath() { return *txtPath_; }
+    QString tailleAffichee() const;
+    bool premierDialogue() const { return premierDialogue_; }
+    bool termine() const { return termine_; }
+
+    // Path helpers: the folder part up to and including the last "/"; the
+    // name before its first "."; the part after the last "/".
+    static QString dossierDe(const QString &chemin);
+    static QString sansExtension(const QString &nom);
+    static QString nomDeFichier(const QString &chemin);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *objet, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void creerMenus();
+    void creerRegions();
+    void placerFenetre();
+    void afficherStyles();
+    void verifierPolice();
+    void creerApercu();
+    void ecrireReglagesApercu();
+    void appliquerRegleTaille();
+
+    // Drops: whether the drag carries a file to open (then accepted as a
+    // copy), and the drags over the children that would take a file as text.
+    bool accepterDepot(QDropEvent *event);
+    bool depotSurEnfant(QObject *objet, QEvent *event);
+
+    bool enregistrer();
+    bool enregistrerSous();
+    bool demanderNomVariable(const QString &proposition);
+    bool quitter();
+    void ecrireReglagesFenetre();
+
+    // Edit and search (frmmain_edition.cpp).
+    void preparerEdition();
+    void chercherTexte(int debut);
+    void ajusterLargeur(int colonnes);
+    void placerReperes();
+
+    FichierCourant &courant() { return document_->fichier(); }
+    void verifierNomBoite(QLineEdit &boite);
+    QString dossierDialogue() const;
+
+    // The caption: the document's title and its modified mark.
+    void afficherTitre();
+    // The colours of the marks, from the settings, to the document.
+    void appliquerCouleurs();
+    // A program's own edit, then the selection and the focus to the text.
+    void inserer(std::initializer_list<Document::Morceau> morceaux, int selStart, int selLength);
+
+    Dialogues &dialogues_;
+    Reglages &reglages_;
+    std::unique_ptr<Document> document_;
+
+    bool premierDialogue_ = false;
+    bool termine_ = false;
+    bool verificationNom_ = false;
+
+    ZoneTexte *txt_ = nullptr;
+    QLineEdit *txtFile_ = nullptr;
+    QLineEdit *txtPath_ = nullptr;
+    QToolBar *tlbTags_ = nullptr;
+    QToolBar *tlbFile_ = nullptr;
+    std::array<QPushButton *, 4> cmdPerso_{};
+    QGroupBox *fraSpechar_ = nullptr;
+    QComboBox *cboCharcategory_ = nullptr;
+    std::array<QPushButton *, 60> cmdSpechar_{};
+    std::array<int, 4> dernierSpechar_{};
+    QLabel *lblLargeur_ = nullptr;
+    std::array<QLabel *, 2> lblModele_{}; // "TI-89", "TI-92"
+    std::array<QWidget *, 2> repere_{};   // the width markers under them
+    QMenu *mnuEdit_ = nullptr;
+    // The Edit menu's entries, in its order.
+    QAction *mnuEditUndo_ = nullptr;
+    QAction *mnuEditRedo_ = nullptr;
+    QAction *mnuEditCut_ = nullptr;
+    QAction *mnuEditCopy_ = nullptr;
+    QAction *mnuEditPaste_ = nullptr;
+    QAction *mnuEditSuppr_ = nullptr;
+    QAction *mnuEditSelectall_ = nullptr;
+    QAction *mnuEditFind_ = nullptr;
+    QAction *mnuEditFindnext_ = nullptr;
+    QAction *mnuToolsApercu_ = nullptr;
+    Recherche recherche_;
+    QLabel *credits_ = nullptr;
+    QLabel *taille_ = nullptr;
+    PanneauApercu *apercu_ = nullptr;
+};

@@ -1,0 +1,33 @@
+// The main window's calculator-screen preview: a dock beside the text area
+// (PanneauApercu), shown and hidden by "Aperçu de l'écran" (F11), its state
+// kept in the settings with the window's other values.
+
+#include "frmmain.h"
+
+#include "editor/apercu/panneauapercu.h"
+#include "editor/reglages.h"
+
+#include <QAction>
+
+void FrmMain::creerApercu() {
+    apercu_ = new PanneauApercu(*txt_, this);
+    apercu_->setModele(reglages_.apercuModele92() ? apercu::Modele::TI92 : apercu::Modele::TI89);
+    apercu_->setZoom(reglages_.apercuZoom());
+    addDockWidget(Qt::RightDockWidgetArea, apercu_);
+    apercu_->setVisible(reglages_.apercuVisible());
+    centralWidget()->installEventFilter(this);
+    mnuToolsApercu_->setCheckable(true);
+    mnuToolsApercu_->setChecked(!apercu_->isHidden());
+    connect(apercu_, &QDockWidget::visibilityChanged, mnuToolsApercu_,
+            [this] { mnuToolsApercu_->setChecked(!apercu_->isHidden()); });
+}
+
+void FrmMain::mnuToolsApercu_Click() {
+    apercu_->basculer();
+}
+
+void FrmMain::ecrireReglagesApercu() {
+    reglages_.ecrireApercuVisible(!apercu_->isHidden());
+    reglages_.ecrireApercuModele92(apercu_->modele() == apercu::Modele::TI92);
+    reglages_.ecrireApercuZoom(apercu_->zoom());
+}

@@ -1,0 +1,61 @@
+// Opening a file dropped on the main window, as Open does without its dialog.
+// A drag that carries a file is the window's wherever it passes, the text area
+// and the name boxes included (they would take its path as text); a drag of
+// text still goes to the text area.
+
+#include "frmmain.h"
+
+#include "bureau/depot.h"
+#include "editor/fenetre/zonetexte.h"
+
+#include <QDropEvent>
+#include <QLineEdit>
+
+void FrmMain::ouvrirDepot(const QString &chemin) {
+    if (!demanderEnregistrer())
+        return;
+    ouvrirFichier(chemin);
+}
+
+bool FrmMain::accepterDepot(QDropEvent *event) {
+    return bureau::accepterDepot(event);
+}
+
+void FrmMain::dragEnterEvent(QDragEnterEvent *event) {
+    if (!accepterDepot(event))
+        event->ignore();
+}
+
+void FrmMain::dragMoveEvent(QDragMoveEvent *event) {
+    if (!accepterDepot(event))
+        event->ignore();
+}
+
+void FrmMain::dropEvent(QDropEvent *event) {
+    if (!accepterDepot(event)) {
+        event->ignore();
+        return;
+    }
+    // Opened once the drop is over: the save-changes prompt or a failure
+    // message must not keep the file manager waiting for the drop's end.
+    const QString chemin = bureau::fichierDepose(event->mimeData());
+    QMetaObject::invokeMethod(
+        this, [this, chemin] { ouvrirDepot(chemin); }, Qt::QueuedConnection);
+}
+
+bool FrmMain::depotSurEnfant(QObject *objet, QEvent *event) {
+    if (objet != txt_->viewport() && objet != txtFile_ && objet != txtPath_)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        return accepterDepot(static_cast<QDropEvent *>(event));
+    case QEvent::Drop:
+        if (bureau::fichierDepose(static_cast<QDropEvent *>(event)->mimeData()).isEmpty())
+            return false;
+        dropEvent(static_cast<QDropEvent *>(event));
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,231 @@
+// The main window's file commands: the save-changes prompt, New, Open, Save,
+// Save As and Quit, and the reading and writing of the document's file.
+
+#include "frmmain.h"
+
+#include "editor/document/affichage.h"
+#include "editor/document/fichiers.h"
+#include "editor/fenetre/zonetexte.h"
+#include "editor/reglages.h"
+
+#include "calcfile/codec.h"
+#include "calcfile/format.h"
+#include "calcfile/names.h"
+#include "calcfile/textebrut.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStatusBar>
+
+using calcfile::TypeFichier;
+
+namespace {
+
+const QStringList FiltresOuvrir = {
+    QStringLiteral("Fichier texte TI68k (*.89T *.92T *.9XT)"),
+    QStringLiteral("Fichier texte TI-89 (*.89T)"),
+    QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
+    QStringLiteral("Fichier texte TI-92 (*.92T)"),
+    QStringLiteral("Texte brut (*.txt)"),
+    QStringLiteral("Tous les fichiers (*)"),
+};
+
+const QStringList FiltresEnregistrer = {
+    QStringLiteral("Fichier texte TI-89 (*.89T)"),
+    QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
+    QStringLiteral("Fichier texte TI-92 (*.92T)"),
+    QStringLiteral("Texte brut (*.txt)"),
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// File commands
+
+QString FrmMain::dossierDialogue() const {
+    if (premierDialogue_)
+        return reglages_.dossierParDefaut();
+    return dossierDe(document_->fichier().chemin);
+}
+
+bool FrmMain::demanderEnregistrer() {
+    if (!document_->modifie() || document_->longueur() == 0)
+        return true;
+    switch (dialogues_.questionOuiNonAnnuler(QStringLiteral("Enregistrer les modifications ?"))) {
+    case Dialogues::Reponse::Oui:
+        // A save that was cancelled or failed stops the command that asked.
+        return enregistrer() && !document_->modifie();
+    case Dialogues::Reponse::Non:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FrmMain::mnuFileNew_Click() {
+    if (!demanderEnregistrer())
+        return;
+    courant() = FichierCourant{};
+    document_->charger({});
+    txtPath_->setText(courant().nomDossier);
+    txtFile_->setText(courant().nomVariable);
+    document_->marquerEnregistre();
+    afficherTitre();
+}
+
+void FrmMain::mnuFileOpen_Click() {
+    if (!demanderEnregistrer())
+        return;
+    const auto choix =
+        dialogues_.ouvrirFichier({.dossier = dossierDialogue(), .filtres = FiltresOuvrir});
+    if (choix.chemin.isEmpty())
+        return;
+    premierDialogue_ = false;
+    ouvrirFichier(choix.chemin);
+}
+
+void FrmMain::mnuFileSave_Click() {
+    enregistrer();
+}
+
+void FrmMain::mnuFileSaveas_Click() {
+    enregistrerSous();
+}
+
+void FrmMain::mnuFileQuit_Click() {
+    if (quitter())
+        close();
+}
+
+void FrmMain::tlbFile_ButtonClick(const QString &cle) {
+    if (cle == QLatin1String("new"))
+        mnuFileNew_Click();
+    else if (cle == QLatin1String("open"))
+        mnuFileOpen_Click();
+    else if (cle == QLatin1String("save"))
+        mnuFileSave_Click();
+}
+
+bool FrmMain::enregistrer() {
+    if (courant().chemin.isEmpty())
+        return enregistrerSous();
+    if (courant().typeFichier != TypeFichier::Texte) {
+        courant().nomDossier = txtPath_->text();
+        courant().nomVariable = txtFile_->text();
+    }
+    const QString raison = ecrireFichier(document_->codes(), courant());
+    if (!raison.isEmpty()) {
+        dialogues_.message(raison);
+        return false;
+    }
+    document_->marquerEnregistre();
+    return true;
+}
+
+bool FrmMain::enregistrerSous() {
+    // An abandoned Save As puts back the two boxes and the record, and with
+    // them the modified state; the text, the caret and the view stay.
+    const FichierCourant copie = courant();
+    const QString copieDossier = txtPath_->text();
+    const QString copieVariable = txtFile_->text();
+    const bool copieModifie = document_->modifie();
+    auto abandonner = [&] {
+        txtPath_->setText(copieDossier);
+        txtFile_->setText(copieVariable);
+        courant() = copie;
+        if (copieModifie)
+            document_->marquerModifie();
+        return false;
+    };
+
+    const auto choix = dialogues_.enregistrerFichier({.dossier = dossierDialogue(),
+                                                      .nom = sansExtension(courant().titre),
+                                                      .filtres = FiltresEnregistrer,
+                                                      .filtre = int(courant().typeFichier) - 1});
+    if (choix.chemin.isEmpty())
+        return abandonner();
+    premierDialogue_ = false;
+    courant().chemin = choix.chemin;
+    courant().titre = nomDeFichier(choix.chemin);
+    const TypeFichier type = calcfile::typeParExtension(courant().titre.toStdString());
+    courant().typeFichier = type == TypeFichier::Inconnu ? TypeFichier::Texte : type;
+
+    if (courant().typeFichier != TypeFichier::Texte &&
+        txtFile_->text() == FichierCourant{}.nomVariable &&
+        !demanderNomVariable(sansExtension(courant().titre).left(int(calcfile::LongueurNom))))
+        return abandonner();
+    if (!enregistrer())
+        return abandonner();
+    afficherTitre();
+    return true;
+}
+
+bool FrmMain::quitter() {
+    if (!demanderEnregistrer())
+        return false;
+    ecrireReglagesFenetre();
+    termine_ = true;
+    return true;
+}
+
+void FrmMain::closeEvent(QCloseEvent *event) {
+    if (termine_ || quitter())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// Opening a file
+
+void FrmMain::ouvrirFichier(const QString &chemin) {
+    const Ouverture ouverture = lireFichier(chemin);
+    if (!ouverture.ok) {
+        // The document stays as it was.
+        for (const QString &raison : ouverture.raisons)
+            dialogues_.message(raison);
+        return;
+    }
+    courant() = ouverture.fichier;
+    document_->charger(ouverture.texte);
+    txtPath_->setText(courant().nomDossier);
+    txtFile_->setText(courant().nomVariable);
+    document_->marquerEnregistre();
+    // Code 0 ends a text on the calculator: what was left out of the file is
+    // said, and the document, which differs from its file, is modified.
+    const std::size_t zeros = ouverture.zerosOtes;
+    if (zeros > 0) {
+        document_->marquerModifie();
+        statusBar()->showMessage(
+            QLocale().toString(qulonglong(zeros)) +
+            (zeros > 1 ? QStringLiteral(" caractères de code 0 laissés de côté à l'ouverture")
+                       : QStringLiteral(" caractère de code 0 laissé de côté à l'ouverture")));
+    }
+    afficherTitre();
+    premierDialogue_ = false;
+}
+
+void FrmMain::afficherTitre() {
+    setWindowTitle(QStringLiteral("Quillet - [") + courant().titre + ']' +
+                   (document_->modifie() ? QStringLiteral("*") : QString()));
+}
+
+// ---------------------------------------------------------------------------
+// Path helpers
+
+QString FrmMain::dossierDe(const QString &chemin) {
+    return ::dossierDe(chemin);
+}
+
+QString FrmMain::sansExtension(const QString &nom) {
+    return ::sansExtension(nom);
+}
+
+QString FrmMain::nomDeFichier(const QString &chemin) {
+    return ::nomDeFichier(chemin);
+}

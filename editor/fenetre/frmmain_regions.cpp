@@ -1,0 +1,344 @@
+// Building the main window's regions (tag toolbar, title-style buttons,
+// palette, file toolbar, name boxes, screen-width markers, text area, status
+// bar) and its menus, each entry wired to its command.
+
+#include "frmmain.h"
+
+#include "bureau/twips.h"
+#include "editor/document/affichage.h"
+#include "editor/fenetre/boutonspechar.h"
+#include "editor/fenetre/imagesbalises.h"
+#include "editor/fenetre/police.h"
+#include "editor/fenetre/zonetexte.h"
+
+#include "calcfile/names.h"
+#include "charset/palette.h"
+#include "markup/tags.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QValidator>
+
+using bureau::px;
+using bureau::rectTwips;
+
+namespace {
+
+// Designed places, in twips.
+constexpr int HauteurBalises = 540;
+constexpr int GaucheTexte = 2520;
+constexpr int HautTexte = 1020;
+
+// The name boxes take only characters that a calculator code shows.
+class ValidateurNom : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &texte, int &) const override {
+        return toutAffichable(texte) ? Acceptable : Invalid;
+    }
+};
+
+// The small triangle of a screen-width marker, pointing down at the text area.
+class Repere : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter peintre(this);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        const double l = width() - 1, h = height() - 1;
+        peintre.drawLine(QPointF(0, 0), QPointF(l, 0));
+        peintre.drawLine(QPointF(0, 0), QPointF(l / 2, h));
+        peintre.drawLine(QPointF(l, 0), QPointF(l / 2, h));
+    }
+};
+
+// The count as the program's locale writes it: "40 007" in French.
+QString texteTaille(std::size_t taille) {
+    return QStringLiteral("taille sur TI :  ") + QLocale().toString(qulonglong(taille)) +
+           QStringLiteral(" octets     ");
+}
+
+} // namespace
+
+void FrmMain::creerRegions() {
+    auto *centre = new QWidget(this);
+    setCentralWidget(centre);
+
+    // The tag toolbar across the top: a picture per button, all of them
+    // visible at the window's designed width.
+    tlbTags_ = new QToolBar(centre);
+    tlbTags_->setObjectName(QStringLiteral("tlbTags"));
+    tlbTags_->setMovable(false);
+    tlbTags_->setGeometry(0, 0, width(), px(HauteurBalises));
+    tlbTags_->setIconSize(QSize(22, 22));
+    tlbTags_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tlbTags_->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 1px; padding: 1px; } QToolButton { padding: 1px; }"));
+    auto ajouterBalise = [this](const markup::BoutonBalise &bouton) {
+        const QString description =
+            QString::fromUtf8(bouton.description.data(), qsizetype(bouton.description.size()));
+        QAction *action = tlbTags_->addAction(imageBalise(bouton.cle), description);
+        action->setData(QString::fromUtf8(bouton.cle.data(), qsizetype(bouton.cle.size())));
+        action->setToolTip(
+            QString::fromUtf8(bouton.infobulle.data(), qsizetype(bouton.infobulle.size())));
+        action->setStatusTip(description);
+        tlbTags_->widgetForAction(action)->setObjectName(QStringLiteral("tlbTags_") +
+                                                         action->data().toString());
+    };
+    ajouterBalise(markup::BoutonSignet);
+    for (const auto &bouton : markup::boutonsBalises()) {
+        // Groups: the styles, the sizes and word wrap, alignment, margins, the rest.
+        if (bouton.cle == "U" || bouton.cle == "t1" || bouton.cle == "L" || bouton.cle == "m10" ||
+            bouton.cle == "Expr")
+            tlbTags_->addSeparator();
+        ajouterBalise(bouton);
+    }
+
+    connect(tlbTags_, &QToolBar::actionTriggered, this,
+            [this](QAction *action) { tlbTags_ButtonClick(action->data().toString()); });
+
+    // The four title-style buttons; Alt and the caption's underlined letter
+    // press them.
+    for (int n = 0; n < 4; ++n) {
+        cmdPerso_[n] = new QPushButton(centre);
+        cmdPerso_[n]->setObjectName(QStringLiteral("cmdPerso%1").arg(n));
+        cmdPerso_[n]->setGeometry(rectTwips(150, 600 + 480 * n, 2160, 375));
+        cmdPerso_[n]->setFocusPolicy(Qt::TabFocus);
+        connect(cmdPerso_[n], &QPushButton::clicked, this, [this, n] { cmdPerso_Click(n); });
+    }
+
+    // The special-character palette.
+    fraSpechar_ = new QGroupBox(QStringLiteral("Caractères spéciaux"), centre);
+    fraSpechar_->setObjectName(QStringLiteral("fraSpechar"));
+    // Wide enough for the sixth column of buttons.
+    fraSpechar_->setGeometry(rectTwips(150, 2520, 2340, 4560));
+    cboCharcategory_ = new QComboBox(fraSpechar_);
+    cboCharcategory_->setObjectName(QStringLiteral("cboCharcategory"));
+    cboCharcategory_->setGeometry(rectTwips(120, 300, 2040, 315));
+    for (const auto &categorie : charset::categories())
+        cboCharcategory_->addItem(
+            QString::fromUtf8(categorie.libelle.data(), qsizetype(categorie.libelle.size())));
+    connect(cboCharcategory_, &QComboBox::currentIndexChanged, this,
+            &FrmMain::cboCharcategory_Click);
+    for (int i = 0; i < charset::NombreBoutons; ++i) {
+        auto *bouton = new BoutonSpechar(i, fraSpechar_);
+        bouton->setObjectName(QStringLiteral("cmdSpechar%1").arg(i));
+        bouton->setGeometry(rectTwips(120 + 360 * (i % 6), 840 + 360 * (i / 6), 375, 375));
+        bouton->setFont(policeCalculatrice());
+        bouton->setFocusPolicy(Qt::StrongFocus);
+        connect(bouton, &BoutonSpechar::insertion, this, &FrmMain::cmdSpechar_Click);
+        connect(bouton, &BoutonSpechar::echappe, this,
+                [this] { txt_->setFocus(Qt::OtherFocusReason); });
+        cmdSpechar_[i] = bouton;
+    }
+
+    // The file toolbar.
+    tlbFile_ = new QToolBar(centre);
+    tlbFile_->setObjectName(QStringLiteral("tlbFile"));
+    tlbFile_->setMovable(false);
+    tlbFile_->setIconSize(QSize(16, 16));
+    tlbFile_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
+    tlbFile_->setGeometry(rectTwips(2520, 600, 1080, 390));
+    const struct {
+        const char *cle;
+        const char *infobulle;
+        QStyle::StandardPixmap image;
+    } boutonsFichier[] = {
+        {"new", "nouveau", QStyle::SP_FileIcon},
+        {"open", "ouvrir", QStyle::SP_DialogOpenButton},
+        {"save", "enregistrer", QStyle::SP_DialogSaveButton},
+    };
+    for (const auto &bouton : boutonsFichier) {
+        QAction *action = tlbFile_->addAction(style()->standardIcon(bouton.image),
+                                              QString::fromUtf8(bouton.infobulle));
+        action->setData(QString::fromLatin1(bouton.cle));
+        action->setToolTip(QString::fromUtf8(bouton.infobulle));
+    }
+    connect(tlbFile_, &QToolBar::actionTriggered, this,
+            [this](QAction *action) { tlbFile_ButtonClick(action->data().toString()); });
+
+    // The two calculator name boxes.
+    auto creerBoite = [this, centre](const char *nom, const char *infobulle, int gauche,
+                                     const QString &texte) {
+        auto *boite = new QLineEdit(texte, centre);
+        boite->setObjectName(QString::fromLatin1(nom));
+        boite->setToolTip(QString::fromUtf8(infobulle));
+        boite->setMaxLength(static_cast<int>(calcfile::LongueurNom));
+        boite->setValidator(new ValidateurNom(boite));
+        boite->setFont(policeCalculatrice());
+        boite->setGeometry(rectTwips(gauche, 600, 1560, 375));
+        boite->installEventFilter(this);
+        connect(boite, &QLineEdit::textChanged, this, [this] { document_->marquerModifie(); });
+        return boite;
+    };
+    txtPath_ = creerBoite("txtPath", "nom de dossier", 3720, QStringLiteral("main"));
+    txtFile_ = creerBoite("txtFile", "nom de variable", 5400, QStringLiteral("untitled"));
+
+    // The screen-width markers; their commands come later.
+    auto creerEtiquette = [centre](const QString &texte, QRect place, const QString &infobulle) {
+        auto *etiquette = new QLabel(texte, centre);
+        QFont petite = etiquette->font();
+        petite.setPointSizeF(7);
+        etiquette->setFont(petite);
+        etiquette->setGeometry(place);
+        // The designed width is for the designed font; never cut the caption.
+        if (etiquette->sizeHint().width() > place.width())
+            etiquette->resize(etiquette->sizeHint().width(), place.height());
+        etiquette->setToolTip(infobulle);
+        return etiquette;
+    };
+    lblLargeur_ =
+        creerEtiquette(QStringLiteral("Largeur de l'écran"), rectTwips(7800, 720, 1335, 255), {});
+    lblLargeur_->setObjectName(QStringLiteral("lblLargeur"));
+    lblModele_[0] = creerEtiquette(QStringLiteral("TI-89"), rectTwips(7080, 660, 405, 195),
+                                   QStringLiteral("F9 : 26 caractères de large"));
+    lblModele_[0]->setObjectName(QStringLiteral("Label1"));
+    lblModele_[1] = creerEtiquette(QStringLiteral("TI-92"), rectTwips(9615, 660, 375, 195),
+                                   QStringLiteral("F12 : 40 caractères de large"));
+    lblModele_[1]->setObjectName(QStringLiteral("Label2"));
+    repere_[0] = new Repere(centre);
+    repere_[0]->setGeometry(rectTwips(7160, 900, 200, 110));
+    repere_[1] = new Repere(centre);
+    repere_[1]->setGeometry(rectTwips(9690, 900, 200, 110));
+
+    // The text area, a view of the document.
+    txt_ = new ZoneTexte(*document_, centre);
+    txt_->setObjectName(QStringLiteral("txt"));
+    txt_->setGeometry(rectTwips(GaucheTexte, HautTexte, 7320, 6495));
+    txt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(txt_, &ZoneTexte::caractereRefuse, this, [this](const QString &caractere) {
+        statusBar()->showMessage(
+            QStringLiteral("Caractère absent de la calculatrice, non inséré : ") + caractere, 5000);
+    });
+    txt_->installEventFilter(this);
+    txt_->viewport()->installEventFilter(this);
+    // Typing goes to the text from the start.
+    txt_->setFocus(Qt::OtherFocusReason);
+    connect(document_.get(), &Document::tailleChangee, this,
+            [this](std::size_t octets) { taille_->setText(texteTaille(octets)); });
+    // The caption's mark follows the modified state (once a document is named).
+    connect(document_.get(), &Document::modifieChange, this, [this] {
+        if (windowTitle().startsWith(QStringLiteral("Quillet - [")))
+            afficherTitre();
+    });
+
+    // The status bar: credits, then the size on the calculator.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    credits_ = new QLabel(
+        QStringLiteral("Quillet : textes pour Pagelume sur TI-89, TI-92 et TI-92 Plus"), this);
+    taille_ = new QLabel(QStringLiteral("size"), this);
+    taille_->setObjectName(QStringLiteral("taille"));
+    statusBar()->addWidget(credits_, 1);
+    statusBar()->addPermanentWidget(taille_);
+}
+
+void FrmMain::creerMenus() {
+    auto entree = [this](QMenu *menu, const char *nom, const QString &texte,
+                         void (FrmMain::*commande)(), const QKeySequence &raccourci = {}) {
+        QAction *action = menu->addAction(texte);
+        action->setObjectName(QString::fromLatin1(nom));
+        action->setShortcut(raccourci);
+        connect(action, &QAction::triggered, this, commande);
+        return action;
+    };
+
+    QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName(QStringLiteral("mnuFile"));
+    entree(fichier, "mnuFileNew", QStringLiteral("&Nouveau"), &FrmMain::mnuFileNew_Click,
+           Qt::CTRL | Qt::Key_N);
+    entree(fichier, "mnuFileOpen", QStringLiteral("&Ouvrir..."), &FrmMain::mnuFileOpen_Click,
+           Qt::CTRL | Qt::Key_O);
+    entree(fichier, "mnuFileSave", QStringLiteral("&Enregistrer"), &FrmMain::mnuFileSave_Click,
+           Qt::CTRL | Qt::Key_S);
+    entree(fichier, "mnuFileSaveas", QStringLiteral("En&registrer sous..."),
+           &FrmMain::mnuFileSaveas_Click);
+    fichier->addSeparator();
+    entree(fichier, "mnuFileQuit", QStringLiteral("&Quitter"), &FrmMain::mnuFileQuit_Click);
+
+    // Opening the menu refreshes which of its entries are enabled.
+    mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Edition"));
+    mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
+    connect(mnuEdit_, &QMenu::aboutToShow, this, &FrmMain::actualiserEdition);
+    mnuEditUndo_ = entree(mnuEdit_, "mnuEditUndo", QStringLiteral("&Annuler"),
+                          &FrmMain::mnuEditUndo_Click, Qt::CTRL | Qt::Key_Z);
+    mnuEditRedo_ = entree(mnuEdit_, "mnuEditRedo", QStringLiteral("&Rétablir"),
+                          &FrmMain::mnuEditRedo_Click, Qt::CTRL | Qt::Key_Y);
+    mnuEditRedo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuEdit_->addSeparator();
+    mnuEditCut_ =
+        entree(mnuEdit_, "mnuEditCut", QStringLiteral("Cou&per"), &FrmMain::mnuEditCut_Click);
+    mnuEditCopy_ =
+        entree(mnuEdit_, "mnuEditCopy", QStringLiteral("Co&pier"), &FrmMain::mnuEditCopy_Click);
+    mnuEditPaste_ =
+        entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"), &FrmMain::mnuEditPaste_Click);
+    mnuEditSuppr_ =
+        entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("Supprimer"), &FrmMain::mnuEditSuppr_Click);
+    mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("Tout sélectionner"),
+                               &FrmMain::mnuEditSelectall_Click, Qt::CTRL | Qt::Key_A);
+    mnuEdit_->addSeparator();
+    mnuEditFind_ = entree(mnuEdit_, "mnuEditFind", QStringLiteral("Rechercher..."),
+                          &FrmMain::mnuEditFind_Click, Qt::CTRL | Qt::Key_F);
+    mnuEditFindnext_ = entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suivant"),
+                              &FrmMain::mnuEditFindnext_Click, Qt::Key_F3);
+    preparerEdition();
+
+    QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
+    outils->setObjectName(QStringLiteral("mnuTools"));
+    QMenu *spechar = outils->addMenu(QStringLiteral("&Caractères spéciaux..."));
+    spechar->setObjectName(QStringLiteral("mnuToolsSpechar"));
+    const struct {
+        const char *nom;
+        const char *texte;
+        Qt::Key touche;
+    } categories[] = {
+        {"mnuToolsSpecharMath", "Math", Qt::Key_F5},
+        {"mnuToolsSpecharGrec", "Grec", Qt::Key_F6},
+        {"mnuToolsSpecharInternational", "International", Qt::Key_F7},
+        {"mnuToolsSpecharDivers", "Divers", Qt::Key_F8},
+    };
+    for (int k = 0; k < 4; ++k) {
+        QAction *action = spechar->addAction(QString::fromLatin1(categories[k].texte));
+        action->setObjectName(QString::fromLatin1(categories[k].nom));
+        action->setShortcut(categories[k].touche);
+        connect(action, &QAction::triggered, this, [this, k] { choisirCategorie(k); });
+    }
+    spechar->addSeparator();
+    entree(spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la table des caractères"),
+           &FrmMain::mnuToolsSpecharTable_Click, Qt::CTRL | Qt::Key_W);
+    entree(outils, "mnuToolsInsertbp", QStringLiteral("Insérer un &signet"),
+           &FrmMain::mnuToolsInsertbp_Click, Qt::Key_F2);
+    entree(outils, "mnuToolsSeebp", QStringLiteral("&Voir les signets..."),
+           &FrmMain::mnuToolsSeebp_Click, Qt::Key_F4);
+    QMenu *largeur = outils->addMenu(QStringLiteral("Largeur de l'écran"));
+    largeur->setObjectName(QStringLiteral("mnuToolsVerif"));
+    entree(largeur, "mnuToolsVerif89", QStringLiteral("TI-89"), &FrmMain::mnuToolsVerif89_Click,
+           Qt::Key_F9);
+    entree(largeur, "mnuToolsVerif92", QStringLiteral("TI-92"), &FrmMain::mnuToolsVerif92_Click,
+           Qt::Key_F12);
+    mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("Aperçu de l'écran"),
+                             &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
+    outils->addSeparator();
+    entree(outils, "mnuToolsOptions", QStringLiteral("&Options..."),
+           &FrmMain::mnuToolsOptions_Click);
+
+    QMenu *aide = menuBar()->addMenu(QStringLiteral("?"));
+    aide->setObjectName(QStringLiteral("mnuHelp"));
+    entree(aide, "mnuHelpContent", QStringLiteral("&Aide"), &FrmMain::mnuHelpContent_Click,
+           Qt::Key_F1);
+    entree(aide, "mnuHelpAbout", QStringLiteral("À &propos de Quillet"),
+           &FrmMain::mnuHelpAbout_Click);
+}
