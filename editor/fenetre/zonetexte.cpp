@@ -166,8 +166,11 @@ void ZoneTexte::remplacerSelection(std::string_view codes) {
         QScopedValueRollback<bool> garde(interne_, true);
         curseur.beginEditBlock();
         curseur.removeSelectedText();
+        const int debut = curseur.position();
         Document::insererCodes(curseur, codes);
         curseur.endEditBlock();
+        // A CR or an LF at either end may meet its partner there.
+        raccorder(debut, curseur.position(), false);
         setTextCursor(curseur);
         ensureCursorVisible();
     }
@@ -258,8 +261,13 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
         return;
     }
     const QString texte = evenement->text();
-    // The same test as the widget's own before it inserts a key's text.
-    if (!texte.isEmpty() &&
+    // The same test as the widget's own before it inserts a key's text: a
+    // key pressed with Ctrl (a shortcut, say one whose command is off) types
+    // nothing.
+    const Qt::KeyboardModifiers touches = evenement->modifiers() & ~Qt::KeypadModifier;
+    const bool commande =
+        touches == Qt::ControlModifier || touches == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!commande && !texte.isEmpty() &&
         (texte.at(0).isPrint() || texte.at(0) == u'\t' || texte.at(0).isSurrogate())) {
         const Saisie saisie = filtrer(texte, false);
         if (!saisie.refuses.isEmpty()) {

@@ -277,7 +277,8 @@ TEST_F(EditionTest, TextAreaKeysRunTheCommands) {
 }
 
 // The right-click menu offers the Edit menu's entries, in French and under
-// the same rule.
+// the same rule; "Rétablir" follows "Annuler" now that the history goes both
+// ways (nothing to redo here).
 TEST_F(EditionTest, ContextMenu) {
     demarrer();
     montrer();
@@ -299,13 +300,15 @@ TEST_F(EditionTest, ContextMenu) {
         menu->close();
     });
     emit txt().customContextMenuRequested(QPoint(5, 5));
-    EXPECT_EQ(entrees, (QStringList{"&Annuler", "-", "Cou&per (off)", "Co&pier (off)",
-                                    "C&oller (off)", "Supprimer (off)", "-", "Tout sélectionner"}));
+    EXPECT_EQ(entrees,
+              (QStringList{"&Annuler", "&Rétablir (off)", "-", "Cou&per (off)", "Co&pier (off)",
+                           "C&oller (off)", "Supprimer (off)", "-", "Tout sélectionner"}));
     EXPECT_EQ(selection(), std::make_pair(0, 3));
 }
 
-// A drop is a paste at the drop point: the editor's form keeps its colours,
-// and the whole drop is one undo step.
+// A drop is a paste at the drop point, and the whole drop is one undo step.
+// The colours that come with the editor's own form are not taken any more:
+// the dropped tag shows its kind's colour, as the text gives it.
 TEST_F(EditionTest, DropIsOnePaste) {
     demarrer();
     montrer();
@@ -320,7 +323,8 @@ TEST_F(EditionTest, DropIsOnePaste) {
     QDropEvent depot(point, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(txt().viewport(), &depot);
     EXPECT_EQ(txt().text(), "#Ufin");
-    EXPECT_EQ(txt().textColore().couleurs[0], Rouge);
+    EXPECT_EQ(txt().textColore().couleurs[0], reglages.couleur(0));
+    EXPECT_NE(txt().textColore().couleurs[0], Rouge);
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), "fin");
 }

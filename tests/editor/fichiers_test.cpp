@@ -124,9 +124,9 @@ TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
 }
 
-// However Save As is abandoned, the content comes back with its colours
-// through the change handling (the undo point moves to the text as it stands),
-// and the selection stays.
+// However Save As is abandoned, the text, its colours, its history and the
+// selection are as they were: Save As no longer takes the text out and puts it
+// back, and the caption keeps the modified mark of the unsaved text.
 struct CasAbandon {
     const char *nom;
     const char *fichier; // "" for a cancelled dialog
@@ -168,7 +168,8 @@ TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
     EXPECT_EQ(txt().selLength(), 2);
     EXPECT_EQ(fichier(), avant);
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
+    EXPECT_TRUE(modifie());
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]*"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Raisons, AbandonTest,

@@ -457,12 +457,13 @@ TEST_F(OptionsTest, ColoursArePreselectedStoredAndApplied) {
 }
 
 // "Couleurs par défaut" then Annuler changes nothing; then OK stores the
-// three default values and recolours with them.
+// three default values and recolours with them. The stored colours are there
+// before the window starts: it takes them then, and again at OK.
 TEST_F(OptionsTest, DefaultColours) {
-    demarrer();
     reglages.ecrireCouleur(0, Rouge);
     reglages.ecrireCouleur(1, Rouge);
     reglages.ecrireCouleur(2, Rouge);
+    demarrer();
     txt().setText("#Ua");
     options([&](FrmOptions &d) {
         d.cmdInitColors_Click();

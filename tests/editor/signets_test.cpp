@@ -146,7 +146,8 @@ TEST_F(SignetsTest, ToggleAddsOrRemovesTheMarkerOfTheCaretsLine) {
 }
 
 // The inserted marker takes the bookmark colour (stored or default); after a
-// removal, typing is black.
+// removal, typing is black. The window takes the stored colours as it starts
+// (and when Options closes with OK), so the stored one is written first.
 TEST_F(SignetsTest, InsertedMarkerIsInTheBookmarkColour) {
     demarrer();
     txt().setText("ab");
@@ -154,6 +155,7 @@ TEST_F(SignetsTest, InsertedMarkerIsInTheBookmarkColour) {
     EXPECT_EQ(txt().textColore().couleurs, (std::vector<std::uint32_t>{Signet, 0, 0}));
 
     reglages.ecrireCouleur(2, 0x123456);
+    demarrer();
     txt().setText("ab");
     fenetre->mnuToolsInsertbp_Click();
     EXPECT_EQ(txt().textColore().couleurs[0], 0x123456u);
