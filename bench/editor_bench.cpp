@@ -1,7 +1,8 @@
 // The editor's main window on Qt's offscreen platform: opening and colouring
 // the largest texts, one keystroke, a tag toolbar click, a palette press,
-// find next and undo in the largest text; one keystroke with the screen
-// preview open, and the preview's parts.
+// find next, undo and redo in the largest text, a keystroke in a text of one
+// long line; one keystroke with the screen preview open, and the preview's
+// parts.
 //
 //   build/bin/editor_bench
 //
@@ -13,13 +14,13 @@
 #include "apercu/miseenpage.h"
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
-#include "editor/dialogues.h"
-#include "editor/fenetre/frmmain.h"
-#include "editor/dialogues/frmrecherch.h"
 #include "editor/apercu/panneauapercu.h"
-#include "editor/reglages.h"
 #include "editor/apercu/vueapercu.h"
+#include "editor/dialogues.h"
+#include "editor/dialogues/frmrecherch.h"
+#include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/reglages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -175,6 +176,32 @@ void BM_Frappe65531(benchmark::State &etat) {
     }
 }
 
+// One typed character in the middle of a text of a single 65,530-character
+// line with tags along it: the whole line is the block the change touches, so
+// its recolouring and its layout are the cost.
+void BM_FrappeLigneUnique65530(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    std::string ligne = texteBalise(calcfile::MaxTexteEcrit);
+    std::erase_if(ligne, [](char c) { return c == '\r' || c == '\n' || c == '\f'; });
+    ligne.resize(65530, 'x');
+    txt.setText(ligne);
+    txt.setSelStart(static_cast<int>(ligne.size() / 2));
+    QCoreApplication::processEvents();
+    frapper(txt, Qt::Key_A, QStringLiteral("a"));
+    if (txt.text().size() != ligne.size() + 1)
+        etat.SkipWithError("la frappe n'a pas été prise");
+    frapper(txt, Qt::Key_Backspace, {});
+    for (auto _ : etat) {
+        frapper(txt, Qt::Key_A, QStringLiteral("a"));
+        QCoreApplication::processEvents();
+        etat.PauseTiming();
+        frapper(txt, Qt::Key_Backspace, {});
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+    }
+}
+
 // Find next in the 65,531-byte text whose only match is at its very end: the
 // whole text searched from its start, the match selected and scrolled into
 // view.
@@ -211,10 +238,10 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
         etat.SkipWithError("la recherche suivante n'a pas trouvé la fin du texte");
 }
 
-// Undo in the 65,531-byte text after one typed character: the text restored,
-// every tag recoloured, the caret put back, the change handling. Undo toggles,
-// so the runs go back and forth between the two texts.
-void BM_Annuler65531(benchmark::State &etat) {
+// Undo, then redo, of one typed character in the 65,531-byte text: each the
+// text restored, the touched line recoloured, the caret put back, the change
+// handling and the repaint. A run is one undo and one redo (two steps).
+void BM_AnnulerRetablir65531(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
     txt.setSelStart(banc.remplirColore());
@@ -224,8 +251,13 @@ void BM_Annuler65531(benchmark::State &etat) {
     banc.fenetre->mnuEditUndo_Click();
     if (txt.text().size() + 1 != apres.size())
         etat.SkipWithError("l'annulation n'a pas repris la frappe");
+    banc.fenetre->mnuEditRedo_Click();
+    if (txt.text() != apres)
+        etat.SkipWithError("le rétablissement n'a pas remis la frappe");
     for (auto _ : etat) {
         banc.fenetre->mnuEditUndo_Click();
+        QCoreApplication::processEvents();
+        banc.fenetre->mnuEditRedo_Click();
         QCoreApplication::processEvents();
     }
 }
@@ -374,11 +406,12 @@ void BM_ApercuPeinture65531(benchmark::State &etat) {
 BENCHMARK(BM_OuvrirFichier32763)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TexteColore65531)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrappeLigneUnique65530)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Palette65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechercheSuivante65531)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Annuler65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnnulerRetablir65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrappeApercu65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ApercuMiseEnPage65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ApercuMiseEnPageFrappe65531)->Unit(benchmark::kMicrosecond);
