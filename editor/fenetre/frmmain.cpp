@@ -1,5 +1,7 @@
 #include "frmmain.h"
 
+#include "editor/document/verification.h"
+
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
@@ -66,6 +68,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     creerRegions();
     creerMenus();
     creerApercu();
+    creerVerification();
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
@@ -76,6 +79,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
 
 // The views go before the document they show.
 FrmMain::~FrmMain() {
+    delete verification_;
     delete apercu_;
     delete takeCentralWidget();
 }
