@@ -131,7 +131,9 @@ void FrmMain::placerFenetre() {
 void FrmMain::afficherStyles() {
     for (int n = 0; n < 4; ++n) {
         cmdPerso_[n]->setText(reglages_.nomStyle(n));
-        cmdPerso_[n]->setToolTip(versAffichage(reglages_.texteStyle(n)));
+        // A line end shows as one arrow, not as its two control pictures.
+        cmdPerso_[n]->setToolTip(versAffichage(reglages_.texteStyle(n))
+                                     .replace(versAffichage("\r\n"), QStringLiteral("↵")));
     }
 }
 
@@ -233,7 +235,7 @@ void FrmMain::verifierNomBoite(QLineEdit &boite) {
 bool FrmMain::demanderNomVariable(const QString &proposition) {
     for (;;) {
         const QString reponse = dialogues_.saisie(
-            QStringLiteral("Quel nom de fichier voulez vous que la calculatrice utilise ?"),
+            QStringLiteral("Quel nom de variable voulez-vous que la calculatrice utilise ?"),
             proposition);
         if (reponse.isEmpty())
             return false;
