@@ -52,8 +52,8 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent) {
     grasse.setPointSizeF(grasse.pointSizeF() * 1.1);
     lblVersion->setFont(grasse);
     auto *lblDescription =
-        etiquette(QStringLiteral("Création de textes visualisables sur Ti-89 ou Ti-92+ avec "
-                                 "Pagelume. "),
+        etiquette(QStringLiteral("Création de textes visualisables sur TI-89, TI-92 et TI-92 Plus "
+                                 "avec Pagelume."),
                   "lblDescription", this);
     lblDescription->setWordWrap(true);
 
@@ -83,10 +83,11 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent) {
 
     auto *bas = new QGridLayout;
     bas->addWidget(etiquette(QStringLiteral("Contact :"), "Label1", this), 0, 0, Qt::AlignTop);
-    bas->addWidget(etiquette(QStringLiteral("les auteurs du projet Quillet,"), "Label2", this), 0,
-                   1);
     bas->addWidget(
-        etiquette(QStringLiteral("par le suivi des anomalies de son dépôt"), "Label3", this), 1, 1);
+        etiquette(QStringLiteral("les mainteneurs du paquet Debian « quillet »"), "Label2", this),
+        0, 1);
+    bas->addWidget(
+        etiquette(QStringLiteral("(leur adresse : « apt show quillet »)"), "Label3", this), 1, 1);
     bas->addWidget(etiquette(QStringLiteral("Merci à :"), "Label4", this), 2, 0);
     bas->addWidget(
         etiquette(QStringLiteral("Qt, DejaVu Sans Mono et libtifiles (TiLP)"), "Label5", this), 2,

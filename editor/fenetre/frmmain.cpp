@@ -1,5 +1,7 @@
 #include "frmmain.h"
 
+#include "editor/document/verification.h"
+
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
@@ -66,6 +68,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     creerRegions();
     creerMenus();
     creerApercu();
+    creerVerification();
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
@@ -76,6 +79,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
 
 // The views go before the document they show.
 FrmMain::~FrmMain() {
+    delete verification_;
     delete apercu_;
     delete takeCentralWidget();
 }
@@ -127,7 +131,9 @@ void FrmMain::placerFenetre() {
 void FrmMain::afficherStyles() {
     for (int n = 0; n < 4; ++n) {
         cmdPerso_[n]->setText(reglages_.nomStyle(n));
-        cmdPerso_[n]->setToolTip(versAffichage(reglages_.texteStyle(n)));
+        // A line end shows as one arrow, not as its two control pictures.
+        cmdPerso_[n]->setToolTip(versAffichage(reglages_.texteStyle(n))
+                                     .replace(versAffichage("\r\n"), QStringLiteral("↵")));
     }
 }
 
@@ -229,7 +235,7 @@ void FrmMain::verifierNomBoite(QLineEdit &boite) {
 bool FrmMain::demanderNomVariable(const QString &proposition) {
     for (;;) {
         const QString reponse = dialogues_.saisie(
-            QStringLiteral("Quel nom de fichier voulez vous que la calculatrice utilise ?"),
+            QStringLiteral("Quel nom de variable voulez-vous que la calculatrice utilise ?"),
             proposition);
         if (reponse.isEmpty())
             return false;

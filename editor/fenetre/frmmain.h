@@ -8,6 +8,8 @@
 //   frmmain_edition.cpp   edit and search: undo and redo, clipboard, find, screen width
 //   frmmain_outils.cpp    options, help and About
 //   frmmain_apercu.cpp    the calculator-screen preview
+//   frmmain_orthographe.cpp  the spell check as one types, its menu entries
+//   frmmain_recents.cpp   the recent files of the File menu
 //   frmmain_regions.cpp   building the window's regions and menus
 
 #include "editor/dialogues.h"
@@ -33,6 +35,10 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class PanneauApercu;
+class Verification;
+namespace orthographe {
+class Correcteur;
+}
 class Reglages;
 class ZoneTexte;
 namespace markup {
@@ -96,6 +102,7 @@ public:
     void mnuEditSelectall_Click();
     void mnuEditFind_Click();
     void mnuEditFindnext_Click();
+    void mnuEditFindprev_Click();
     void mnuToolsVerif89_Click();
     void mnuToolsVerif92_Click();
     const Recherche &recherche() const { return recherche_; }
@@ -104,6 +111,17 @@ public:
     void mnuToolsOptions_Click();
     void mnuHelpContent_Click();
     void mnuHelpAbout_Click();
+
+    // The spell check: switched on and off (remembered), the suggestions and
+    // the personal list from the text area's context menu.
+    void mnuToolsOrthographe_Click();
+    Verification &verification() { return *verification_; }
+    QAction &mnuToolsOrthographe() { return *mnuToolsOrthographe_; }
+
+    // The recent files: the File menu's list, newest first.
+    QStringList fichiersRecents() const;
+    QMenu &mnuFileRecent() { return *mnuFileRecent_; }
+    void ouvrirRecent(const QString &chemin);
 
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
@@ -140,6 +158,10 @@ private:
     void afficherStyles();
     void verifierPolice();
     void creerApercu();
+    void creerVerification();
+    void completerMenuTexte(QMenu &menu, const QPoint &position);
+    void noterRecent(const QString &chemin);
+    void actualiserRecents();
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
 
@@ -208,4 +230,9 @@ private:
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
+    std::shared_ptr<orthographe::Correcteur> correcteur_;
+    Verification *verification_ = nullptr;
+    QAction *mnuToolsOrthographe_ = nullptr;
+    QAction *mnuEditFindprev_ = nullptr;
+    QMenu *mnuFileRecent_ = nullptr;
 };

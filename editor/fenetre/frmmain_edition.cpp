@@ -87,6 +87,7 @@ void FrmMain::preparerEdition() {
         actualiserEdition();
         QMenu menu(this);
         menu.setObjectName(QStringLiteral("mnuTexte"));
+        completerMenuTexte(menu, position);
         menu.addActions({mnuEditUndo_, mnuEditRedo_});
         menu.addSeparator();
         menu.addActions({mnuEditCut_, mnuEditCopy_, mnuEditPaste_, mnuEditSuppr_});
@@ -113,6 +114,7 @@ void FrmMain::actualiserEdition() {
     mnuEditSelectall_->setEnabled(selection != longueur);
     mnuEditFind_->setEnabled(longueur > 0);
     mnuEditFindnext_->setEnabled(longueur > 0 && !recherche_.texte.empty());
+    mnuEditFindprev_->setEnabled(longueur > 0 && !recherche_.texte.empty());
 }
 
 void FrmMain::mnuEditUndo_Click() {
@@ -161,6 +163,21 @@ void FrmMain::mnuEditFind_Click() {
 
 void FrmMain::mnuEditFindnext_Click() {
     chercherTexte(txt_->selStart() + txt_->selLength() + 1);
+}
+
+// Backwards from the selection's start: the last match that ends before it;
+// no wrap, as forwards.
+void FrmMain::mnuEditFindprev_Click() {
+    const std::string texte = txt_->text();
+    const auto trouve = charset::chercherTexteArriere(
+        texte, recherche_.texte, static_cast<std::size_t>(txt_->selStart()), recherche_.casse);
+    if (!trouve) {
+        dialogues_.message(QStringLiteral("Texte introuvable dans la zone de recherche."));
+        return;
+    }
+    txt_->setSelStart(static_cast<int>(*trouve));
+    txt_->setSelLength(static_cast<int>(recherche_.texte.size()));
+    txt_->setFocus(Qt::OtherFocusReason);
 }
 
 // Looks for the search text from the 1-based position `debut` on, forward

@@ -124,6 +124,7 @@ bool FrmMain::enregistrer() {
         return false;
     }
     document_->marquerEnregistre();
+    noterRecent(courant().chemin);
     return true;
 }
 
@@ -208,6 +209,7 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     }
     afficherTitre();
     premierDialogue_ = false;
+    noterRecent(chemin);
 }
 
 void FrmMain::afficherTitre() {

@@ -264,9 +264,15 @@ void FrmMain::creerMenus() {
     entree(fichier, "mnuFileSave", QStringLiteral("&Enregistrer"), &FrmMain::mnuFileSave_Click,
            Qt::CTRL | Qt::Key_S);
     entree(fichier, "mnuFileSaveas", QStringLiteral("En&registrer sous..."),
-           &FrmMain::mnuFileSaveas_Click);
+           &FrmMain::mnuFileSaveas_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     fichier->addSeparator();
-    entree(fichier, "mnuFileQuit", QStringLiteral("&Quitter"), &FrmMain::mnuFileQuit_Click);
+    mnuFileRecent_ = fichier->addMenu(QStringLiteral("Fichiers &récents"));
+    mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
+    mnuFileRecent_->setToolTipsVisible(true);
+    actualiserRecents();
+    fichier->addSeparator();
+    entree(fichier, "mnuFileQuit", QStringLiteral("&Quitter"), &FrmMain::mnuFileQuit_Click,
+           Qt::CTRL | Qt::Key_Q);
 
     // Opening the menu refreshes which of its entries are enabled.
     mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Edition"));
@@ -294,6 +300,9 @@ void FrmMain::creerMenus() {
                           &FrmMain::mnuEditFind_Click, Qt::CTRL | Qt::Key_F);
     mnuEditFindnext_ = entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suivant"),
                               &FrmMain::mnuEditFindnext_Click, Qt::Key_F3);
+    mnuEditFindprev_ =
+        entree(mnuEdit_, "mnuEditFindprev", QStringLiteral("Rechercher le précédent"),
+               &FrmMain::mnuEditFindprev_Click, Qt::SHIFT | Qt::Key_F3);
     preparerEdition();
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
@@ -332,6 +341,10 @@ void FrmMain::creerMenus() {
     mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("Aperçu de l'écran"),
                              &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
     outils->addSeparator();
+    mnuToolsOrthographe_ =
+        entree(outils, "mnuToolsOrthographe", QStringLiteral("Vérification &orthographique"),
+               &FrmMain::mnuToolsOrthographe_Click, Qt::SHIFT | Qt::Key_F7);
+    mnuToolsOrthographe_->setCheckable(true);
     entree(outils, "mnuToolsOptions", QStringLiteral("&Options..."),
            &FrmMain::mnuToolsOptions_Click);
 

@@ -4,9 +4,9 @@
 #include "fenetre.h"
 #include "modale.h"
 
-#include "editor/donnees.h"
 #include "editor/dialogues/frmabout.h"
 #include "editor/dialogues/frmhelp.h"
+#include "editor/donnees.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,8 +176,9 @@ TEST_F(AideTest, AboutBoxShowsTheBuildsVersion) {
             ++vues;
             EXPECT_EQ(a->windowTitle(), "À propos de Quillet");
             EXPECT_EQ(a->version(), attendu);
-            EXPECT_EQ(a->findChild<QLabel *>(QStringLiteral("lblDescription"))->text(),
-                      "Création de textes visualisables sur Ti-89 ou Ti-92+ avec Pagelume. ");
+            EXPECT_EQ(
+                a->findChild<QLabel *>(QStringLiteral("lblDescription"))->text(),
+                "Création de textes visualisables sur TI-89, TI-92 et TI-92 Plus avec Pagelume.");
             fermer(a);
             EXPECT_FALSE(a->isVisible());
         });

@@ -255,6 +255,7 @@ TEST_F(BalisesTest, StyleCaptionsAndTooltipsComeFromTheSettings) {
     EXPECT_EQ(cmdPerso(3).text(), QStringLiteral("Tit&re3"));
     EXPECT_EQ(cmdPerso(2).toolTip(), QStringLiteral("#U#U"));
     EXPECT_EQ(cmdPerso(3).toolTip(), QStringLiteral("&.#N#N"));
+    EXPECT_EQ(cmdPerso(0).toolTip(), QStringLiteral("#W↵&C#3#2"));
     for (int n = 0; n < 4; ++n)
         EXPECT_TRUE(cmdPerso(n).isEnabled());
 }

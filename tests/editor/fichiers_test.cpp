@@ -62,7 +62,7 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
             if (boite.genre == Genre::Saisie) {
                 EXPECT_EQ(boite.texte,
                           QStringLiteral(
-                              "Quel nom de fichier voulez vous que la calculatrice utilise ?"));
+                              "Quel nom de variable voulez-vous que la calculatrice utilise ?"));
                 EXPECT_EQ(boite.proposition, QStringLiteral("essai"));
             }
         EXPECT_EQ(dialogues.textes(Genre::Message),

@@ -1,11 +1,11 @@
 #include "importation.h"
 
 #include "calcfile/decoupage.h"
+#include "calcfile/disque.h"
 #include "calcfile/names.h"
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
 #include "entrees.h"
-#include "calcfile/disque.h"
 #include "importation/correspondance.h"
 #include "verification/verification.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 // A name given on the command line as calculator codes; nothing, with the
 // complaint, when the name rule refuses it.
-std::optional<std::string> nomCalculatrice(const std::string &utf8, const char *quoi,
+std::optional<std::string> nomCalculatrice(const std::string &utf8, bool variable,
                                            std::string &plainte) {
     std::optional<std::string> codes = charset::depuisUtf8(utf8);
     const std::string verdict = codes ? calcfile::verifNom(*codes) : "Un caractère";
@@ -26,7 +26,7 @@ std::optional<std::string> nomCalculatrice(const std::string &utf8, const char *
         std::string affiche = utf8;
         std::replace_if(
             affiche.begin(), affiche.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        plainte = verdict + " du nom de " + quoi + " n'est pas correct : « " + affiche + " »";
+        plainte = calcfile::phraseNom(verdict, variable) + " : « " + affiche + " »";
         return std::nullopt;
     }
     return codes;
@@ -76,13 +76,13 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
     std::optional<std::string> dossier =
         nomCalculatrice(lus.options.count("--folder") ? lus.options["--folder"]
                                                       : std::string(calcfile::DossierParDefaut),
-                        "répertoire", plainte);
+                        false, plainte);
     if (!dossier)
         return refuser(erreurs, plainte);
     std::optional<std::string> variable =
         nomCalculatrice(lus.options.count("--name") ? lus.options["--name"]
                                                     : std::string(calcfile::VariableParDefaut),
-                        "variable", plainte);
+                        true, plainte);
     if (!variable)
         return refuser(erreurs, plainte);
 
