@@ -14,6 +14,7 @@
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
+#include "importation/correspondance.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -25,6 +26,7 @@
 #include <string>
 
 class QAction;
+class PanneauVerification;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -107,6 +109,13 @@ public:
 
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
+
+    // Text from other writing tools (frmmain_import.cpp).
+    void mnuEditPastetext_Click();
+    void mnuFileImport_Click();
+    void mnuFileExportparts_Click();
+    void mnuToolsCheck_Click();
+    PanneauVerification &verification() { return *verification_; }
     PanneauApercu &apercu() { return *apercu_; }
 
     // Read access for the program's other parts and for tests.
@@ -140,6 +149,12 @@ private:
     void afficherStyles();
     void verifierPolice();
     void creerApercu();
+    void creerVerification();
+    // Clipboard HTML (not the editor's own form) pasted as markup; false when
+    // there is none.
+    bool collerFormate();
+    importation::Titres titresImport() const;
+    void annoncerImport(const importation::Resultat &resultat, const QString &sinon);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
 
@@ -204,6 +219,9 @@ private:
     QAction *mnuEditFind_ = nullptr;
     QAction *mnuEditFindnext_ = nullptr;
     QAction *mnuToolsApercu_ = nullptr;
+    QAction *mnuEditPastetext_ = nullptr;
+    QAction *mnuToolsCheck_ = nullptr;
+    PanneauVerification *verification_ = nullptr;
     Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
