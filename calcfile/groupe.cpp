@@ -1,5 +1,7 @@
 #include "calcfile/groupe.h"
 
+#include "charset/display.h"
+
 #include <algorithm>
 
 namespace calcfile {
@@ -116,6 +118,69 @@ Ecriture ecrireGroupe(TypeFichier type, const std::vector<VariableTexte> &textes
         octets.push_back(static_cast<char>(somme >> 8));
     }
     return {std::move(octets), {}};
+}
+
+bool estGroupe(std::string_view octets) {
+    if (octets.size() < PosNbVariables + 2)
+        return false;
+    const unsigned entrees = static_cast<unsigned char>(octets[PosNbVariables]) |
+                             static_cast<unsigned char>(octets[PosNbVariables + 1]) << 8;
+    return entrees > 1;
+}
+
+LectureGroupe lireGroupe(std::string_view octets) {
+    LectureGroupe lecture;
+    auto octet = [&](std::size_t pos) { return static_cast<unsigned char>(octets[pos]); };
+    auto nom = [&](std::size_t pos) {
+        const std::string_view champ = octets.substr(pos, LongueurNom);
+        return std::string(champ.substr(0, champ.find('\0', 1)));
+    };
+    if (octets.size() < PosTable) {
+        lecture.erreur =
+            "Fichier trop court pour un fichier de calculatrice : " + nombre(octets.size()) +
+            " octets.";
+        return lecture;
+    }
+    const std::size_t entrees = octet(PosNbVariables) | std::size_t{octet(PosNbVariables + 1)} << 8;
+    if (octets.size() < PosTable + entrees * TailleEntree) {
+        lecture.erreur = "Fichier tronqué : table de " + nombre(entrees) + " entrées annoncée.";
+        return lecture;
+    }
+    std::string dossier = nom(PosDossier);
+    for (std::size_t i = 0; i < entrees; ++i) {
+        const std::size_t entree = PosTable + i * TailleEntree;
+        const std::size_t position = octet(entree) | std::size_t{octet(entree + 1)} << 8 |
+                                     std::size_t{octet(entree + 2)} << 16 |
+                                     std::size_t{octet(entree + 3)} << 24;
+        const std::string variable = nom(entree + 4);
+        const std::uint8_t type = octet(entree + 12);
+        if (type == TypeDossier) {
+            dossier = variable;
+            continue;
+        }
+        if (type != TypeVariableTexte) {
+            lecture.textes.clear();
+            lecture.erreur = "Ce fichier de calculatrice contient une variable qui n'est pas un "
+                             "texte : " +
+                             charset::versUtf8(variable) + ".";
+            return lecture;
+        }
+        // Four zero bytes, then the size field and what it counts.
+        const std::size_t donnees = position + 4;
+        if (position > octets.size() || octets.size() - position < 4 + 2 ||
+            (std::size_t{octet(donnees)} << 8 | octet(donnees + 1)) < MinTailleLue ||
+            octets.size() - donnees - 2 < (std::size_t{octet(donnees)} << 8 | octet(donnees + 1))) {
+            lecture.textes.clear();
+            lecture.erreur = "Fichier tronqué : les données de la variable " +
+                             charset::versUtf8(variable) + " n'y sont pas.";
+            return lecture;
+        }
+        const std::size_t taille = std::size_t{octet(donnees)} << 8 | octet(donnees + 1);
+        std::string texte = versEditeur(octets.substr(donnees + 4, taille - 4));
+        lecture.zerosOtes += std::erase(texte, '\0');
+        lecture.textes.push_back({dossier, variable, std::move(texte)});
+    }
+    return lecture;
 }
 
 } // namespace calcfile

@@ -22,4 +22,21 @@ std::string_view extensionGroupe(TypeFichier type);
 // a type that is no calculator's.
 Ecriture ecrireGroupe(TypeFichier type, const std::vector<VariableTexte> &textes);
 
+// Whether `octets` are a file of several entries (the count at offset 58 is
+// above 1): a group, which lireTI refuses.
+bool estGroupe(std::string_view octets);
+
+struct LectureGroupe {
+    std::vector<VariableTexte> textes;
+    std::size_t zerosOtes{}; // code-0 characters left out of the texts
+    std::string erreur;      // French one-line reason; empty on success
+    bool ok() const { return erreur.empty(); }
+};
+
+// The texts of a group file, or of a one-variable file, in order: a folder
+// entry gives the folder of the texts after it (the header's folder before
+// any). Refused: a table or a variable's data outside the file, a variable
+// that is no text.
+LectureGroupe lireGroupe(std::string_view octets);
+
 } // namespace calcfile

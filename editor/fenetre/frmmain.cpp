@@ -69,6 +69,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     creerMenus();
     creerApercu();
     creerVerification();
+    creerOrthographe();
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
@@ -79,7 +80,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
 
 // The views go before the document they show.
 FrmMain::~FrmMain() {
-    delete verification_;
+    delete orthographe_;
     delete apercu_;
     delete takeCentralWidget();
 }

@@ -16,6 +16,7 @@
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
+#include "importation/correspondance.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -27,6 +28,7 @@
 #include <string>
 
 class QAction;
+class PanneauVerification;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -115,7 +117,7 @@ public:
     // The spell check: switched on and off (remembered), the suggestions and
     // the personal list from the text area's context menu.
     void mnuToolsOrthographe_Click();
-    Verification &verification() { return *verification_; }
+    Verification &orthographe() { return *orthographe_; }
     QAction &mnuToolsOrthographe() { return *mnuToolsOrthographe_; }
 
     // The recent files: the File menu's list, newest first.
@@ -125,6 +127,13 @@ public:
 
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
+
+    // Text from other writing tools (frmmain_import.cpp).
+    void mnuEditPastetext_Click();
+    void mnuFileImport_Click();
+    void mnuFileExportparts_Click();
+    void mnuToolsCheck_Click();
+    PanneauVerification &verification() { return *verification_; }
     PanneauApercu &apercu() { return *apercu_; }
 
     // Read access for the program's other parts and for tests.
@@ -159,9 +168,15 @@ private:
     void verifierPolice();
     void creerApercu();
     void creerVerification();
+    void creerOrthographe();
     void completerMenuTexte(QMenu &menu, const QPoint &position);
     void noterRecent(const QString &chemin);
     void actualiserRecents();
+    // Clipboard HTML (not the editor's own form) pasted as markup; false when
+    // there is none.
+    bool collerFormate();
+    importation::Titres titresImport() const;
+    void annoncerImport(const importation::Resultat &resultat, const QString &sinon);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
 
@@ -226,12 +241,15 @@ private:
     QAction *mnuEditFind_ = nullptr;
     QAction *mnuEditFindnext_ = nullptr;
     QAction *mnuToolsApercu_ = nullptr;
+    QAction *mnuEditPastetext_ = nullptr;
+    QAction *mnuToolsCheck_ = nullptr;
+    PanneauVerification *verification_ = nullptr;
     Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
     std::shared_ptr<orthographe::Correcteur> correcteur_;
-    Verification *verification_ = nullptr;
+    Verification *orthographe_ = nullptr;
     QAction *mnuToolsOrthographe_ = nullptr;
     QAction *mnuEditFindprev_ = nullptr;
     QMenu *mnuFileRecent_ = nullptr;

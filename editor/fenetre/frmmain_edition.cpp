@@ -110,6 +110,7 @@ void FrmMain::actualiserEdition() {
     mnuEditCut_->setEnabled(selection > 0);
     mnuEditCopy_->setEnabled(selection > 0);
     mnuEditPaste_->setEnabled(contientTexte(QGuiApplication::clipboard()->mimeData()));
+    mnuEditPastetext_->setEnabled(mnuEditPaste_->isEnabled());
     mnuEditSuppr_->setEnabled(selection > 0);
     mnuEditSelectall_->setEnabled(selection != longueur);
     mnuEditFind_->setEnabled(longueur > 0);
@@ -137,6 +138,8 @@ void FrmMain::mnuEditCopy_Click() {
 }
 
 void FrmMain::mnuEditPaste_Click() {
+    if (collerFormate())
+        return;
     txt_->paste();
 }
 

@@ -25,16 +25,16 @@ const QString Cle = QStringLiteral("Orthographe");
 
 } // namespace
 
-void FrmMain::creerVerification() {
+void FrmMain::creerOrthographe() {
     correcteur_ = std::make_shared<orthographe::Correcteur>(
         orthographe::trouverDictionnaire(),
         orthographe::cheminMotsPersonnels(reglages_.emplacement()));
     Document &document = *document_;
-    verification_ = new Verification(
+    orthographe_ = new Verification(
         document.texte(), correcteur_,
         [&document](int debut, int fin) { document.coloriste().colorer(debut, fin); }, this);
     document.coloriste().setSupplement(
-        [this](const QTextBlock &bloc) { return verification_->soulignements(bloc); });
+        [this](const QTextBlock &bloc) { return orthographe_->soulignements(bloc); });
 
     if (!correcteur_->disponible()) {
         mnuToolsOrthographe_->setEnabled(false);
@@ -51,19 +51,19 @@ void FrmMain::creerVerification() {
     // On unless switched off before; any other stored value reads as on.
     const bool actif = reglages_.lire(Section, Cle, QStringLiteral("1")).trimmed() != "0";
     mnuToolsOrthographe_->setChecked(actif);
-    verification_->setActif(actif);
+    orthographe_->setActif(actif);
 }
 
 void FrmMain::mnuToolsOrthographe_Click() {
     const bool actif = mnuToolsOrthographe_->isChecked();
-    verification_->setActif(actif);
+    orthographe_->setActif(actif);
     reglages_.ecrire(Section, Cle, actif ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
     const QTextCursor sous = txt_->cursorForPosition(position);
     const int positionDocument = sous.position();
-    const auto faute = verification_->fauteEn(positionDocument);
+    const auto faute = orthographe_->fauteEn(positionDocument);
     if (!faute)
         return;
     const int debutLigne = sous.block().position();
@@ -91,11 +91,11 @@ void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
         const QString raison = correcteur_->ajouter(mot);
         if (!raison.isEmpty())
             dialogues_.message(raison);
-        verification_->toutRevoir();
+        orthographe_->toutRevoir();
     });
     menu.addAction(QStringLiteral("Ignorer"), this, [this, mot] {
         correcteur_->ignorer(mot);
-        verification_->toutRevoir();
+        orthographe_->toutRevoir();
     });
     menu.addSeparator();
 }

@@ -265,6 +265,9 @@ void FrmMain::creerMenus() {
            Qt::CTRL | Qt::Key_S);
     entree(fichier, "mnuFileSaveas", QStringLiteral("En&registrer sous..."),
            &FrmMain::mnuFileSaveas_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    entree(fichier, "mnuFileImport", QStringLiteral("&Importer..."), &FrmMain::mnuFileImport_Click);
+    entree(fichier, "mnuFileExportparts", QStringLiteral("Exporter en plusieurs &parties..."),
+           &FrmMain::mnuFileExportparts_Click);
     fichier->addSeparator();
     mnuFileRecent_ = fichier->addMenu(QStringLiteral("Fichiers &récents"));
     mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
@@ -291,6 +294,9 @@ void FrmMain::creerMenus() {
         entree(mnuEdit_, "mnuEditCopy", QStringLiteral("Co&pier"), &FrmMain::mnuEditCopy_Click);
     mnuEditPaste_ =
         entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"), &FrmMain::mnuEditPaste_Click);
+    mnuEditPastetext_ =
+        entree(mnuEdit_, "mnuEditPastetext", QStringLiteral("Coller le texte &brut"),
+               &FrmMain::mnuEditPastetext_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     mnuEditSuppr_ =
         entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("Supprimer"), &FrmMain::mnuEditSuppr_Click);
     mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("Tout sélectionner"),
@@ -340,6 +346,9 @@ void FrmMain::creerMenus() {
            Qt::Key_F12);
     mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("Aperçu de l'écran"),
                              &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
+    mnuToolsCheck_ = entree(outils, "mnuToolsCheck", QStringLiteral("&Vérifier"),
+                            &FrmMain::mnuToolsCheck_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    mnuToolsCheck_->setCheckable(true);
     outils->addSeparator();
     mnuToolsOrthographe_ =
         entree(outils, "mnuToolsOrthographe", QStringLiteral("Vérification &orthographique"),

@@ -1,3 +1,4 @@
+#include "calcfile/codec.h"
 #include "calcfile/decoupage.h"
 #include "calcfile/format.h"
 #include "calcfile/groupe.h"
@@ -147,6 +148,41 @@ TEST(Groupe, RefusedInputs) {
         ecrireGroupe(TypeFichier::TI92, {{"main", "a", std::string(MaxTexteEcrit, 'x')}}).erreur,
         "Texte trop long pour un fichier de calculatrice : 65 532 octets (65 531 au plus).");
     EXPECT_EQ(extensionGroupe(TypeFichier::TI92Plus), "9xg");
+}
+
+TEST(Groupe, ReadBackTextsAndFolders) {
+    const std::vector<VariableTexte> textes = {
+        {"main", "a", ""}, {"main", "b", "\fTitre\r\nligne"}, {"cours", "c", "x\xE9"}};
+    const Ecriture e = ecrireGroupe(TypeFichier::TI92Plus, textes);
+    ASSERT_TRUE(e.ok());
+    EXPECT_TRUE(estGroupe(e.octets));
+    LectureGroupe l = lireGroupe(e.octets);
+    ASSERT_TRUE(l.ok()) << l.erreur;
+    ASSERT_EQ(l.textes.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(l.textes[i].dossier, textes[i].dossier);
+        EXPECT_EQ(l.textes[i].variable, textes[i].variable);
+        EXPECT_EQ(l.textes[i].texte, textes[i].texte);
+    }
+    // A one-variable file reads as a group of one.
+    const std::string seul = ecrireTI(TypeFichier::TI89, {"maths", "v", "A\r\nB"}).octets;
+    EXPECT_FALSE(estGroupe(seul));
+    l = lireGroupe(seul);
+    ASSERT_TRUE(l.ok()) << l.erreur;
+    ASSERT_EQ(l.textes.size(), 1u);
+    EXPECT_EQ(l.textes[0].dossier, "maths");
+    EXPECT_EQ(l.textes[0].texte, "A\r\nB");
+
+    // Every cut of the file before the last checksum (which the reader does not
+    // need) is refused, never read beyond its end.
+    for (std::size_t n = 0; n + 2 < e.octets.size(); ++n) {
+        const LectureGroupe coupe = lireGroupe(std::string_view(e.octets).substr(0, n));
+        EXPECT_FALSE(coupe.ok() && coupe.textes.size() == 3) << n;
+    }
+    std::string autre = e.octets;
+    autre[60 + 16 + 12] = 0x0C; // the first variable is a string
+    EXPECT_EQ(lireGroupe(autre).erreur,
+              "Ce fichier de calculatrice contient une variable qui n'est pas un texte : a.");
 }
 
 } // namespace

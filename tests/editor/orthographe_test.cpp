@@ -26,9 +26,9 @@ protected:
     void attendre() {
         QElapsedTimer montre;
         montre.start();
-        while (!fenetre->verification().auRepos() && montre.elapsed() < 10000)
+        while (!fenetre->orthographe().auRepos() && montre.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(fenetre->verification().auRepos());
+        ASSERT_TRUE(fenetre->orthographe().auRepos());
     }
 
     // The underlined ranges of line `n`, as (start, length) pairs.

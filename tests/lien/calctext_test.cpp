@@ -1,9 +1,11 @@
 #include "calcfile/codec.h"
+#include "calcfile/decoupage.h"
+#include "calcfile/disque.h"
+#include "calcfile/groupe.h"
 #include "calcfile/textebrut.h"
 #include "lien/variable.h"
 #include "tests/lien/doublure.h"
 #include "tools/calctext/commandes.h"
-#include "calcfile/disque.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,29 @@ TEST_F(CalctextLiaison, SendsEveryFileAndExitsZeroOnlyWhenAllWereAcknowledged) {
                              "mémoire est pleine. (" +
                                  fa + ")\ncalctext : non envoyés : " + fb + "\n");
     EXPECT_FALSE(fs::exists(chemin("recus")));
+}
+
+TEST_F(CalctextLiaison, AGroupFileGoesOutWhole) {
+    std::string texte;
+    for (int i = 0; i < 2200; ++i)
+        texte += (i % 500 == 0 ? "\fChapitre\r\n" : "") + std::string(60, 'a') + "\r\n";
+    const calcfile::Decoupage d = calcfile::decouper(texte, "cours");
+    ASSERT_EQ(d.parties.size(), 3u);
+    std::vector<calcfile::VariableTexte> textes;
+    for (const calcfile::Partie &p : d.parties)
+        textes.push_back({"main", p.variable, p.texte});
+    ASSERT_TRUE(calcfile::ecrireFichier(chemin("cours.89g"),
+                                        calcfile::ecrireGroupe(TypeFichier::TI89, textes).octets)
+                    .empty());
+    lien::test::Doublure calc(double_());
+    ASSERT_TRUE(calc.pret());
+    ASSERT_EQ(lancer({"envoyer", "--cable", "virtuel", chemin("cours.89g")}), calctext::Succes)
+        << erreurs.str();
+    for (const calcfile::VariableTexte &t : textes)
+        EXPECT_TRUE(recu("main", t.variable) == lien::donneesTexte(t.texte).octets) << t.variable;
+    EXPECT_EQ(sortie.str(), "Envoyé : " + chemin("cours.89g") + " -> main\\cours1\n" +
+                                "Envoyé : " + chemin("cours.89g") + " -> main\\cours2\n" +
+                                "Envoyé : " + chemin("cours.89g") + " -> main\\cours3\n");
 }
 
 TEST_F(CalctextLiaison, FilesThatCannotGoAreRefusedBeforeAnythingIsSent) {

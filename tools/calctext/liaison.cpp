@@ -3,6 +3,7 @@
 #include "calcfile/codec.h"
 #include "calcfile/disque.h"
 #include "calcfile/format.h"
+#include "calcfile/groupe.h"
 #include "calcfile/names.h"
 #include "calcfile/raisons.h"
 #include "calcfile/textebrut.h"
@@ -28,7 +29,8 @@ const char *const UsageLiaison =
 const char *const AideLiaison =
     "\n"
     "envoyer   envoie à la calculatrice chaque fichier texte de calculatrice (.89t, .9xt,\n"
-    "          .92t) sous le dossier et le nom de variable qu'il porte.\n"
+    "          .92t) sous le dossier et le nom de variable qu'il porte ; d'un fichier de\n"
+    "          groupe (.89g, .9xg, .92g), tous ses textes.\n"
     "recevoir  reçoit le texte DOSSIER\\VARIABLE de la calculatrice dans SORTIE : fichier de\n"
     "          calculatrice si son extension est .89t, .9xt ou .92t, texte brut UTF-8 sinon.\n"
     "liste     écrit les textes de la calculatrice, un par ligne : DOSSIER\\VARIABLE, une\n"
@@ -141,6 +143,9 @@ std::string nomAffiche(const std::string &dossier, const std::string &variable) 
 
 } // namespace
 
+// The longest file read to be sent: a group of parts cut from a long text.
+constexpr std::size_t MaxOctetsGroupe = 16u << 20;
+
 int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ostream &erreurs) {
     OptionsLiaison options;
     if (std::string raison = lireOptions(args, false, options); !raison.empty())
@@ -156,8 +161,7 @@ int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ost
     };
     std::vector<AEnvoyer> fichiers;
     for (const std::string &chemin : options.restants) {
-        std::optional<std::string> octets =
-            calcfile::lireFichier(chemin, calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit);
+        std::optional<std::string> octets = calcfile::lireFichier(chemin, MaxOctetsGroupe);
         if (!octets)
             return refus(erreurs, "Erreur lors de l'ouverture du fichier : " + chemin);
         TypeFichier type = calcfile::typeParExtension(chemin);
@@ -166,6 +170,15 @@ int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ost
         if (!estCalculatrice(type))
             return refus(erreurs,
                          "Ce fichier n'est pas un fichier texte de calculatrice : " + chemin);
+        // A group file goes out whole, one text after the other.
+        if (calcfile::estGroupe(*octets)) {
+            calcfile::LectureGroupe groupe = calcfile::lireGroupe(*octets);
+            if (!groupe.ok())
+                return refus(erreurs, groupe.erreur + " (" + chemin + ")");
+            for (calcfile::VariableTexte &texte : groupe.textes)
+                fichiers.push_back({chemin, type, std::move(texte)});
+            continue;
+        }
         calcfile::Lecture lecture = calcfile::lireTI(*octets);
         if (!lecture.ok())
             return refus(erreurs, lecture.erreur + " (" + chemin + ")");
