@@ -437,8 +437,9 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
     EXPECT_EQ(lire(notes), ancien);
     EXPECT_TRUE(modifie());
+    // No temporary file left; beside the text, only the settings (its recent files).
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("notes.89t")}));
+              (QStringList{QStringLiteral("notes.89t"), QStringLiteral("reglages.ini")}));
 
     // The save-changes prompt whose save failed does not go on.
     dialogues.oublier();

@@ -81,7 +81,16 @@ TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
     fenetre->mnuFileNew_Click();
     fenetre->resize(640, 520);
     fenetre->move(30, 20);
-    EXPECT_TRUE(contenu(fichierReglages).isEmpty());
+    // The recent files are the one setting written as files open and save,
+    // so that a session that ends badly keeps them.
+    auto sansRecents = [this] {
+        QMap<QString, QString> c = contenu(fichierReglages);
+        for (auto it = c.begin(); it != c.end();)
+            it = it.key().startsWith(QStringLiteral("Settings/Recent")) ? c.erase(it) : ++it;
+        return c;
+    };
+    EXPECT_EQ(contenu(fichierReglages).value(QStringLiteral("Settings/Recent1")), notes);
+    EXPECT_TRUE(sansRecents().isEmpty());
 
     fenetre->mnuFileQuit_Click();
     ASSERT_TRUE(fenetre->termine());
@@ -95,7 +104,7 @@ TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
         {QStringLiteral("Settings/ApercuModele"), QStringLiteral("89")},
         {QStringLiteral("Settings/ApercuZoom"), QStringLiteral("2")},
     };
-    EXPECT_EQ(contenu(fichierReglages), attendu);
+    EXPECT_EQ(sansRecents(), attendu);
 }
 
 TEST_F(FenetreTest, MaximisedWindowStoresOnlyItsStateAndStartsMaximised) {
