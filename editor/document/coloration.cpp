@@ -79,7 +79,17 @@ void Coloriste::colorerBloc(const QTextBlock &bloc) {
     if (formats == mise->formats())
         return;
     mise->setFormats(formats);
-    texte_.markContentsDirty(bloc.position(), bloc.length());
+    // A line that an edit touched is laid out and repainted by that edit:
+    // marking it again would lay it out a second time.
+    if (!dansEdition_)
+        texte_.markContentsDirty(bloc.position(), bloc.length());
+}
+
+void Coloriste::colorerEdition(int debut, int fin) {
+    const bool avant = dansEdition_;
+    dansEdition_ = true;
+    colorer(debut, fin);
+    dansEdition_ = avant;
 }
 
 void Coloriste::colorer(int debut, int fin) {

@@ -51,6 +51,9 @@ public:
     // Paints the lines that hold the document positions [debut, fin], or all.
     void colorer(int debut, int fin);
     void colorerTout();
+    // The same for the lines of an edit, from its change signal: the edit
+    // lays them out and repaints them itself.
+    void colorerEdition(int debut, int fin);
     // Whether the painter is at work (its marks of the layout are no edits).
     bool actif() const { return actif_; }
 
@@ -65,4 +68,5 @@ private:
     CouleursMarques couleurs_{};
     Supplement supplement_;
     bool actif_ = false;
+    bool dansEdition_ = false;
 };

@@ -196,7 +196,7 @@ void Document::annoncerModifie() {
 void Document::changement(int position, int retires, int ajoutes) {
     if (chargement_ || coloriste_->actif())
         return;
-    coloriste_->colorer(position, position + ajoutes);
+    coloriste_->colorerEdition(position, position + ajoutes);
     emit change(position, retires, ajoutes);
     emit tailleChangee(tailleSurTI());
     annoncerModifie();
