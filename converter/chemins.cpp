@@ -92,6 +92,10 @@ QByteArray octetsDuChemin(const QString &chemin) {
     return octets;
 }
 
+std::filesystem::path cheminSysteme(const QString &chemin) {
+    return octetsDuChemin(chemin).toStdString();
+}
+
 QString nomV200(const QString &nom) {
     return cheminDepuisOctets(
         QByteArray::fromStdString(calcfile::nomV200(octetsDuChemin(nom).toStdString())));
