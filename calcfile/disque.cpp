@@ -87,6 +87,40 @@ bool lectureSeule(const struct stat &info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// The file a write to `chemin` reaches, and whether it may be written.
+struct Cible {
+    fs::path chemin; // links followed
+    bool existe = false;
+    struct stat info {}; // when it exists
+    std::string raison;  // why it may not be written; empty when it may
+};
+
+Cible examinerCible(const fs::path &chemin) {
+    Cible cible;
+    if (chemin.empty()) {
+        cible.raison = raisonSysteme(ENOENT);
+        return cible;
+    }
+    cible.chemin = suivreLiens(chemin, cible.raison);
+    if (cible.chemin.empty())
+        return cible;
+    cible.existe = ::stat(cible.chemin.c_str(), &cible.info) == 0;
+    if (!cible.existe) {
+        if (errno != ENOENT)
+            cible.raison = raisonSysteme(errno);
+        return cible;
+    }
+    if (S_ISDIR(cible.info.st_mode))
+        cible.raison = raisonSysteme(EISDIR);
+    else if (!S_ISREG(cible.info.st_mode))
+        cible.raison = PasFichierOrdinaire;
+    else if (lectureSeule(cible.info))
+        cible.raison = FichierLectureSeule;
+    else if (::access(cible.chemin.c_str(), W_OK) != 0)
+        cible.raison = raisonSysteme(errno);
+    return cible;
+}
+
 // Rewrites the existing file `cible` in place. The room for a longer content
 // is taken first, so that a full disk or a size limit fails before any old
 // byte is overwritten.
@@ -176,28 +210,17 @@ std::optional<std::string> lireFichier(const fs::path &chemin, std::size_t limit
     return octets;
 }
 
-std::string ecrireFichier(const fs::path &chemin, std::string_view octets) {
-    if (chemin.empty())
-        return raisonSysteme(ENOENT);
-    std::string raison;
-    const fs::path cible = suivreLiens(chemin, raison);
-    if (cible.empty())
-        return raison;
+std::string cibleRefusee(const fs::path &chemin) {
+    return examinerCible(chemin).raison;
+}
 
-    struct stat ancien;
-    const bool existe = ::stat(cible.c_str(), &ancien) == 0;
-    if (!existe && errno != ENOENT)
-        return raisonSysteme(errno);
-    if (existe) {
-        if (S_ISDIR(ancien.st_mode))
-            return raisonSysteme(EISDIR);
-        if (!S_ISREG(ancien.st_mode))
-            return std::string(PasFichierOrdinaire);
-        if (lectureSeule(ancien))
-            return std::string(FichierLectureSeule);
-        if (::access(cible.c_str(), W_OK) != 0)
-            return raisonSysteme(errno);
-    }
+std::string ecrireFichier(const fs::path &chemin, std::string_view octets) {
+    const Cible examen = examinerCible(chemin);
+    if (!examen.raison.empty())
+        return examen.raison;
+    const fs::path &cible = examen.chemin;
+    const bool existe = examen.existe;
+    const struct stat &ancien = examen.info;
 
     fs::path dossier = cible.parent_path();
     if (dossier.empty())

@@ -28,6 +28,13 @@ std::optional<std::string> lireFichier(const std::filesystem::path &chemin,
                                        std::size_t limite = std::numeric_limits<std::size_t>::max(),
                                        std::string *raison = nullptr);
 
+// Why ecrireFichier would refuse `chemin` before writing anything: the file
+// it names (links followed) is a folder, no regular file or read-only, or the
+// path cannot be followed. Empty when it may be replaced, or made. A program
+// that asks before replacing a file asks this first, so that it never asks
+// about a file it would then refuse.
+std::string cibleRefusee(const std::filesystem::path &chemin);
+
 // Writes `octets` as the whole content of the file at `chemin`. Empty on
 // success, otherwise the French reason; on failure the file at `chemin`, if
 // any, holds what it held before.

@@ -7,10 +7,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <filesystem>
+
 namespace shuttle {
 
 QString cheminDepuisOctets(const QByteArray &octets);
 QByteArray octetsDuChemin(const QString &chemin);
+// The path for the file layer (calcfile/disque.h): the same bytes.
+std::filesystem::path cheminSysteme(const QString &chemin);
 
 // calcfile's derived names (the other extension), on the name's bytes.
 QString nomV200(const QString &nom);

@@ -2,11 +2,23 @@
 
 #include "calcfile/codec.h"
 #include "calcfile/conversion.h"
+#include "calcfile/disque.h"
 
 #include "chemins.h"
-#include "disque.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace shuttle {
+
+namespace {
+
+// A reason of the file layer as the first line of a message: a sentence.
+QString phrase(const std::string &raison) {
+    return QString::fromStdString(raison) + QLatin1Char('.');
+}
+
+} // namespace
 
 std::tm heureLocale() {
     const std::time_t maintenant = std::time(nullptr);
@@ -39,28 +51,33 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
     const QString lecture = QStringLiteral("Erreur lors de la lecture du fichier : ");
     const QString ecriture = QStringLiteral("Erreur lors de l'écriture du fichier : ");
 
-    const QByteArray octetsSource = octetsDuChemin(source);
-    const QByteArray octetsCible = octetsDuChemin(cible);
-    const Entree entreeSource = entree(octetsSource);
-    if (!entreeSource.existe() || entreeSource.genre == Entree::Genre::Dossier) {
+    namespace fs = std::filesystem;
+    const fs::path cheminSource = cheminSysteme(source);
+    const fs::path cheminCible = cheminSysteme(cible);
+    std::error_code erreur;
+    const fs::file_status etatSource = fs::status(cheminSource, erreur);
+    if (!fs::exists(etatSource) || fs::is_directory(etatSource)) {
         dialogues_.message(QStringLiteral("Le fichier ") + sourceAffichee +
                            QStringLiteral(" n'existe pas"));
         return Resultat::Echec;
     }
-    if (entreeSource.memeFichier(entree(octetsCible))) {
+    if (calcfile::memeFichier(cheminSource, cheminCible)) {
         dialogues_.message(QStringLiteral("La source et la cible sont le même fichier : ") +
                                cibleAffichee,
                            Dialogues::Icone::Critique);
         return Resultat::Echec;
     }
-    if (const auto refus = cibleRefusee(octetsCible))
-        return refuser(*refus, ecriture, cibleAffichee);
+    if (const std::string refus = calcfile::cibleRefusee(cheminCible); !refus.empty())
+        return refuser(phrase(refus), ecriture, cibleAffichee);
 
-    const Lecture lu = lire(octetsSource, static_cast<qint64>(calcfile::TailleMaxConversion));
-    if (!lu.ok())
-        return refuser(lu.erreur, lecture, sourceAffichee);
-    const QByteArray &octets = lu.octets;
-    if (static_cast<std::size_t>(octets.size()) < calcfile::TailleMinConversion) {
+    // One byte more than the largest source shows a larger one.
+    std::string raisonLecture;
+    const std::optional<std::string> lu =
+        calcfile::lireFichier(cheminSource, calcfile::TailleMaxConversion + 1, &raisonLecture);
+    if (!lu)
+        return refuser(phrase(raisonLecture), lecture, sourceAffichee);
+    const std::string &octets = *lu;
+    if (octets.size() < calcfile::TailleMinConversion) {
         dialogues_.message(QStringLiteral("Le fichier ") + sourceAffichee +
                                QStringLiteral(" est trop court pour être un fichier texte de "
                                               "calculatrice."),
@@ -68,7 +85,7 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
         return Resultat::Echec;
     }
 
-    if (static_cast<std::size_t>(octets.size()) > calcfile::TailleMaxConversion) {
+    if (octets.size() > calcfile::TailleMaxConversion) {
         dialogues_.message(QStringLiteral("Le fichier ") + sourceAffichee +
                                QStringLiteral(" est trop grand pour être un fichier texte de "
                                               "calculatrice."),
@@ -79,11 +96,11 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
     // Only a whole text variable of the direction's model is converted: a
     // TI-89 file, a string, a group or a backup would come out as a file
     // that nothing reads, a truncated one as a damaged file.
-    const std::string_view vue(octets.constData(), static_cast<std::size_t>(octets.size()));
+    const std::string_view vue = octets;
     if (const std::string raison = calcfile::verifierSource(vue, modele); !raison.empty())
         return refuser(QString::fromStdString(raison), ouverture, sourceAffichee);
 
-    if (entree(octetsCible).existe() &&
+    if (fs::exists(cheminCible, erreur) &&
         dialogues_.questionOuiNon(cibleAffichee +
                                   QStringLiteral(" existe déjà. Voulez-vous l'écraser ?")) ==
             Dialogues::Reponse::Non)
@@ -93,8 +110,8 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
     const std::optional<std::string> converti = reecrire(vue);
     if (!converti)
         return refuser(QStringLiteral("Conversion impossible."), ecriture, cibleAffichee);
-    if (const QString erreur = ecrire(octetsCible, *converti); !erreur.isEmpty())
-        return refuser(erreur, ecriture, cibleAffichee);
+    if (const std::string echec = calcfile::ecrireFichier(cheminCible, *converti); !echec.empty())
+        return refuser(phrase(echec), ecriture, cibleAffichee);
     return Resultat::Converti;
 }
 

@@ -8,7 +8,6 @@
 #include "chemins.h"
 #include "dialoguesconsole.h"
 #include "dialoguesqt.h"
-#include "disque.h"
 #include "formmain.h"
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <iostream>
 
 #include <unistd.h>
@@ -53,7 +53,8 @@ QString sourceDeLigne(const QString &ligne, const QString &dossierCourant) {
         return fichier.contains(QLatin1Char('.')) ? nom : nom + QStringLiteral(".9xt");
     };
     auto estFichier = [](const QString &nom) {
-        return entree(octetsDuChemin(nom)).genre == Entree::Genre::Ordinaire;
+        std::error_code erreur;
+        return std::filesystem::is_regular_file(cheminSysteme(nom), erreur);
     };
     // The first word, cut in the name's own bytes.
     const QString mot = depuisDossier(cheminDepuisOctets(

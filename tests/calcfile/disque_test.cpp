@@ -374,6 +374,49 @@ TEST_F(Disque, AReadTakesOnlyRegularFilesAndSaysWhyNot) {
     }
 }
 
+// The check before a write refuses exactly what the write refuses before
+// touching anything, so that a program can ask it before asking the user
+// whether to replace a file; a target it lets pass may still fail later.
+TEST_F(Disque, TheTargetCheckRefusesWhatTheWriteRefuses) {
+    poser(dossier / "ordinaire", "ancien");
+    poser(dossier / "seul", "ancien", 0444);
+    fs::create_symlink("seul", dossier / "lien-seul");
+    fs::create_symlink("nulle-part", dossier / "lien-pendant");
+    fs::create_symlink("boucle", dossier / "boucle");
+    ::mkfifo((dossier / "tube").c_str(), 0644);
+    fs::create_directory(dossier / "sous");
+    const std::string boucle = "Trop de niveaux de liens symboliques";
+    const std::string absent = "Aucun fichier ou dossier de ce nom";
+    const struct {
+        std::string nom;
+        std::string refus;    // of the check
+        std::string ecriture; // of the write that follows
+    } cas[] = {
+        {"nouveau", "", ""},
+        {"caf\xE9\xFF", "", ""}, // a name that is no UTF-8
+        {"ordinaire", "", ""},
+        {"lien-pendant", "", ""},
+        {"seul", std::string(FichierLectureSeule), std::string(FichierLectureSeule)},
+        {"lien-seul", std::string(FichierLectureSeule), std::string(FichierLectureSeule)},
+        {"boucle", boucle, boucle},
+        {"tube", std::string(PasFichierOrdinaire), std::string(PasFichierOrdinaire)},
+        {"sous", "C'est un dossier", "C'est un dossier"},
+        {"ordinaire/x", "Un élément du chemin n'est pas un dossier",
+         "Un élément du chemin n'est pas un dossier"},
+        {"absent/x", "", absent},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(cheminLisible(c.nom));
+        const fs::path chemin = dossier / c.nom;
+        EXPECT_EQ(cibleRefusee(chemin), c.refus);
+        EXPECT_EQ(ecrireFichier(chemin, "neuf"), c.ecriture);
+    }
+    EXPECT_EQ(cibleRefusee(""), absent);
+    EXPECT_EQ(lire(dossier / "caf\xE9\xFF"), "neuf");
+    EXPECT_EQ(lire(dossier / "nulle-part"), "neuf");
+    EXPECT_EQ(lire(dossier / "seul"), "ancien");
+}
+
 TEST_F(Disque, TheSameFileThroughLinksIsTheSameFile) {
     poser(dossier / "a", "a");
     poser(dossier / "b", "b");

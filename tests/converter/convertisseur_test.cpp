@@ -235,10 +235,12 @@ TEST_P(ConversionSurDisque, RefusalsNameTheirReasonAndChangeNoFile) {
              ecrireFichier(cible, "bonne cible");
              QFile::setPermissions(cible, QFile::ReadOwner | QFile::ReadGroup);
          },
-         "Le fichier est en lecture seule." + ecriture},
+         "Fichier en lecture seule." + ecriture},
         {"cible tube", bon,
          [&] { ASSERT_EQ(mkfifo(QFile::encodeName(cible).constData(), 0600), 0); },
          "Ce n'est pas un fichier ordinaire." + ecriture},
+        {"cible boucle de liens", bon, [&] { ASSERT_TRUE(QFile::link(cible, cible)); },
+         "Trop de niveaux de liens symboliques." + ecriture},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -301,6 +303,27 @@ TEST_P(ConversionSurDisque, NamesThatAreNotUtf8AreReachedByteForByte) {
     ::unlink(vers.constData());
 }
 
+// Targets whose names take the folder's whole name limit, or nearly: the
+// temporary file beside them must still fit it. Each is made, then replaced.
+TEST_P(ConversionSurDisque, TargetsWithTheLongestNamesAreMadeAndReplaced) {
+    for (int longueur = 249; longueur <= 255; ++longueur) {
+        SCOPED_TRACE(longueur);
+        const QString nom = QString(longueur - 4, QLatin1Char('n')) + ".v2t";
+        const QString longue = dossier.filePath(nom);
+        dialogues.boites.clear();
+        EXPECT_EQ(convertir(source, longue), Resultat::Converti);
+        EXPECT_EQ(lireFichier(longue), attendu());
+        ecrireFichier(longue, "ancien");
+        dialogues.reponses = {Dialogues::Reponse::Oui};
+        EXPECT_EQ(convertir(source, longue), Resultat::Converti);
+        EXPECT_EQ(dialogues.textes(Genre::Question).size(), 1);
+        EXPECT_TRUE(dialogues.textes(Genre::Message).isEmpty());
+        EXPECT_EQ(lireFichier(longue), attendu());
+        EXPECT_EQ(contenuDossier(dossier.path()), QStringList({"a.9xt", nom}));
+        ASSERT_TRUE(QFile::remove(longue));
+    }
+}
+
 TEST_P(ConversionSurDisque, UnwritableTargetFolderLeavesNothingBehind) {
     ecrireFichier(dossier.filePath("pas-un-dossier"), "x");
     const QStringList avant = contenuDossier(dossier.path());
@@ -352,7 +375,7 @@ TEST_P(ConversionSurDisque, FailedWriteKeepsTheExistingTargetWhole) {
 
         EXPECT_EQ(resultat, Resultat::Echec);
         EXPECT_EQ(dialogues.textes(Genre::Message),
-                  QStringList("Fichier trop grand pour la limite de taille des fichiers.\n"
+                  QStringList("Taille de fichier limite dépassée.\n"
                               "Erreur lors de l'écriture du fichier : " +
                               cible));
         EXPECT_EQ(lireFichier(cible), "ancien");
