@@ -4,9 +4,9 @@
 #include "fenetre.h"
 #include "modale.h"
 
-#include "editor/donnees.h"
 #include "editor/dialogues/frmabout.h"
 #include "editor/dialogues/frmhelp.h"
+#include "editor/donnees.h"
 
 #include <QAction>
 #include <QApplication>

@@ -52,8 +52,8 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
     ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
     const auto &dialogue = dialogues.boites.front();
     EXPECT_EQ(dialogue.proposition, QStringLiteral("Sans titre"));
-    EXPECT_EQ(dialogue.filtre, 0); // a new document is TI-89
-    EXPECT_EQ(dialogue.filtres.size(), 4);
+    EXPECT_EQ(dialogue.filtre, 0);         // a new document is TI-89
+    EXPECT_EQ(dialogue.filtres.size(), 5); // the Voyage 200's too
     EXPECT_EQ(dialogue.dossier, QDir::homePath());
     EXPECT_TRUE(dialogues.toutRepondu());
     if (calculatrice) {
@@ -399,7 +399,7 @@ TEST_F(FenetreTest, LargestFilesOpen) {
     ecrire(plein, std::string(65528, 'b'));
     fenetre->ouvrirFichier(plein);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), std::string(65528, 'b') + "\r\n");
+    EXPECT_EQ(txt().text(), std::string(65528, 'b')); // a last line keeps its missing line end
 }
 
 // Limits the size of the files this process writes, so that a write fails
@@ -433,7 +433,9 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
         LimiteTaille limite(1000);
         fenetre->mnuFileSave_Click();
     }
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+    // Every write error names its reason.
+    const QString raison = QStringLiteral(" (Taille de fichier limite dépassée)");
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes + raison});
     EXPECT_EQ(lire(notes), ancien);
     EXPECT_TRUE(modifie());
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files),
@@ -447,7 +449,7 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
         fenetre->mnuFileNew_Click();
     }
     EXPECT_EQ(txt().text(), std::string(2000, 'x'));
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes + raison});
 
     // Written once the limit is gone.
     fenetre->mnuFileSave_Click();
@@ -463,7 +465,8 @@ TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
     ASSERT_TRUE(QFile::remove(notes));
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("notes.txt")));
     fenetre->mnuFileSave_Click();
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList{MessageEcriture + notes + QStringLiteral(" (C'est un dossier)")});
     EXPECT_TRUE(QFileInfo(notes).isDir());
     EXPECT_TRUE(modifie());
 }
@@ -478,7 +481,9 @@ TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
     const QString cible = obstacle + QStringLiteral("/essai.92T");
     dialogues.fichiers.push_back({cible, 2});
     fenetre->mnuFileSaveas_Click();
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + cible});
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList{MessageEcriture + cible +
+                          QStringLiteral(" (Un élément du chemin n'est pas un dossier)")});
     EXPECT_EQ(fichier(), avant);
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]*"));
@@ -515,7 +520,7 @@ TEST_F(FenetreTest, FirstDialogStartsInTheDefaultFolder) {
     dialogues.fichiers.push_back({});
     fenetre->mnuFileOpen_Click();
     EXPECT_EQ(dialogues.boites.back().dossier, dossier.path());
-    EXPECT_EQ(dialogues.boites.back().filtres.size(), 6);
+    EXPECT_EQ(dialogues.boites.back().filtres.size(), 7); // the Voyage 200's too
     // A cancelled dialog returns no name: the next one starts there too.
     dialogues.fichiers.push_back({});
     fenetre->mnuFileSaveas_Click();
