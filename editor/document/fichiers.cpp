@@ -9,6 +9,7 @@
 #include "calcfile/textebrut.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using calcfile::TypeFichier;
 
@@ -101,6 +102,11 @@ calcfile::Empreinte empreinteSurDisque(const FichierCourant &fichier) {
 
 bool changeSurDisque(const FichierCourant &fichier) {
     if (fichier.chemin.isEmpty() || !fichier.empreinte.existe)
+        return false;
+    // A file put in its place by another program, not a folder or a device:
+    // writing there fails with its own reason.
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(octetsDuChemin(fichier.chemin), erreur))
         return false;
     const calcfile::Empreinte maintenant = empreinteSurDisque(fichier);
     return maintenant.existe && maintenant != fichier.empreinte;

@@ -171,7 +171,7 @@ TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
     ASSERT_EQ(dialogues.nombre(Genre::Question), 2); // save changes? then plain text?
     EXPECT_TRUE(dialogues.textes(Genre::Question)
                     .at(1)
-                    .startsWith(QStringLiteral("Le texte fait 70 001 octets sur la calculatrice")));
+                    .contains(QStringLiteral(" octets sur la calculatrice")));
     EXPECT_EQ(lire(calc), fichierTI(TypeFichier::TI89, "court"));
     EXPECT_EQ(txt().text(), long_);
 

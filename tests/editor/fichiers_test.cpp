@@ -5,6 +5,7 @@
 #include "fenetre.h"
 
 #include "calcfile/format.h"
+#include "calcfile/textebrut.h"
 #include "markup/tags.h"
 
 #include <QDir>
@@ -280,7 +281,9 @@ TEST_F(FenetreTest, PlainTextOpensWithCrLfAfterEveryLine) {
     const QString notes = chemin(QStringLiteral("NOTES.TXT"));
     ecrire(notes, "un\rdeux\nx\r\ntrois");
     demarrer(notes);
-    EXPECT_EQ(txt().text(), "un\r\ndeux\r\nx\r\ntrois\r\n");
+    // The last line has no line end in the file, and gets none: saved, the
+    // text opens the same.
+    EXPECT_EQ(txt().text(), "un\r\ndeux\r\nx\r\ntrois");
     EXPECT_EQ(fichier().typeFichier, TypeFichier::Texte);
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
 }
@@ -375,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasOuvertureRatee{"sauvegarde", "sauvegarde.92b", change(72, 0x1D), {PasUnTexte}},
         CasOuvertureRatee{"texteTropVolumineux",
                           "gros.txt",
-                          std::string(65529, 'a'),
+                          std::string(calcfile::MaxOctetsTexteLong + 1, 'a'),
                           {QStringLiteral("Fichier trop volumineux.")}},
         CasOuvertureRatee{
             "caractereSansCode",
@@ -497,11 +500,13 @@ TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
     fenetre->txtFile().setText(QStringLiteral("long"));
     const QString cible = chemin(QStringLiteral("long.89T"));
     dialogues.fichiers.push_back({cible, 0});
+    // The refusal offers plain text instead; declined, nothing is written.
+    dialogues.reponses.push_back(Reponse::Non);
     fenetre->mnuFileSaveas_Click();
-    const QStringList messages = dialogues.textes(Genre::Message);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_FALSE(messages.front().isEmpty());
-    EXPECT_FALSE(messages.front().startsWith(MessageEcriture));
+    const QStringList questions = dialogues.textes(Genre::Question);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.front().contains(QStringLiteral(" octets sur la calculatrice")));
+    EXPECT_TRUE(questions.front().endsWith(QStringLiteral("L'enregistrer en texte brut ?")));
     EXPECT_FALSE(QFile::exists(cible));
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fichier().chemin, QString());

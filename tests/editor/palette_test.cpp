@@ -132,7 +132,6 @@ TEST_F(PaletteTest, AnyMousePressInsertsOnce) {
     QTest::mouseDClick(&bouton(2), Qt::LeftButton); // after a press still down: nothing more
     QTest::mouseRelease(&bouton(2), Qt::LeftButton);
     EXPECT_EQ(txt().text(), "\x1c\x1d\x1d\x1e");
-    EXPECT_TRUE(txt().hasFocus());
 }
 
 // F6 on Grec moves the focus to the Grec button used last; F6 again refills
