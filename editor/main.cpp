@@ -6,8 +6,7 @@
 #include "bureau/icone.h"
 #include "bureau/traduction.h"
 #include "editor/dialoguesqt.h"
-#include "bureau/formatfrancais.h"
-#include "bureau/icone.h"
+#include "editor/document/chemins.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/police.h"
 #include "editor/reglages.h"
@@ -49,6 +48,11 @@ int main(int argc, char **argv) {
     fenetre.show();
     for (const QString &message : misDeCote)
         dialogues.message(message, Dialogues::Icone::Avertissement);
-    fenetre.demarrer(QApplication::arguments().mid(1).join(' '));
+    // The arguments as the system gave them (Qt's own options taken out): a
+    // file name that is no UTF-8 keeps its bytes.
+    QByteArray argument;
+    for (int i = 1; i < argc; ++i)
+        argument += (i > 1 ? QByteArray(" ") : QByteArray()) + QByteArray(argv[i]);
+    fenetre.demarrer(cheminDepuisOctets(argument));
     return QApplication::exec();
 }

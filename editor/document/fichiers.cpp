@@ -1,16 +1,15 @@
 #include "fichiers.h"
 
 #include "editor/document/affichage.h"
+#include "editor/document/chemins.h"
 
 #include "calcfile/codec.h"
+#include "calcfile/disque.h"
 #include "calcfile/format.h"
 #include "calcfile/textebrut.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
+#include <filesystem>
 
 using calcfile::TypeFichier;
 
@@ -20,18 +19,14 @@ const QString MessageEcriture = QStringLiteral("Erreur lors de l'écriture du fi
 const QString MessageOuverture = QStringLiteral("Erreur lors de l'ouverture du fichier : ");
 
 QString ecrireOctets(const QString &chemin, const std::string &octets) {
-    // The new content goes to a temporary file that replaces the old one only
-    // once it is complete, so a failed save leaves the old file whole. The
-    // write is unbuffered: a buffered one hides a short write (a full disk)
-    // and would let the incomplete file replace the old one.
-    QSaveFile fichier(chemin);
-    const bool ok = fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                    fichier.write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
-                    fichier.commit();
-    if (ok)
+    // A temporary file renamed over the old one once complete, or the file
+    // rewritten in place where the folder refuses it: a failed save leaves
+    // the old file whole, and says why.
+    const std::string raison = calcfile::ecrireFichier(octetsDuChemin(chemin), octets);
+    if (raison.empty())
         return {};
-    fichier.cancelWriting();
-    return MessageEcriture + chemin;
+    return MessageEcriture + chemin + QStringLiteral(" (") + QString::fromStdString(raison) +
+           QLatin1Char(')');
 }
 
 } // namespace
@@ -41,30 +36,29 @@ Ouverture lireFichier(const QString &chemin) {
     FichierCourant &fichier = ouverture.fichier;
     fichier.chemin = chemin;
     fichier.titre = nomDeFichier(chemin);
-    TypeFichier type = calcfile::typeParExtension(chemin.toStdString());
+    const std::string octetsChemin = octetsDuChemin(chemin);
+    TypeFichier type = calcfile::typeParExtension(octetsChemin);
 
     // Enough of the file for either reader: a calculator file's header, its
     // largest text, end bytes and checksum; for plain text one byte more than
-    // the longest file read, so that a longer one is seen to be too large.
-    constexpr qint64 LongueurLue = qint64(std::max(
-        calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexte + 1));
-    // A pipe or a device is not opened: it could wait for a writer for ever.
-    QFile lu(chemin);
-    bool ok = QFileInfo(chemin).isFile() && lu.open(QIODevice::ReadOnly);
-    std::string octets;
-    if (ok) {
-        const QByteArray lus = lu.read(LongueurLue);
-        ok = lu.error() == QFileDevice::NoError;
-        octets.assign(lus.constData(), std::size_t(lus.size()));
-    }
+    // the longest file read, so that a longer one is seen to be too large. A
+    // pipe or a device is not opened: it could wait for a writer for ever.
+    constexpr std::size_t LongueurLue = std::max(
+        calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexteLong + 1);
+    fichier.empreinte = calcfile::empreinte(octetsChemin);
+    const std::optional<std::string> lus = calcfile::lireFichier(octetsChemin, LongueurLue);
+    bool ok = lus.has_value();
+    const std::string octets = lus.value_or(std::string());
     if (ok && type == TypeFichier::Inconnu)
         type = calcfile::typeParSignature(std::string_view(octets).substr(0, 8));
     fichier.typeFichier = type;
     if (ok && type == TypeFichier::Texte) {
-        calcfile::LectureTexteBrut lecture = calcfile::lireTexteBrut(octets);
+        calcfile::LectureTexteBrut lecture =
+            calcfile::lireTexteBrut(octets, false, calcfile::Portee::Entiere);
         ok = lecture.ok();
         if (ok) {
             ouverture.zerosOtes = lecture.zerosOtes;
+            ouverture.finsDeLigne = lecture.finsDeLigne;
             fichier.forme = lecture.forme;
             ouverture.texte = std::move(lecture.texte);
         } else {
@@ -75,6 +69,7 @@ Ouverture lireFichier(const QString &chemin) {
         ok = lecture.ok();
         if (ok) {
             ouverture.zerosOtes = lecture.zerosOtes;
+            ouverture.finsDeLigne = lecture.finsDeLigne;
             fichier.forme = calcfile::FormeTexte::Utf8;
             fichier.nomDossier = versAffichage(lecture.contenu.dossier);
             fichier.nomVariable = versAffichage(lecture.contenu.variable);
@@ -98,17 +93,23 @@ QString ecrireFichier(const std::string &texte, const FichierCourant &fichier) {
             return QString::fromStdString(ecriture.erreur);
         return ecrireOctets(fichier.chemin, ecriture.octets);
     }
-    // What is written must open again: a text whose calculator form does not
-    // fit a file is refused before anything is written.
-    const std::size_t longueur = calcfile::tailleCalculatrice(texte);
-    if (longueur > calcfile::MaxTexteEcrit) {
-        return QStringLiteral("Texte trop long : ") +
-               QString::fromStdString(calcfile::nombre(longueur)) +
-               QStringLiteral(" octets sur la calculatrice, ") +
-               QString::fromStdString(calcfile::nombre(calcfile::MaxTexteEcrit)) +
-               QStringLiteral(" au plus. Le fichier n'a pas été enregistré.");
-    }
     return ecrireOctets(fichier.chemin, calcfile::ecrireTexteBrut(texte, fichier.forme));
+}
+
+calcfile::Empreinte empreinteSurDisque(const FichierCourant &fichier) {
+    return calcfile::empreinte(octetsDuChemin(fichier.chemin));
+}
+
+bool changeSurDisque(const FichierCourant &fichier) {
+    if (fichier.chemin.isEmpty() || !fichier.empreinte.existe)
+        return false;
+    // A file put in its place by another program, not a folder or a device:
+    // writing there fails with its own reason.
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(octetsDuChemin(fichier.chemin), erreur))
+        return false;
+    const calcfile::Empreinte maintenant = empreinteSurDisque(fichier);
+    return maintenant.existe && maintenant != fichier.empreinte;
 }
 
 QString dossierDe(const QString &chemin) {

@@ -20,14 +20,27 @@ struct Ouverture {
     QStringList raisons;
     std::string texte;
     FichierCourant fichier;
-    std::size_t zerosOtes = 0; // code-0 characters left out
+    std::size_t zerosOtes = 0;   // code-0 characters left out
+    std::size_t finsDeLigne = 0; // lone CR and LF made line breaks
 };
 
+// A plain text is read whatever its length on the calculator (up to 8 MiB);
+// the record keeps the mark of the file read (empreinte.h).
 Ouverture lireFichier(const QString &chemin);
 
 // The writing of `texte` in the form its record says (a calculator file or
-// plain text) at the record's path: an empty reason when done.
+// plain text) at the record's path, through the file layer's safe writer: an
+// empty reason when done, else "Erreur lors de l'écriture du fichier : "
+// with the path and the reason, or the calculator writer's refusal. Plain
+// text is written whatever its length.
 QString ecrireFichier(const std::string &texte, const FichierCourant &fichier);
+
+// Whether the file of the record was changed on the disk, by another
+// program, since it was read or written: it is there and its mark differs.
+bool changeSurDisque(const FichierCourant &fichier);
+
+// The mark of the record's file as it is now on the disk.
+calcfile::Empreinte empreinteSurDisque(const FichierCourant &fichier);
 
 // The path helpers: the folder part up to and including the last "/"; the
 // name before its first "."; the part after the last "/".

@@ -7,10 +7,15 @@ BoutonSpechar::BoutonSpechar(int index, QWidget *parent) : QPushButton(parent), 
     // Only the keyboard's press goes through `clicked`; the mouse inserts on
     // the press itself, below.
     connect(this, &QPushButton::clicked, this, [this] { emit insertion(index_); });
+    // A mouse press leaves the focus where it is, on the text: what is typed
+    // next goes on after the inserted character. The keyboard still reaches
+    // the palette (F5 to F8, Tab).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void BoutonSpechar::mousePressEvent(QMouseEvent *evenement) {
     evenement->accept();
+    enfonce_ = true;
     setDown(true);
     emit insertion(index_);
 }
@@ -18,12 +23,19 @@ void BoutonSpechar::mousePressEvent(QMouseEvent *evenement) {
 void BoutonSpechar::mouseReleaseEvent(QMouseEvent *evenement) {
     // Not the base class's release, which would click a second time.
     evenement->accept();
+    enfonce_ = false;
     setDown(false);
 }
 
 void BoutonSpechar::mouseDoubleClickEvent(QMouseEvent *evenement) {
-    // The second press of a double click has come as a press already.
+    // The second press of a double click comes as a press followed by this
+    // event, or, on some systems, as this event alone: then it inserts.
     evenement->accept();
+    if (enfonce_)
+        return;
+    enfonce_ = true;
+    setDown(true);
+    emit insertion(index_);
 }
 
 void BoutonSpechar::keyPressEvent(QKeyEvent *evenement) {

@@ -1,7 +1,9 @@
 #pragma once
-// One button of the special-character palette. A press of any mouse button
-// inserts at once, and the release that follows inserts nothing more; the
-// keyboard presses it as any button (Space), and Escape leaves the palette.
+// One button of the special-character palette. Every press of any mouse
+// button inserts at once, the second of a double click too, and the release
+// that follows inserts nothing more; a mouse press does not take the focus
+// from the text. The keyboard presses it as any button (Space), and Escape
+// leaves the palette.
 
 #include <QPushButton>
 
@@ -26,4 +28,5 @@ protected:
 
 private:
     int index_;
+    bool enfonce_ = false; // a press not yet released
 };

@@ -73,6 +73,9 @@ public:
 
     // Opening a file as the document; on failure the previous one stays.
     void ouvrirFichier(const QString &chemin);
+    // When the window comes back to the front: a file that another program
+    // changed since it was opened or saved may be opened again.
+    void verifierFichierSurDisque();
 
     // Opening a file dropped on the window: Open without its dialog (the
     // save-changes prompt first). The drop itself only posts this call.
@@ -154,6 +157,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *objet, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -186,6 +190,9 @@ private:
     bool depotSurEnfant(QObject *objet, QEvent *event);
 
     bool enregistrer();
+    bool proposerTexteBrut(std::size_t longueur);
+    bool confirmerEcrasement();
+    void annoncerFinsDeLigne(std::size_t seules, const QString &suite);
     bool enregistrerSous();
     bool demanderNomVariable(const QString &proposition);
     bool quitter();
@@ -214,6 +221,9 @@ private:
 
     bool premierDialogue_ = false;
     bool termine_ = false;
+    bool verificationDisque_ = false;
+    bool tropLong_ = false;                  // the text no longer fits a calculator file
+    calcfile::Empreinte empreinteRefusee_{}; // a change on the disk already declined
     bool verificationNom_ = false;
 
     ZoneTexte *txt_ = nullptr;

@@ -6,10 +6,12 @@
 #include "frmmain.h"
 
 #include "bureau/depot.h"
+#include "editor/document/chemins.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 
 void FrmMain::ouvrirDepot(const QString &chemin) {
     if (!demanderEnregistrer())
@@ -38,7 +40,13 @@ void FrmMain::dropEvent(QDropEvent *event) {
     }
     // Opened once the drop is over: the save-changes prompt or a failure
     // message must not keep the file manager waiting for the drop's end.
-    const QString chemin = bureau::fichierDepose(event->mimeData());
+    QString chemin = bureau::fichierDepose(event->mimeData());
+    // Its bytes as the system has them: a name that is no UTF-8 opens too.
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile() && url.toLocalFile() == chemin) {
+            chemin = cheminDepuisUrl(url);
+            break;
+        }
     QMetaObject::invokeMethod(
         this, [this, chemin] { ouvrirDepot(chemin); }, Qt::QueuedConnection);
 }

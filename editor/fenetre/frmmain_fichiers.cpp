@@ -4,6 +4,7 @@
 #include "frmmain.h"
 
 #include "editor/document/affichage.h"
+#include "editor/document/chemins.h"
 #include "editor/document/fichiers.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -27,20 +29,25 @@ using calcfile::TypeFichier;
 namespace {
 
 const QStringList FiltresOuvrir = {
-    QStringLiteral("Fichier texte TI68k (*.89T *.92T *.9XT)"),
+    QStringLiteral("Fichier texte TI68k (*.89T *.92T *.9XT *.V2T)"),
     QStringLiteral("Fichier texte TI-89 (*.89T)"),
     QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
     QStringLiteral("Fichier texte TI-92 (*.92T)"),
+    QStringLiteral("Texte Voyage 200 (*.v2t)"),
     QStringLiteral("Texte brut (*.txt)"),
     QStringLiteral("Tous les fichiers (*)"),
 };
 
+// In the order of the file types, so that a type's code less one is its filter.
 const QStringList FiltresEnregistrer = {
-    QStringLiteral("Fichier texte TI-89 (*.89T)"),
-    QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
-    QStringLiteral("Fichier texte TI-92 (*.92T)"),
-    QStringLiteral("Texte brut (*.txt)"),
+    QStringLiteral("Fichier texte TI-89 (*.89T)"), QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
+    QStringLiteral("Fichier texte TI-92 (*.92T)"), QStringLiteral("Texte brut (*.txt)"),
+    QStringLiteral("Texte Voyage 200 (*.v2t)"),
 };
+
+QString nombre(std::size_t n) {
+    return QLocale().toString(qulonglong(n));
+}
 
 } // namespace
 
@@ -114,18 +121,97 @@ void FrmMain::tlbFile_ButtonClick(const QString &cle) {
 bool FrmMain::enregistrer() {
     if (courant().chemin.isEmpty())
         return enregistrerSous();
+    const std::string codes = document_->codes();
     if (courant().typeFichier != TypeFichier::Texte) {
+        // A text that no calculator file holds can still be kept, as plain text.
+        if (const std::size_t longueur = calcfile::tailleCalculatrice(codes);
+            longueur > calcfile::MaxTexteEcrit)
+            return proposerTexteBrut(longueur);
         courant().nomDossier = txtPath_->text();
         courant().nomVariable = txtFile_->text();
     }
-    const QString raison = ecrireFichier(document_->codes(), courant());
+    if (changeSurDisque(courant()) && !confirmerEcrasement())
+        return false;
+    const QString raison = ecrireFichier(codes, courant());
     if (!raison.isEmpty()) {
         dialogues_.message(raison);
         return false;
     }
+    courant().empreinte = empreinteSurDisque(courant());
     document_->marquerEnregistre();
     noterRecent(courant().chemin);
     return true;
+}
+
+bool FrmMain::proposerTexteBrut(std::size_t longueur) {
+    const QString question =
+        QStringLiteral("Le texte fait ") + nombre(longueur) +
+        QStringLiteral(" octets sur la calculatrice, ") + nombre(calcfile::MaxTexteEcrit) +
+        QStringLiteral(" au plus : il ne tient pas dans un fichier de calculatrice.\n"
+                       "L'enregistrer en texte brut ?");
+    if (dialogues_.questionOuiNonAnnuler(question) != Dialogues::Reponse::Oui)
+        return false;
+    // Save As, with plain text chosen: the record changes only if it is done.
+    const FichierCourant copie = courant();
+    courant().typeFichier = TypeFichier::Texte;
+    if (enregistrerSous())
+        return true;
+    courant() = copie;
+    return false;
+}
+
+bool FrmMain::confirmerEcrasement() {
+    const QString question =
+        QStringLiteral("Le fichier ") + courant().chemin +
+        QStringLiteral(" a été modifié par un autre programme depuis son ouverture ou son "
+                       "enregistrement.\n"
+                       "Oui : l'écraser avec ce texte.\n"
+                       "Non : l'ouvrir à nouveau (les modifications de ce texte seront perdues).\n"
+                       "Annuler : ne rien faire.");
+    switch (dialogues_.questionOuiNonAnnuler(question)) {
+    case Dialogues::Reponse::Oui:
+        return true;
+    case Dialogues::Reponse::Non:
+        ouvrirFichier(courant().chemin);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void FrmMain::verifierFichierSurDisque() {
+    if (verificationDisque_ || !changeSurDisque(courant()))
+        return;
+    const calcfile::Empreinte maintenant = empreinteSurDisque(courant());
+    if (maintenant == empreinteRefusee_)
+        return; // asked already about this change
+    QScopedValueRollback<bool> garde(verificationDisque_, true);
+    const QString question =
+        QStringLiteral("Le fichier ") + courant().chemin +
+        QStringLiteral(" a été modifié par un autre programme.\nL'ouvrir à nouveau ?") +
+        (document_->modifie() ? QStringLiteral(" Les modifications de ce texte seront perdues.")
+                              : QString());
+    if (dialogues_.questionOuiNonAnnuler(question) == Dialogues::Reponse::Oui)
+        ouvrirFichier(courant().chemin);
+    else
+        empreinteRefusee_ = maintenant;
+}
+
+void FrmMain::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !termine_) {
+        // After the activation itself, so that the question comes over the window.
+        QMetaObject::invokeMethod(
+            this, [this] { verifierFichierSurDisque(); }, Qt::QueuedConnection);
+    }
+}
+
+void FrmMain::annoncerFinsDeLigne(std::size_t seules, const QString &suite) {
+    statusBar()->showMessage(nombre(seules) +
+                             (seules > 1
+                                  ? QStringLiteral(" CR ou LF seuls changés en fins de ligne")
+                                  : QStringLiteral(" CR ou LF seul changé en fin de ligne")) +
+                             suite);
 }
 
 bool FrmMain::enregistrerSous() {
@@ -153,7 +239,8 @@ bool FrmMain::enregistrerSous() {
     premierDialogue_ = false;
     courant().chemin = choix.chemin;
     courant().titre = nomDeFichier(choix.chemin);
-    const TypeFichier type = calcfile::typeParExtension(courant().titre.toStdString());
+    courant().empreinte = {}; // another file: the save dialog asked about replacing it
+    const TypeFichier type = calcfile::typeParExtension(octetsDuChemin(courant().titre));
     courant().typeFichier = type == TypeFichier::Inconnu ? TypeFichier::Texte : type;
 
     if (courant().typeFichier != TypeFichier::Texte &&
@@ -207,6 +294,12 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
             (zeros > 1 ? QStringLiteral(" caractères de code 0 laissés de côté à l'ouverture")
                        : QStringLiteral(" caractère de code 0 laissé de côté à l'ouverture")));
     }
+    // So are lone CR and LF made line breaks (the file's bytes differ).
+    if (ouverture.finsDeLigne > 0) {
+        document_->marquerModifie();
+        annoncerFinsDeLigne(ouverture.finsDeLigne, QStringLiteral(" à l'ouverture"));
+    }
+    empreinteRefusee_ = {};
     afficherTitre();
     premierDialogue_ = false;
     noterRecent(chemin);

@@ -11,6 +11,7 @@
 #include "editor/fenetre/police.h"
 #include "editor/fenetre/zonetexte.h"
 
+#include "calcfile/format.h"
 #include "calcfile/names.h"
 #include "charset/palette.h"
 #include "markup/tags.h"
@@ -219,6 +220,8 @@ void FrmMain::creerRegions() {
     txt_->setObjectName(QStringLiteral("txt"));
     txt_->setGeometry(rectTwips(GaucheTexte, HautTexte, 7320, 6495));
     txt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(txt_, &ZoneTexte::finsDeLigneChangees, this,
+            [this](int nombre) { annoncerFinsDeLigne(std::size_t(nombre), QString()); });
     connect(txt_, &ZoneTexte::caractereRefuse, this, [this](const QString &caractere) {
         statusBar()->showMessage(
             QStringLiteral("Caractère absent de la calculatrice, non inséré : ") + caractere, 5000);
@@ -227,8 +230,17 @@ void FrmMain::creerRegions() {
     txt_->viewport()->installEventFilter(this);
     // Typing goes to the text from the start.
     txt_->setFocus(Qt::OtherFocusReason);
-    connect(document_.get(), &Document::tailleChangee, this,
-            [this](std::size_t octets) { taille_->setText(texteTaille(octets)); });
+    connect(document_.get(), &Document::tailleChangee, this, [this](std::size_t octets) {
+        taille_->setText(texteTaille(octets));
+        // The size shown is the variable's plus 2: past the largest, the text
+        // no longer fits a calculator file, which is said once as it happens.
+        const bool tropLong = octets > calcfile::MaxTailleLue + 2;
+        if (tropLong && !tropLong_)
+            statusBar()->showMessage(
+                QStringLiteral("Le texte ne tient plus dans un fichier de calculatrice : il "
+                               "s'enregistre en texte brut."));
+        tropLong_ = tropLong;
+    });
     // The caption's mark follows the modified state (once a document is named).
     connect(document_.get(), &Document::modifieChange, this, [this] {
         if (windowTitle().startsWith(QStringLiteral("Quillet - [")))

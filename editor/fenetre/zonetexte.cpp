@@ -5,6 +5,8 @@
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/police.h"
 
+#include "calcfile/format.h"
+
 #include <QDropEvent>
 #include <QFontInfo>
 #include <QInputMethodEvent>
@@ -31,10 +33,17 @@ constexpr char LF = 10;
 
 // What is kept of typed or pasted text, and what is refused. With
 // `sautsDeLigne`, "\r\n", "\n", "\r" and the Unicode separators are line breaks.
+// The display characters of a lone CR and a lone LF are line breaks too,
+// counted in `seules`: a calculator text cannot hold them (the line-end rule,
+// calcfile/format.h).
 struct Saisie {
     QString garde;
     QStringList refuses;
+    int seules = 0;
 };
+
+constexpr QChar FigureCR = QChar(0x240D); // ␍
+constexpr QChar FigureLF = QChar(0x240A); // ␊
 
 Saisie filtrer(const QString &texte, bool sautsDeLigne) {
     Saisie saisie;
@@ -44,6 +53,14 @@ Saisie filtrer(const QString &texte, bool sautsDeLigne) {
             if (c == u'\r' && i + 1 < texte.size() && texte.at(i + 1) == u'\n') {
                 ++i;
             }
+            saisie.garde += Saut;
+            continue;
+        }
+        if (c == FigureCR || c == FigureLF) {
+            if (c == FigureCR && i + 1 < texte.size() && texte.at(i + 1) == FigureLF)
+                ++i; // the pair is one line break
+            else
+                ++saisie.seules;
             saisie.garde += Saut;
             continue;
         }
@@ -202,6 +219,8 @@ void ZoneTexte::collerTexte(const QString &texte) {
 void ZoneTexte::insererSaisie(const QString &texte, bool sautsDeLigne) {
     const Saisie saisie = filtrer(texte, sautsDeLigne);
     signalerRefus(saisie.refuses);
+    if (saisie.seules > 0)
+        emit finsDeLigneChangees(saisie.seules);
     if (saisie.garde.isEmpty()) {
         return; // nothing typed or pasted: the selection stays
     }
@@ -328,8 +347,12 @@ void ZoneTexte::insertFromMimeData(const QMimeData *source) {
     // The colours that come with the editor's own form are not taken: the
     // document colours its marks from the text.
     if (const auto colore = texteColoreDe(*source)) {
-        if (!colore->codes.empty()) {
-            remplacerSelection(colore->codes);
+        // Lone CR and LF become line breaks as they come in.
+        std::string codes = colore->codes;
+        if (const std::size_t seules = calcfile::reglerFinsDeLigne(codes); seules > 0)
+            emit finsDeLigneChangees(int(seules));
+        if (!codes.empty()) {
+            remplacerSelection(codes);
         }
     } else if (source->hasText()) {
         insererSaisie(source->text(), true);

@@ -84,6 +84,9 @@ signals:
     // A typed or pasted character that no calculator code shows was left out
     // (code 0 too: no calculator text holds it).
     void caractereRefuse(QString caractere);
+    // Lone CR or LF (their display characters ␍ and ␊) typed or pasted were
+    // made line breaks.
+    void finsDeLigneChangees(int nombre);
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;

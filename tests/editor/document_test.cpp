@@ -201,13 +201,14 @@ TEST_F(FenetreTest, FileServiceOpensSavesAndRefuses) {
     FichierCourant impossible = copie;
     impossible.chemin = chemin(QStringLiteral("absent/dossier/x.89t"));
     EXPECT_EQ(ecrireFichier("abc", impossible),
-              QStringLiteral("Erreur lors de l'écriture du fichier : ") + impossible.chemin);
+              QStringLiteral("Erreur lors de l'écriture du fichier : ") + impossible.chemin +
+                  QStringLiteral(" (Aucun fichier ou dossier de ce nom)"));
+    // Plain text is written whatever its length.
     FichierCourant texte = copie;
     texte.typeFichier = calcfile::TypeFichier::Texte;
     texte.chemin = chemin(QStringLiteral("long.txt"));
-    EXPECT_TRUE(ecrireFichier(std::string(70000, 'x'), texte)
-                    .startsWith(QStringLiteral("Texte trop long : ")));
-    EXPECT_EQ(lire(texte.chemin), "<absent>");
+    EXPECT_EQ(ecrireFichier(std::string(70000, 'x'), texte), QString());
+    EXPECT_EQ(lire(texte.chemin), std::string(70000, 'x'));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "fenetre.h"
 
 #include "calcfile/format.h"
+#include "calcfile/textebrut.h"
 #include "markup/tags.h"
 
 #include <QDir>
@@ -52,8 +53,8 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
     ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
     const auto &dialogue = dialogues.boites.front();
     EXPECT_EQ(dialogue.proposition, QStringLiteral("Sans titre"));
-    EXPECT_EQ(dialogue.filtre, 0); // a new document is TI-89
-    EXPECT_EQ(dialogue.filtres.size(), 4);
+    EXPECT_EQ(dialogue.filtre, 0);         // a new document is TI-89
+    EXPECT_EQ(dialogue.filtres.size(), 5); // the Voyage 200's too
     EXPECT_EQ(dialogue.dossier, QDir::homePath());
     EXPECT_TRUE(dialogues.toutRepondu());
     if (calculatrice) {
@@ -281,7 +282,9 @@ TEST_F(FenetreTest, PlainTextOpensWithCrLfAfterEveryLine) {
     const QString notes = chemin(QStringLiteral("NOTES.TXT"));
     ecrire(notes, "un\rdeux\nx\r\ntrois");
     demarrer(notes);
-    EXPECT_EQ(txt().text(), "un\r\ndeux\r\nx\r\ntrois\r\n");
+    // The last line has no line end in the file, and gets none: saved, the
+    // text opens the same.
+    EXPECT_EQ(txt().text(), "un\r\ndeux\r\nx\r\ntrois");
     EXPECT_EQ(fichier().typeFichier, TypeFichier::Texte);
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
 }
@@ -376,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasOuvertureRatee{"sauvegarde", "sauvegarde.92b", change(72, 0x1D), {PasUnTexte}},
         CasOuvertureRatee{"texteTropVolumineux",
                           "gros.txt",
-                          std::string(65529, 'a'),
+                          std::string(calcfile::MaxOctetsTexteLong + 1, 'a'),
                           {QStringLiteral("Fichier trop volumineux.")}},
         CasOuvertureRatee{
             "caractereSansCode",
@@ -400,7 +403,7 @@ TEST_F(FenetreTest, LargestFilesOpen) {
     ecrire(plein, std::string(65528, 'b'));
     fenetre->ouvrirFichier(plein);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), std::string(65528, 'b') + "\r\n");
+    EXPECT_EQ(txt().text(), std::string(65528, 'b')); // a last line keeps its missing line end
 }
 
 // Limits the size of the files this process writes, so that a write fails
@@ -434,7 +437,9 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
         LimiteTaille limite(1000);
         fenetre->mnuFileSave_Click();
     }
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+    // Every write error names its reason.
+    const QString raison = QStringLiteral(" (Taille de fichier limite dépassée)");
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes + raison});
     EXPECT_EQ(lire(notes), ancien);
     EXPECT_TRUE(modifie());
     // No temporary file left; beside the text, only the settings (its recent files).
@@ -449,7 +454,7 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
         fenetre->mnuFileNew_Click();
     }
     EXPECT_EQ(txt().text(), std::string(2000, 'x'));
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes + raison});
 
     // Written once the limit is gone.
     fenetre->mnuFileSave_Click();
@@ -465,7 +470,8 @@ TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
     ASSERT_TRUE(QFile::remove(notes));
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("notes.txt")));
     fenetre->mnuFileSave_Click();
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes});
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList{MessageEcriture + notes + QStringLiteral(" (C'est un dossier)")});
     EXPECT_TRUE(QFileInfo(notes).isDir());
     EXPECT_TRUE(modifie());
 }
@@ -480,7 +486,9 @@ TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
     const QString cible = obstacle + QStringLiteral("/essai.92T");
     dialogues.fichiers.push_back({cible, 2});
     fenetre->mnuFileSaveas_Click();
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + cible});
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList{MessageEcriture + cible +
+                          QStringLiteral(" (Un élément du chemin n'est pas un dossier)")});
     EXPECT_EQ(fichier(), avant);
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]*"));
@@ -494,11 +502,13 @@ TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
     fenetre->txtFile().setText(QStringLiteral("long"));
     const QString cible = chemin(QStringLiteral("long.89T"));
     dialogues.fichiers.push_back({cible, 0});
+    // The refusal offers plain text instead; declined, nothing is written.
+    dialogues.reponses.push_back(Reponse::Non);
     fenetre->mnuFileSaveas_Click();
-    const QStringList messages = dialogues.textes(Genre::Message);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_FALSE(messages.front().isEmpty());
-    EXPECT_FALSE(messages.front().startsWith(MessageEcriture));
+    const QStringList questions = dialogues.textes(Genre::Question);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.front().contains(QStringLiteral(" octets sur la calculatrice")));
+    EXPECT_TRUE(questions.front().endsWith(QStringLiteral("L'enregistrer en texte brut ?")));
     EXPECT_FALSE(QFile::exists(cible));
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fichier().chemin, QString());
@@ -517,7 +527,7 @@ TEST_F(FenetreTest, FirstDialogStartsInTheDefaultFolder) {
     dialogues.fichiers.push_back({});
     fenetre->mnuFileOpen_Click();
     EXPECT_EQ(dialogues.boites.back().dossier, dossier.path());
-    EXPECT_EQ(dialogues.boites.back().filtres.size(), 6);
+    EXPECT_EQ(dialogues.boites.back().filtres.size(), 7); // the Voyage 200's too
     // A cancelled dialog returns no name: the next one starts there too.
     dialogues.fichiers.push_back({});
     fenetre->mnuFileSaveas_Click();

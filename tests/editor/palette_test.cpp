@@ -119,14 +119,19 @@ TEST_F(PaletteTest, AnyMousePressInsertsOnce) {
         EXPECT_TRUE(fenetre->document().annulable());
         EXPECT_TRUE(txt().hasFocus());
     }
-    // A full click is one character; the double-click event that follows a
-    // second press (which inserted already) adds nothing.
+    // A full click is one character; every press of a double click inserts,
+    // whether its second press comes as a press and a double-click event or
+    // as the double-click event alone (as here).
     txt().setText("");
     QTest::mouseClick(&bouton(0), Qt::LeftButton);
     EXPECT_EQ(txt().text(), "\x1c");
     QTest::mouseClick(&bouton(1), Qt::LeftButton);
     QTest::mouseDClick(&bouton(1), Qt::LeftButton);
-    EXPECT_EQ(txt().text(), "\x1c\x1d");
+    EXPECT_EQ(txt().text(), "\x1c\x1d\x1d");
+    QTest::mousePress(&bouton(2), Qt::LeftButton);
+    QTest::mouseDClick(&bouton(2), Qt::LeftButton); // after a press still down: nothing more
+    QTest::mouseRelease(&bouton(2), Qt::LeftButton);
+    EXPECT_EQ(txt().text(), "\x1c\x1d\x1d\x1e");
 }
 
 // F6 on Grec moves the focus to the Grec button used last; F6 again refills

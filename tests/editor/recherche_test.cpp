@@ -4,8 +4,8 @@
 
 #include "fenetre.h"
 
-#include "editor/document/affichage.h"
 #include "editor/dialogues/frmrecherch.h"
+#include "editor/document/affichage.h"
 
 #include <QAction>
 #include <QCheckBox>

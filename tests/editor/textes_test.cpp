@@ -91,40 +91,22 @@ TEST_F(FenetreTest, ANewPlainTextIsWrittenInUtf8) {
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
 }
 
-// A plain text is saved only when its calculator form fits a file, so that
-// it opens again; a refused save writes nothing and keeps the document
-// modified.
+// A plain text is saved whatever its length on the calculator, and opens
+// again the same.
 TEST_F(FenetreTest, APlainTextSaveKeepsToWhatOpensAgain) {
     const QString notes = chemin(QStringLiteral("notes.txt"));
     ecrire(notes, "ancien\r\n");
     demarrer(notes);
-    // A line of n characters is n + 3 calculator bytes.
-    const std::string juste = std::string(65528, 'a') + "\r\n";
-    txt().setText(juste);
-    fenetre->mnuFileSave_Click();
-    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(lire(notes), juste);
-    EXPECT_FALSE(modifie());
-    fenetre->ouvrirFichier(notes);
-    EXPECT_EQ(txt().text(), juste);
-
-    txt().setText(std::string(65529, 'a') + "\r\n");
-    fenetre->mnuFileSave_Click();
-    EXPECT_EQ(dialogues.textes(Genre::Message),
-              QStringList{QStringLiteral("Texte trop long : 65 532 octets sur la calculatrice, "
-                                         "65 531 au plus. Le fichier n'a pas été enregistré.")});
-    EXPECT_EQ(lire(notes), juste);
-    EXPECT_TRUE(modifie());
-
-    // Through Save As too: nothing written, the document as before.
-    dialogues.oublier();
-    const FichierCourant avant = fichier();
-    const QString autre = chemin(QStringLiteral("autre.txt"));
-    dialogues.fichiers.push_back({autre, 3});
-    fenetre->mnuFileSaveas_Click();
-    EXPECT_EQ(dialogues.nombre(Genre::Message), 1);
-    EXPECT_FALSE(QFile::exists(autre));
-    EXPECT_EQ(fichier(), avant);
+    for (const std::string &texte :
+         {std::string(65528, 'a') + "\r\n", std::string(65529, 'a') + "\r\n"}) {
+        txt().setText(texte);
+        fenetre->mnuFileSave_Click();
+        EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+        EXPECT_EQ(lire(notes), texte);
+        EXPECT_FALSE(modifie());
+        fenetre->ouvrirFichier(notes);
+        EXPECT_EQ(txt().text(), texte);
+    }
 }
 
 // A text of 40,000 calculator bytes, pasted, saved as a calculator file and

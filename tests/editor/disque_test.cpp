@@ -1,0 +1,258 @@
+// Quillet under bad input and faulty disks, in the real window: each case
+// gives what was asked or said and the file's bytes before and after. A file
+// changed behind the editor's back, a read-only file, a file-size limit, a
+// text longer than a calculator file, a Voyage 200 file, lone CR and LF, a
+// name that is no UTF-8.
+
+#include "fenetre.h"
+
+#include "calcfile/disque.h"
+#include "editor/document/chemins.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QStatusBar>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+using calcfile::TypeFichier;
+using Genre = DialoguesScript::Genre;
+using Reponse = Dialogues::Reponse;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another program's write: new bytes, a moment later.
+void changerDerriere(const QString &chemin, const std::string &octets) {
+    ASSERT_TRUE(calcfile::ecrireFichier(octetsDuChemin(chemin), octets).empty());
+    const fs::path p = octetsDuChemin(chemin);
+    fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(2));
+}
+
+// Save after another program changed the file: each answer, and the file's
+// bytes and the text afterwards. "Annuler" loses nothing.
+TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
+    const QString notes = chemin(QStringLiteral("notes.89t"));
+    const std::string autre = fichierTI(TypeFichier::TI89, "autre programme");
+    const struct {
+        Reponse reponse;
+        std::string fichier, texte;
+        bool modifie;
+    } cas[] = {
+        {Reponse::Annuler, autre, "mon texte", true},
+        {Reponse::Oui, fichierTI(TypeFichier::TI89, "mon texte"), "mon texte", false},
+        {Reponse::Non, autre, "autre programme", false},
+    };
+    demarrer();
+    for (const auto &c : cas) {
+        ecrire(notes, fichierTI(TypeFichier::TI89, "ancien"));
+        fenetre->ouvrirFichier(notes);
+        txt().setText("mon texte");
+        changerDerriere(notes, autre);
+        dialogues.oublier();
+        dialogues.reponses.push_back(c.reponse);
+        fenetre->mnuFileSave_Click();
+        ASSERT_EQ(dialogues.nombre(Genre::Question), 1);
+        EXPECT_TRUE(dialogues.textes(Genre::Question)
+                        .front()
+                        .startsWith(QStringLiteral("Le fichier ") + notes +
+                                    QStringLiteral(" a été modifié par un autre programme")));
+        EXPECT_EQ(lire(notes), c.fichier);
+        EXPECT_EQ(txt().text(), c.texte);
+        EXPECT_EQ(modifie(), c.modifie);
+    }
+    // A save of our own is no change: the next one asks nothing.
+    txt().setText("encore");
+    dialogues.oublier();
+    fenetre->mnuFileSave_Click();
+    fenetre->mnuFileSave_Click();
+    EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
+    EXPECT_EQ(lire(notes), fichierTI(TypeFichier::TI89, "encore"));
+}
+
+// When the window comes back to the front: asked once per change; "Oui"
+// opens the file again.
+TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
+    const QString notes = chemin(QStringLiteral("notes.txt"));
+    ecrire(notes, "avant");
+    demarrer(notes);
+    fenetre->verifierFichierSurDisque();
+    EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
+    changerDerriere(notes, "après");
+    dialogues.reponses.push_back(Reponse::Non);
+    fenetre->verifierFichierSurDisque();
+    fenetre->verifierFichierSurDisque();
+    EXPECT_EQ(dialogues.nombre(Genre::Question), 1);
+    EXPECT_EQ(txt().text(), "avant");
+    changerDerriere(notes, "encore après");
+    dialogues.reponses.push_back(Reponse::Oui);
+    fenetre->verifierFichierSurDisque();
+    EXPECT_EQ(dialogues.nombre(Genre::Question), 2);
+    EXPECT_EQ(txt().text(), "encore apr\xE8s");
+}
+
+// Limits the size of the files this process writes (root ignores permissions).
+class Limite {
+public:
+    explicit Limite(rlim_t octets) {
+        getrlimit(RLIMIT_FSIZE, &avant_);
+        ancien_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = avant_;
+        limite.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~Limite() {
+        setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, ancien_);
+    }
+
+private:
+    rlimit avant_{};
+    void (*ancien_)(int) = nullptr;
+};
+
+// A write that fails names its reason, and leaves the file and the document
+// as they were.
+TEST_F(FenetreTest, EveryWriteErrorNamesItsReason) {
+    const QString notes = chemin(QStringLiteral("notes.89t"));
+    const std::string ancien = fichierTI(TypeFichier::TI89, "court");
+    const QString erreur = QStringLiteral("Erreur lors de l'écriture du fichier : ") + notes;
+    ecrire(notes, ancien);
+    demarrer(notes);
+    txt().setText(std::string(3000, 'x'));
+
+    fs::permissions(octetsDuChemin(notes), fs::perms(0444));
+    fenetre->mnuFileSave_Click();
+    fs::permissions(octetsDuChemin(notes), fs::perms(0644));
+    {
+        Limite limite(1000);
+        fenetre->mnuFileSave_Click();
+    }
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              (QStringList{erreur + QStringLiteral(" (Fichier en lecture seule)"),
+                           erreur + QStringLiteral(" (Taille de fichier limite dépassée)")}));
+    EXPECT_EQ(lire(notes), ancien);
+    EXPECT_TRUE(modifie());
+    QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
+    restes.removeAll(QStringLiteral("reglages.ini"));
+    EXPECT_EQ(restes, QStringList{QStringLiteral("notes.89t")}); // no temporary file left
+}
+
+// A text longer than a calculator file: plain text opens and saves it
+// whatever its length; a calculator save offers plain text, and Quit's "Oui"
+// never loses it.
+TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
+    const std::string long_(70000, 'a');
+    const QString texte = chemin(QStringLiteral("long.txt"));
+    ecrire(texte, long_);
+    demarrer(texte);
+    ASSERT_EQ(dialogues.nombre(Genre::Message), 0);
+    EXPECT_EQ(txt().text(), long_);
+    txt().setText(long_ + "b");
+    fenetre->mnuFileSave_Click();
+    EXPECT_EQ(lire(texte), long_ + "b");
+
+    const QString calc = chemin(QStringLiteral("cours.89t"));
+    ecrire(calc, fichierTI(TypeFichier::TI89, "court"));
+    fenetre->ouvrirFichier(calc);
+    txt().setText(long_);
+    EXPECT_EQ(fenetre->statusBar()->currentMessage(),
+              QStringLiteral("Le texte ne tient plus dans un fichier de calculatrice : il "
+                             "s'enregistre en texte brut."));
+    dialogues.oublier();
+    dialogues.reponses.push_back(Reponse::Oui); // save the changes
+    dialogues.reponses.push_back(Reponse::Non); // not as plain text
+    fenetre->mnuFileQuit_Click();
+    EXPECT_FALSE(fenetre->termine());
+    ASSERT_EQ(dialogues.nombre(Genre::Question), 2); // save changes? then plain text?
+    EXPECT_TRUE(dialogues.textes(Genre::Question)
+                    .at(1)
+                    .contains(QStringLiteral(" octets sur la calculatrice")));
+    EXPECT_EQ(lire(calc), fichierTI(TypeFichier::TI89, "court"));
+    EXPECT_EQ(txt().text(), long_);
+
+    // "Oui": Save As, plain text proposed.
+    dialogues.oublier();
+    const QString brut = chemin(QStringLiteral("cours.txt"));
+    dialogues.reponses.push_back(Reponse::Oui);
+    dialogues.fichiers.push_back({brut, 3});
+    fenetre->mnuFileSave_Click();
+    ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
+    EXPECT_EQ(dialogues.boites.back().filtre, 3);
+    EXPECT_EQ(lire(brut), long_);
+    EXPECT_EQ(fichier().typeFichier, TypeFichier::Texte);
+    EXPECT_FALSE(modifie());
+}
+
+// A Voyage 200 file opens and is saved as one; its type is in Open and Save As.
+TEST_F(FenetreTest, AVoyage200FileStaysOne) {
+    const QString v200 = chemin(QStringLiteral("cours.v2t"));
+    ecrire(v200, calcfile::ecrireV200({"main", "cours", "texte"}, "01/02/03, 04:05").octets);
+    demarrer(v200);
+    EXPECT_EQ(fichier().typeFichier, TypeFichier::V200);
+    txt().setText("texte modifi\xE9");
+    fenetre->mnuFileSave_Click();
+    const std::string octets = lire(v200);
+    EXPECT_EQ(octets.substr(0, 8), "**TI92P*");
+    EXPECT_EQ(octets.substr(18, 16), "TextObject file ");
+    EXPECT_EQ(calcfile::lireTI(octets).contenu.texte, "texte modifi\xE9");
+
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileSaveas_Click();
+    ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
+    EXPECT_EQ(dialogues.boites.back().filtres.at(4), QStringLiteral("Texte Voyage 200 (*.v2t)"));
+    EXPECT_EQ(dialogues.boites.back().filtre, 4);
+    dialogues.fichiers.push_back({});
+    fenetre->mnuFileOpen_Click();
+    EXPECT_TRUE(
+        dialogues.boites.back().filtres.contains(QStringLiteral("Texte Voyage 200 (*.v2t)")));
+}
+
+// Lone CR and LF become line breaks wherever they enter, and this is said.
+TEST_F(FenetreTest, LoneLineEndsBecomeLineBreaksAtEveryEntry) {
+    std::string octets = fichierTI(TypeFichier::TI89, "axb");
+    octets[calcfile::PosTexte + 2] = '\n';
+    const QString dix = chemin(QStringLiteral("dix.89t"));
+    ecrire(dix, octets);
+    demarrer(dix);
+    EXPECT_EQ(txt().text(), "a\r\nb");
+    EXPECT_TRUE(modifie());
+    EXPECT_EQ(fenetre->statusBar()->currentMessage(),
+              QStringLiteral("1 CR ou LF seul changé en fin de ligne à l'ouverture"));
+
+    txt().setText("");
+    txt().collerTexte(QStringLiteral("a␍b␊cd"));
+    EXPECT_EQ(txt().text(), "a\r\nb\r\ncd");
+    EXPECT_EQ(fenetre->statusBar()->currentMessage(),
+              QStringLiteral("2 CR ou LF seuls changés en fins de ligne"));
+    // Saved and opened again, the same text.
+    fenetre->mnuFileSave_Click();
+    fenetre->ouvrirFichier(dix);
+    EXPECT_EQ(txt().text(), "a\r\nb\r\ncd");
+    EXPECT_FALSE(modifie());
+}
+
+// A file whose name is no UTF-8 opens from the command line and is saved back
+// under the same name.
+TEST_F(FenetreTest, ANameThatIsNoUtf8Opens) {
+    const QByteArray nom = QFile::encodeName(dossier.path()) + "/caf\xE9\xFF.9xt";
+    const QString chemin = cheminDepuisOctets(nom);
+    ASSERT_EQ(octetsDuChemin(chemin), nom.toStdString());
+    ASSERT_TRUE(
+        calcfile::ecrireFichier(nom.toStdString(), fichierTI(TypeFichier::TI92Plus, "bonjour"))
+            .empty());
+    demarrer(chemin);
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+    EXPECT_EQ(txt().text(), "bonjour");
+    txt().setText("au revoir");
+    fenetre->mnuFileSave_Click();
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
+    EXPECT_EQ(calcfile::lireTI(calcfile::lireFichier(nom.toStdString()).value_or("")).contenu.texte,
+              "au revoir");
+}
+
+} // namespace
