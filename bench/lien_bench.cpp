@@ -24,6 +24,7 @@ std::string plusGrandTexte() {
 }
 
 void BM_EnvoiPlusGrandTexte(benchmark::State &etat) {
+    lien::test::VerrouLiaison verrou;
     lien::test::Doublure calc({});
     if (!calc.pret()) {
         etat.SkipWithError("le double de calculatrice ne démarre pas");
@@ -44,6 +45,7 @@ void BM_EnvoiPlusGrandTexte(benchmark::State &etat) {
 BENCHMARK(BM_EnvoiPlusGrandTexte)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReceptionPlusGrandTexte(benchmark::State &etat) {
+    lien::test::VerrouLiaison verrou;
     lien::test::Doublure calc({});
     if (!calc.pret()) {
         etat.SkipWithError("le double de calculatrice ne démarre pas");

@@ -106,7 +106,8 @@ std::string messageErreur(int code, const Contexte &contexte) {
     if (parmi(code, LiaisonVirtuelle))
         return "La liaison d'émulateur n'a pas pu être ouverte (tubes nommés dans /tmp et "
                "mémoire partagée).";
-    if (parmi(code, {DelaiLecture, DelaiEcriture, ErreurLecture, ErreurEcriture, PasPrete}) ||
+    if (parmi(code, {DelaiLecture, DelaiEcriture, ErreurLecture, ErreurEcriture, PasPrete,
+                     ERR_PAS_PRETE}) ||
         parmi(code, PaquetInattendu))
         return contexte.repondu ? PlusDeReponse : PasDeReponse;
     if (code == SommeFausse || code == Transmission)

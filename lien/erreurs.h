@@ -23,6 +23,7 @@ struct Contexte {
 // Failures of our own, beside the library's numbers.
 constexpr int ERR_OUVERTURE_LIAISON = -1;
 constexpr int ERR_PAS_UN_TEXTE = -2;
+constexpr int ERR_PAS_PRETE = -3; // something else than an acknowledgement to "ready?"
 
 std::string messageErreur(int code, const Contexte &contexte);
 

@@ -9,8 +9,11 @@
 #include <types89.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace lien {
 
@@ -49,8 +52,12 @@ CalcModel modeleCalculatrice(calcfile::TypeFichier type, Cable cable) {
     }
 }
 
-// Tenths of a second of each wait of the check that a calculator answers.
-constexpr unsigned DelaiPret = 5;
+// The machine ids of the calculators' packets: TI-89 and Titanium, TI-92 Plus
+// and Voyage 200, TI-92.
+bool estCalculatrice(uint8_t machine) {
+    return machine == DBUS_MID_TI89_PC || machine == DBUS_MID_TI92p_PC ||
+           machine == DBUS_MID_TI92_PC;
+}
 
 // The progress callbacks of the library take no argument: the session of the
 // thread that runs the operation is found here.
@@ -67,7 +74,7 @@ struct Liaison::Session {
     int reponses = 0;         // packets that came from the calculator
     int codeRefus = -1;       // the reason code of the calculator's last refusal
     int derniereCommande = 0; // of the last packet header received
-    bool perdue = false;      // an empty header came: nobody at the other end
+    bool perdue = false;      // a header that no calculator sends: nobody at the other end
     std::string erreur;       // why the cable could not be opened
 
     explicit Session(Liaison &l) : liaison(l) {
@@ -117,12 +124,13 @@ struct Liaison::Session {
         if (evenement->type == CALC_EVENT_TYPE_AFTER_RECV_DBUS_PKT_HEADER &&
             evenement->retval == 0) {
             session->derniereCommande = paquet.cmd;
-            // No calculator sends machine id 0: an empty header is the other
-            // end gone (the emulator link's reads give zeros then).
-            if (paquet.id == 0 && paquet.cmd == 0)
-                session->perdue = true;
-            else
+            // A header without a calculator's machine id is no answer: the
+            // other end is gone (the emulator link's reads then give zeros,
+            // or whatever the buffer held).
+            if (estCalculatrice(paquet.id))
                 ++session->reponses;
+            else
+                session->perdue = true;
         }
         if (evenement->type == CALC_EVENT_TYPE_AFTER_RECV_DBUS_PKT_DATA && evenement->retval == 0 &&
             session->derniereCommande == DBUS_CMD_SKP) {
@@ -173,15 +181,43 @@ struct Liaison::Session {
         return true;
     }
 
-    // Whether a calculator answers. The library asks several times before
-    // it gives up: each wait is kept short, so that a silent line is said
-    // within seconds; the transfer itself then waits as the options say.
+    // Whether a calculator answers. On the TI-89 / TI-92 family this is one
+    // "ready?" packet and its acknowledgement, waited for as the options say:
+    // the library's own check asks again after each wait, so that a silent
+    // line would take several waits, and a late answer to an earlier ask
+    // would be taken for the answer to a later packet.
     int pret() {
-        const unsigned delai = ticables_get_timeout(cable);
-        ticables_options_set_timeout(cable, std::min(delai, DelaiPret));
-        const int code = ticalcs_calc_isready(calc);
-        ticables_options_set_timeout(cable, delai);
-        return code;
+        if (!ticalcs_model_supports_dbus(calc->model))
+            return ticalcs_calc_isready(calc);
+        const uint8_t machine = calc->model == CALC_TI92 ? DBUS_MID_PC_TI92 : DBUS_MID_PC_TI89;
+        if (int code = dbus_send(calc, machine, DBUS_CMD_RDY, 0, nullptr); code != 0)
+            return code;
+        if (int code = attendreReponse(); code != 0)
+            return code;
+        std::vector<uint8_t> donnees(65536 + 6);
+        uint8_t hote = 0, commande = 0;
+        uint16_t longueur = 0;
+        if (int code = dbus_recv(calc, &hote, &commande, &longueur, donnees.data()); code != 0)
+            return code;
+        return commande == DBUS_CMD_ACK ? 0 : ERR_PAS_PRETE;
+    }
+
+    // Waits for the calculator's first byte in short steps, so that a
+    // cancel is seen at once: 0 when it comes, else the library's timeout or
+    // abort code. A cable that cannot tell leaves the wait to the read.
+    int attendreReponse() {
+        using namespace std::chrono;
+        const auto limite = steady_clock::now() + milliseconds(100) * ticables_get_timeout(cable);
+        for (;;) {
+            CableStatus etat = STATUS_NONE;
+            if (ticables_cable_check(cable, &etat) != 0 || (etat & STATUS_RX))
+                return 0;
+            if (annulee())
+                return ERROR_ABORT;
+            if (steady_clock::now() >= limite)
+                return ERROR_READ_TIMEOUT;
+            std::this_thread::sleep_for(milliseconds(20));
+        }
     }
 
     Contexte contexte(Operation operation, std::string nom = {}) const {

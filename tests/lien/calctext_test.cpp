@@ -19,6 +19,7 @@ namespace {
 
 class CalctextLiaison : public ::testing::Test {
 protected:
+    lien::test::VerrouLiaison verrou; // first in, last out
     void SetUp() override {
         lien::test::nettoyerLiaisonEmulateur();
         dossier = fs::temp_directory_path() / ("calctext-lien-" + std::to_string(::getpid()));

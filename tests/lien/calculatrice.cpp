@@ -100,9 +100,16 @@ public:
     // the double is stopping.
     bool lire(Paquet &p) {
         while (!arret) {
+            // The first byte with a short wait, so that a stop is seen soon;
+            // the rest of the header with a long one, so that a busy machine
+            // never cuts a header in two.
             std::uint8_t entete[4] = {};
             ticables_options_set_timeout(cable, 2);
-            int code = ticables_cable_recv(cable, entete, 4);
+            int code = ticables_cable_recv(cable, entete, 1);
+            if (code == 0) {
+                ticables_options_set_timeout(cable, 20);
+                code = ticables_cable_recv(cable, entete + 1, 3);
+            }
             if (code != 0 || (entete[0] == 0 && entete[1] == 0)) {
                 // Nothing yet, or the other side not open: its reads give zeros.
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -18,6 +19,28 @@
 #include <vector>
 
 namespace lien::test {
+
+// The emulator link's names are fixed for the whole machine: link tests of
+// other runs (other builds, other checkouts) would talk to this run's double.
+// Every test that uses the link holds this lock meanwhile; the double does
+// not inherit it.
+class VerrouLiaison {
+public:
+    VerrouLiaison()
+        : fd_(::open("/tmp/quillet-liaison-emulateur.verrou", O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_EX);
+    }
+    ~VerrouLiaison() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    VerrouLiaison(const VerrouLiaison &) = delete;
+    VerrouLiaison &operator=(const VerrouLiaison &) = delete;
+
+private:
+    int fd_;
+};
 
 // The emulator link's names are fixed: a segment left by a run that was
 // killed would make the next one fail, and bytes a dropped transfer left in

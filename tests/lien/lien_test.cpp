@@ -32,6 +32,7 @@ std::string texteDe(std::size_t octets) {
 
 class Liaison : public ::testing::Test {
 protected:
+    lien::test::VerrouLiaison verrou; // first in, last out
     void SetUp() override {
         lien::test::nettoyerLiaisonEmulateur();
         dossier = fs::temp_directory_path() / ("lien-" + std::to_string(::getpid()));
@@ -40,8 +41,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dossier); }
 
-    // The emulator link, waiting half a second for the calculator.
-    static lien::Options virtuel() { return {lien::Cable::Virtuel, 1, 5}; }
+    // The emulator link, waiting two seconds for the calculator: enough for
+    // the double on a loaded machine.
+    static lien::Options virtuel(int delai = 20) { return {lien::Cable::Virtuel, 1, delai}; }
 
     std::vector<std::string> arguments(std::vector<std::string> autres = {}) const {
         autres.insert(autres.begin(), {"--recus", (dossier / "recus").string()});
@@ -228,7 +230,7 @@ TEST_F(Liaison, ADropInTheMiddleFailsAndLeavesNothingHalfDone) {
     {
         lien::test::Doublure calc(arguments({"--couper"}));
         ASSERT_TRUE(calc.pret());
-        lien::Liaison liaison(virtuel());
+        lien::Liaison liaison(virtuel(10));
         const lien::Resultat r = liaison.envoyer(TypeFichier::TI89, texte);
         EXPECT_EQ(r.erreur.rfind("La calculatrice ne répond plus", 0), 0u) << r.erreur;
         EXPECT_TRUE(rienRecu()) << r.erreur;
@@ -237,7 +239,7 @@ TEST_F(Liaison, ADropInTheMiddleFailsAndLeavesNothingHalfDone) {
         arguments({"--couper", "--variable",
                    "main\\cours=" + fichier("cours.89t", TypeFichier::TI89, texte)}));
     ASSERT_TRUE(calc.pret());
-    lien::Liaison liaison(virtuel());
+    lien::Liaison liaison(virtuel(10));
     const lien::Reception r = liaison.recevoir(TypeFichier::TI89, "main", "cours");
     EXPECT_EQ(r.erreur.rfind("La calculatrice ne répond plus", 0), 0u) << r.erreur;
     EXPECT_TRUE(r.fichier.empty());

@@ -26,8 +26,9 @@ std::string grandTexte() {
 
 class Tache : public ::testing::Test {
 protected:
+    lien::test::VerrouLiaison verrou; // first in, last out
     void SetUp() override { lien::test::nettoyerLiaisonEmulateur(); }
-    static lien::Options virtuel() { return {lien::Cable::Virtuel, 1, 10}; }
+    static lien::Options virtuel() { return {lien::Cable::Virtuel, 1, 30}; }
 };
 
 TEST_F(Tache, TheOwnersEventLoopRunsDuringTheTransferAndGetsProgressAndTheEnd) {
