@@ -247,7 +247,8 @@ TEST_F(OptionsTest, StyleWithALineEndSurvivesARestart) {
     EXPECT_EQ(reglages.texteStyle(3), attendu);
     EXPECT_EQ(reglages.retraitStyle(3), 4);
     const QString infobulleApresOk = infobulle(3);
-    EXPECT_EQ(infobulleApresOk, versAffichage(attendu));
+    // The tooltip shows the line end as one arrow.
+    EXPECT_EQ(infobulleApresOk, QStringLiteral("&C#U\u21B5#U"));
 
     fenetre.reset();
     demarrer(); // a new window on the same settings file
