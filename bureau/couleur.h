@@ -11,7 +11,7 @@ namespace bureau {
 // The colour of a packed value; the bits above the 24 are ignored.
 QColor versQColor(std::uint32_t couleur);
 
-// The packed value of a colour, whatever its specification (HSV, CMYK...);
+// The packed value of a colour, whichever model it was given in (HSV, CMYK...);
 // an invalid colour is black. Transparency is not kept.
 std::uint32_t depuisQColor(const QColor &couleur);
 
