@@ -1,7 +1,6 @@
 #include "calcfile/codec.h"
-#include "calcfile/disque.h"
 #include "calcfile/textebrut.h"
-#include "tools/calctext/commandes.h"
+#include "tests/calctext/dossiercommandes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,43 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Calctext : public ::testing::Test {
+class Calctext : public DossierCommandes {
 protected:
-    void SetUp() override {
-        dossier = fs::temp_directory_path() /
-                  ("calctext-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-    }
-    void TearDown() override { fs::remove_all(dossier); }
-
-    std::string chemin(const std::string &nom) const { return (dossier / nom).string(); }
-
-    void poser(const std::string &nom, std::string_view octets) const {
-        ASSERT_TRUE(calcfile::ecrireFichier(chemin(nom), octets).empty());
-    }
-
-    std::string lire(const std::string &nom) const {
-        return calcfile::lireFichier(chemin(nom)).value_or("<absent>");
-    }
-
-    int lancer(std::vector<std::string> arguments) {
-        sortie.str({});
-        erreurs.str({});
-        return calctext::executer(arguments, sortie, erreurs);
-    }
-
     // Nothing but the given files is in the folder (no temporary left over).
     void seulement(std::initializer_list<std::string> noms) const {
-        std::set<std::string> attendus(noms), presents;
-        for (const auto &entree : fs::directory_iterator(dossier))
-            presents.insert(entree.path().filename().string());
-        EXPECT_EQ(presents, attendus);
+        EXPECT_EQ(presents(), std::set<std::string>(noms));
     }
-
-    fs::path dossier;
-    std::ostringstream sortie, erreurs;
 };
 
 TEST_F(Calctext, PackWritesTheModelOfTheOutputExtensionWithDefaultNames) {

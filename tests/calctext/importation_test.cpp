@@ -2,8 +2,7 @@
 
 #include "calcfile/codec.h"
 #include "calcfile/decoupage.h"
-#include "tools/calctext/commandes.h"
-#include "calcfile/disque.h"
+#include "tests/calctext/dossiercommandes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,43 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Importation : public ::testing::Test {
+class Importation : public DossierCommandes {
 protected:
-    void SetUp() override {
-        dossier = fs::temp_directory_path() /
-                  ("calctext-importation-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-    }
-    void TearDown() override { fs::remove_all(dossier); }
-
-    std::string chemin(const std::string &nom) const { return (dossier / nom).string(); }
-    void poser(const std::string &nom, std::string_view octets) const {
-        ASSERT_TRUE(calcfile::ecrireFichier(chemin(nom), octets).empty());
-    }
-    std::string lire(const std::string &nom) const {
-        return calcfile::lireFichier(chemin(nom)).value_or("<absent>");
-    }
     // The text of a calculator file written by a command.
     std::string texte(const std::string &nom) const {
         const calcfile::Lecture l = calcfile::lireTI(lire(nom));
         return l.ok() ? l.contenu.texte : "<" + l.erreur + ">";
     }
-    int lancer(std::vector<std::string> arguments) {
-        sortie.str({});
-        erreurs.str({});
-        return calctext::executer(arguments, sortie, erreurs);
-    }
-    std::set<std::string> presents() const {
-        std::set<std::string> p;
-        for (const auto &e : fs::directory_iterator(dossier))
-            p.insert(e.path().filename().string());
-        return p;
-    }
-
-    fs::path dossier;
-    std::ostringstream sortie, erreurs;
 };
 
 TEST_F(Importation, DecouperWritesThePartsAndOnRequestTheGroup) {
