@@ -18,6 +18,7 @@
 #include "editor/apercu/vueapercu.h"
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmrecherch.h"
+#include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
@@ -282,7 +283,7 @@ void BM_BarreBalises65531(benchmark::State &etat) {
     for (auto _ : etat) {
         txt.setSelStart(milieu);
         txt.setSelLength(3);
-        banc.fenetre->tlbTags_ButtonClick(QStringLiteral("U"));
+        banc.fenetre->barreBalises().presser(QStringLiteral("U"));
         QCoreApplication::processEvents();
         etat.PauseTiming();
         banc.fenetre->document().modifier({{milieu + 5, 2, {}}, {milieu, 2, {}}});

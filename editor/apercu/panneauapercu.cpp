@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-PanneauApercu::PanneauApercu(ZoneTexte &txt, QWidget *parent)
+PanneauApercu::PanneauApercu(Document &document, QWidget *parent)
     : QDockWidget(QStringLiteral("Aperçu de l'écran"), parent) {
     setObjectName(QStringLiteral("dockApercu"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -42,7 +42,7 @@ PanneauApercu::PanneauApercu(ZoneTexte &txt, QWidget *parent)
     choix->addWidget(cboZoom_);
     choix->addStretch(1);
     colonne->addLayout(choix);
-    vue_ = new VueApercu(txt, contenu);
+    vue_ = new VueApercu(document, contenu);
     colonne->addWidget(vue_, 1);
     setWidget(contenu);
 

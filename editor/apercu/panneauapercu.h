@@ -10,12 +10,12 @@
 
 class QComboBox;
 class VueApercu;
-class ZoneTexte;
+class Document;
 
 class PanneauApercu : public QDockWidget {
     Q_OBJECT
 public:
-    explicit PanneauApercu(ZoneTexte &txt, QWidget *parent = nullptr);
+    explicit PanneauApercu(Document &document, QWidget *parent = nullptr);
 
     apercu::Modele modele() const;
     void setModele(apercu::Modele modele);

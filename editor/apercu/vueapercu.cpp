@@ -1,7 +1,6 @@
 #include "vueapercu.h"
 
 #include "editor/document/document.h"
-#include "editor/fenetre/zonetexte.h"
 
 #include "apercu/dessin.h"
 
@@ -11,7 +10,8 @@
 
 #include <algorithm>
 
-VueApercu::VueApercu(ZoneTexte &txt, QWidget *parent) : QAbstractScrollArea(parent), txt_(txt) {
+VueApercu::VueApercu(Document &document, QWidget *parent)
+    : QAbstractScrollArea(parent), document_(document) {
     setObjectName(QStringLiteral("vueApercu"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -22,8 +22,7 @@ VueApercu::VueApercu(ZoneTexte &txt, QWidget *parent) : QAbstractScrollArea(pare
     fond.setColor(QPalette::Base, QColor(96, 100, 94));
     viewport()->setPalette(fond);
     viewport()->setAutoFillBackground(true);
-    connect(&txt_.modele(), &Document::change, this, &VueApercu::texteChange);
-    connect(&txt_, &QPlainTextEdit::cursorPositionChanged, this, &VueApercu::curseurBouge);
+    connect(&document_, &Document::change, this, &VueApercu::texteChange);
 }
 
 QList<QRgb> VueApercu::couleursLcd() {
@@ -43,6 +42,13 @@ void VueApercu::setModele(apercu::Modele modele) {
     suivreCurseur();
 }
 
+void VueApercu::setCurseur(int position) {
+    if (position == curseur_)
+        return;
+    curseur_ = position;
+    curseurBouge();
+}
+
 void VueApercu::setZoom(int zoom) {
     zoom = std::clamp(zoom, 1, 4);
     if (zoom == zoom_)
@@ -53,8 +59,12 @@ void VueApercu::setZoom(int zoom) {
 }
 
 const apercu::MiseEnPage &VueApercu::page() {
-    if (perime_) {
-        texte_ = txt_.modele().codes();
+    // The document's revision, not only its change signal, says whether the
+    // layout is still right: a listener of that signal called before this
+    // view's own slot may ask for the page.
+    if (perime_ || revision_ != document_.revision()) {
+        texte_ = document_.codes();
+        revision_ = document_.revision();
         page_.composer(texte_, modele_);
         perime_ = false;
         ajuster();
@@ -64,7 +74,7 @@ const apercu::MiseEnPage &VueApercu::page() {
 
 std::size_t VueApercu::ligneCurseur() {
     const auto &lignes = page().lignes();
-    const auto position = static_cast<std::size_t>(std::max(txt_.selStart(), 0));
+    const auto position = static_cast<std::size_t>(std::max(curseur_, 0));
     auto apres =
         std::upper_bound(lignes.begin(), lignes.end(), position,
                          [](std::size_t p, const apercu::Ligne &l) { return p < l.position; });
@@ -92,9 +102,9 @@ QSize VueApercu::sizeHint() const {
     return {largeurUtile(), apercu::ecran(modele_).hauteur * zoom_ + 2 * frameWidth()};
 }
 
-// The text is read again when the page is next asked for.
+// The text is read again when the page is next asked for (its revision has
+// changed); the view follows it once the edit is over.
 void VueApercu::texteChange() {
-    perime_ = true;
     curseurBouge();
 }
 
@@ -170,8 +180,7 @@ void VueApercu::mousePressEvent(QMouseEvent *event) {
     const auto &lignes = page().lignes();
     if (lignes.empty())
         return;
-    txt_.setSelStart(static_cast<int>(lignes[page_.ligneEn(y)].position));
-    txt_.setFocus(Qt::MouseFocusReason);
+    emit allerA(static_cast<int>(lignes[page_.ligneEn(y)].position));
 }
 
 void VueApercu::resizeEvent(QResizeEvent *event) {

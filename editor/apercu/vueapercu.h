@@ -1,9 +1,9 @@
 #pragma once
-// The drawing of the calculator-screen preview: the text of the text area
-// laid out on the calculator's screen strip (apercu/), in LCD-like colours and
+// The drawing of the calculator-screen preview: the document's text laid out
+// on the calculator's screen strip (apercu/), in LCD-like colours and
 // enlarged by the zoom. It follows the text as it changes and the caret as it
-// moves, scrolls to the caret's line and marks it; a click puts the caret at
-// the start of the line clicked. Only the rows in view are drawn.
+// is told, scrolls to the caret's line and marks it; a click asks for the
+// caret at the start of the line clicked. Only the rows in view are drawn.
 
 #include "apercu/miseenpage.h"
 
@@ -11,20 +11,23 @@
 #include <QList>
 #include <QRgb>
 
+#include <cstdint>
 #include <string>
 
-class ZoneTexte;
+class Document;
 
 class VueApercu : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // The text is the text area's document; the caret is the text area's.
-    explicit VueApercu(ZoneTexte &txt, QWidget *parent = nullptr);
+    explicit VueApercu(Document &document, QWidget *parent = nullptr);
 
     apercu::Modele modele() const { return modele_; }
     void setModele(apercu::Modele modele);
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
+    // The caret, as a calculator position.
+    int curseur() const { return curseur_; }
+    void setCurseur(int position);
 
     // The layout of the text as it stands (laid out again first if the text
     // changed since).
@@ -42,6 +45,10 @@ public:
     static QList<QRgb> couleursLcd();
     static QRgb couleurCurseur();
 
+signals:
+    // A click on a line: the caret to this calculator position.
+    void allerA(int position);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -56,8 +63,10 @@ private:
     void ajuster();
     int decalageX() const;
 
-    ZoneTexte &txt_;
-    std::string texte_; // the text to lay out
+    Document &document_;
+    std::string texte_;          // the text laid out
+    std::uint64_t revision_ = 0; // the document's revision then
+    int curseur_ = 0;
     apercu::MiseEnPage page_;
     apercu::Modele modele_ = apercu::Modele::TI89;
     int zoom_ = 2;

@@ -2,8 +2,8 @@
 
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
+#include "editor/document/document.h"
 #include "editor/fenetre/police.h"
-#include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 
 #include "markup/scan.h"
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <string>
 
 using bureau::px;
@@ -34,10 +35,11 @@ QFrame *ligne(QWidget *parent) {
 
 } // namespace
 
-FrmBreakPoints::FrmBreakPoints(ZoneTexte &txt, Reglages &reglages, QWidget *parent)
+FrmBreakPoints::FrmBreakPoints(const Document &document, int curseur, Reglages &reglages,
+                               QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      txt_(txt), reglages_(reglages) {
+      reglages_(reglages) {
     setObjectName(QStringLiteral("frmBreakPoints"));
     setWindowTitle(QStringLiteral("Quillet - Table des signets"));
 
@@ -76,8 +78,8 @@ FrmBreakPoints::FrmBreakPoints(ZoneTexte &txt, Reglages &reglages, QWidget *pare
 
     // The entries, in text order; the one of the caret's line, or the last
     // before it, is current.
-    const std::string texte = txt_.text();
-    const auto caret = static_cast<std::size_t>(txt_.selStart());
+    const std::string texte = document.codes();
+    const auto caret = static_cast<std::size_t>(std::max(curseur, 0));
     int courante = 0;
     for (const markup::EntreeSignet &entree : markup::signets(texte)) {
         if (entree.position <= caret)
@@ -142,10 +144,7 @@ bool FrmBreakPoints::eventFilter(QObject *objet, QEvent *evenement) {
 void FrmBreakPoints::sauter(int entree) {
     if (entree < 0 || std::size_t(entree) >= positions_.size())
         return;
-    // From the end of the text back up, so that the line comes into view
-    // from below, near the top of the area.
-    txt_.setSelStart(static_cast<int>(txt_.text().size()));
-    txt_.setSelStart(static_cast<int>(positions_[std::size_t(entree)]));
+    emit allerA(static_cast<int>(positions_[std::size_t(entree)]));
     accept();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The bookmark table: the titles of the text's bookmarks as the calculator
 // lists them (tags removed, in the calculator font, in a window of TI-89 or
-// TI-92 size), and a jump to the one chosen. Its size choice is read from the
-// settings when it opens and stored when it closes, however it closes.
+// TI-92 size), and a jump to the one chosen, which it asks of whoever shows
+// the text. Its size choice is read from the settings when it opens and
+// stored when it closes, however it closes.
 
 #include <QDialog>
 
@@ -15,13 +16,16 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class Document;
 class Reglages;
-class ZoneTexte;
 
 class FrmBreakPoints : public QDialog {
     Q_OBJECT
 public:
-    FrmBreakPoints(ZoneTexte &txt, Reglages &reglages, QWidget *parent = nullptr);
+    // The bookmarks of `document`; the entry of the line that holds the
+    // calculator position `curseur` (or the last one before it) is current.
+    FrmBreakPoints(const Document &document, int curseur, Reglages &reglages,
+                   QWidget *parent = nullptr);
 
     // Window sizes in twips: TI-89 4150 high and 5090 wide (5340 from 10
     // entries on), TI-92 5000 high and 7420 wide (7670 from 13 entries on),
@@ -36,11 +40,15 @@ public:
     // The position of each entry's marker in the text, in list order.
     const std::vector<std::size_t> &positions() const { return positions_; }
 
-    // Moves the caret of the text area before the marker of `entree` and
-    // closes the table; nothing for a row that is no entry.
+    // Asks for the caret before the marker of `entree` and closes the
+    // table; nothing for a row that is no entry.
     void sauter(int entree);
 
     void done(int resultat) override;
+
+signals:
+    // Go to this calculator position (a bookmark's marker).
+    void allerA(int position);
 
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
@@ -52,7 +60,6 @@ private:
     // the height, the size frame and OK the bottom edge.
     void disposer();
 
-    ZoneTexte &txt_;
     Reglages &reglages_;
     std::vector<std::size_t> positions_;
 

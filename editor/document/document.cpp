@@ -127,6 +127,7 @@ void Document::charger(std::string_view codes) {
     horsTexte_ = false;
     chargement_ = false;
     coloriste_->colorerTout();
+    ++revision_;
     emit change(0, avant, texte_->characterCount() - 1);
     emit tailleChangee(tailleSurTI());
     annoncerModifie();
@@ -196,6 +197,7 @@ void Document::annoncerModifie() {
 void Document::changement(int position, int retires, int ajoutes) {
     if (chargement_ || coloriste_->actif())
         return;
+    ++revision_;
     coloriste_->colorerEdition(position, position + ajoutes);
     emit change(position, retires, ajoutes);
     emit tailleChangee(tailleSurTI());

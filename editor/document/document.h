@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ public:
     int longueur() const;
     // The bytes the text takes on the calculator.
     std::size_t tailleSurTI() const;
+    // Grows with every change of the text, before `change` goes out: a view
+    // that reads the text when it needs it knows whether it is still right,
+    // whatever the order in which the views were connected.
+    std::uint64_t revision() const { return revision_; }
 
     // Positions both ways: a document position counts a line break as one.
     int versCalculatrice(int positionDocument) const;
@@ -99,4 +104,5 @@ private:
     bool horsTexte_ = false; // modified outside the text
     bool modifieAnnonce_ = false;
     bool chargement_ = false;
+    std::uint64_t revision_ = 0;
 };

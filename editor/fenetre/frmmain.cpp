@@ -5,6 +5,9 @@
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
+#include "editor/fenetre/barrebalises.h"
+#include "editor/fenetre/boutonsstyles.h"
+#include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/police.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
@@ -12,16 +15,13 @@
 #include "calcfile/codec.h"
 #include "calcfile/format.h"
 #include "calcfile/names.h"
-#include "charset/palette.h"
 #include "markup/scan.h"
 #include "markup/tags.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
@@ -74,8 +73,8 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
     premierDialogue_ = true;
-    afficherStyles();
-    choisirCategorie(0);
+    styles_->actualiser();
+    palette_->choisirCategorie(0);
 }
 
 // The views go before the document they show.
@@ -127,15 +126,6 @@ void FrmMain::placerFenetre() {
     }
     move(place.topLeft());
     resize(place.size());
-}
-
-void FrmMain::afficherStyles() {
-    for (int n = 0; n < 4; ++n) {
-        cmdPerso_[n]->setText(reglages_.nomStyle(n));
-        // A line end shows as one arrow, not as its two control pictures.
-        cmdPerso_[n]->setToolTip(versAffichage(reglages_.texteStyle(n))
-                                     .replace(versAffichage("\r\n"), QStringLiteral("↵")));
-    }
 }
 
 void FrmMain::verifierPolice() {

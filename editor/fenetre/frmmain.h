@@ -16,6 +16,7 @@
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
+#include "editor/fenetre/encadrement.h"
 #include "importation/correspondance.h"
 
 #include <QMainWindow>
@@ -43,9 +44,9 @@ class Correcteur;
 }
 class Reglages;
 class ZoneTexte;
-namespace markup {
-struct BoutonBalise;
-}
+class BarreBalises;
+class BoutonsStyles;
+class PaletteCaracteres;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -81,20 +82,16 @@ public:
     // save-changes prompt first). The drop itself only posts this call.
     void ouvrirDepot(const QString &chemin);
 
-    // Markup commands.
-    void tlbTags_ButtonClick(const QString &cle);
-    void cmdPerso_Click(int n);
+    // Markup commands. The tag toolbar, the title styles and the palette ask
+    // for their insertions; each is one edit of the document.
     void mnuToolsInsertbp_Click();
     void mnuToolsSeebp_Click();
-    void choisirCategorie(int categorie);
-    void cboCharcategory_Click();
-    void cmdSpechar_Click(int index);
     void mnuToolsSpecharTable_Click();
-    // A tag around the selection, in its kind's colour; a title style
-    // (calculator codes, with its cursor offset) around the selection, its
-    // marks coloured.
-    void insererBalise(const markup::BoutonBalise &bouton);
-    void insererStyle(const std::string &texte, int retrait);
+    void encadrer(const Encadrement &encadrement);
+    void insererCaractere(char code);
+    BarreBalises &barreBalises() { return *tlbTags_; }
+    BoutonsStyles &styles() { return *styles_; }
+    PaletteCaracteres &palette() { return *palette_; }
 
     // Edit and search commands, and the screen-width check.
     void actualiserEdition();
@@ -168,7 +165,6 @@ private:
     void creerMenus();
     void creerRegions();
     void placerFenetre();
-    void afficherStyles();
     void verifierPolice();
     void creerApercu();
     void creerVerification();
@@ -214,6 +210,9 @@ private:
     void appliquerCouleurs();
     // A program's own edit, then the selection and the focus to the text.
     void inserer(std::initializer_list<Document::Morceau> morceaux, int selStart, int selLength);
+    // The caret to a calculator position, by way of the end of the text so
+    // that the view shows it from below; the focus to the text.
+    void allerA(int position);
 
     Dialogues &dialogues_;
     Reglages &reglages_;
@@ -229,13 +228,10 @@ private:
     ZoneTexte *txt_ = nullptr;
     QLineEdit *txtFile_ = nullptr;
     QLineEdit *txtPath_ = nullptr;
-    QToolBar *tlbTags_ = nullptr;
+    BarreBalises *tlbTags_ = nullptr;
     QToolBar *tlbFile_ = nullptr;
-    std::array<QPushButton *, 4> cmdPerso_{};
-    QGroupBox *fraSpechar_ = nullptr;
-    QComboBox *cboCharcategory_ = nullptr;
-    std::array<QPushButton *, 60> cmdSpechar_{};
-    std::array<int, 4> dernierSpechar_{};
+    BoutonsStyles *styles_ = nullptr;
+    PaletteCaracteres *palette_ = nullptr;
     QLabel *lblLargeur_ = nullptr;
     std::array<QLabel *, 2> lblModele_{}; // "TI-89", "TI-92"
     std::array<QWidget *, 2> repere_{};   // the width markers under them

@@ -1,16 +1,29 @@
 // The main window's calculator-screen preview: a dock beside the text area
 // (PanneauApercu), shown and hidden by "Aperçu de l'écran" (F11), its state
-// kept in the settings with the window's other values.
+// kept in the settings with the window's other values. It shows the document
+// and follows the text area's caret.
 
 #include "frmmain.h"
 
 #include "editor/apercu/panneauapercu.h"
+#include "editor/apercu/vueapercu.h"
+#include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 
 #include <QAction>
 
 void FrmMain::creerApercu() {
-    apercu_ = new PanneauApercu(*txt_, this);
+    apercu_ = new PanneauApercu(*document_, this);
+    // The pane shows the text area's caret and moves it on a click.
+    VueApercu *vue = &apercu_->vue();
+    auto suivre = [this, vue] { vue->setCurseur(txt_->selStart()); };
+    suivre();
+    connect(txt_, &QPlainTextEdit::cursorPositionChanged, vue, suivre);
+    connect(document_.get(), &Document::change, vue, suivre);
+    connect(vue, &VueApercu::allerA, this, [this](int position) {
+        txt_->setSelStart(position);
+        txt_->setFocus(Qt::MouseFocusReason);
+    });
     apercu_->setModele(reglages_.apercuModele92() ? apercu::Modele::TI92 : apercu::Modele::TI89);
     apercu_->setZoom(reglages_.apercuZoom());
     addDockWidget(Qt::RightDockWidgetArea, apercu_);

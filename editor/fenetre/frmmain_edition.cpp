@@ -171,7 +171,7 @@ void FrmMain::mnuEditFindnext_Click() {
 // Backwards from the selection's start: the last match that ends before it;
 // no wrap, as forwards.
 void FrmMain::mnuEditFindprev_Click() {
-    const std::string texte = txt_->text();
+    const std::string texte = document_->codes();
     const auto trouve = charset::chercherTexteArriere(
         texte, recherche_.texte, static_cast<std::size_t>(txt_->selStart()), recherche_.casse);
     if (!trouve) {
@@ -186,7 +186,7 @@ void FrmMain::mnuEditFindprev_Click() {
 // Looks for the search text from the 1-based position `debut` on, forward
 // only; selects the match, which the view shows from below.
 void FrmMain::chercherTexte(int debut) {
-    const std::string texte = txt_->text();
+    const std::string texte = document_->codes();
     const auto trouve = charset::chercherTexte(
         texte, recherche_.texte, static_cast<std::size_t>(std::max(debut, 1)), recherche_.casse);
     if (!trouve) {

@@ -6,6 +6,7 @@
 #include "editor/dialogues/frmhelp.h"
 #include "editor/dialogues/frmoptions.h"
 #include "editor/donnees.h"
+#include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/zonetexte.h"
 
 void FrmMain::mnuToolsOptions_Click() {
@@ -14,7 +15,7 @@ void FrmMain::mnuToolsOptions_Click() {
         return;
     }
     // What OK stored: the buttons' captions and tooltips, the tags' colours.
-    afficherStyles();
+    styles_->actualiser();
     appliquerCouleurs();
 }
 

@@ -6,26 +6,22 @@
 
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
-#include "editor/fenetre/boutonspechar.h"
-#include "editor/fenetre/imagesbalises.h"
+#include "editor/fenetre/barrebalises.h"
+#include "editor/fenetre/boutonsstyles.h"
+#include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/police.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include "calcfile/format.h"
 #include "calcfile/names.h"
-#include "charset/palette.h"
-#include "markup/tags.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -78,73 +74,23 @@ void FrmMain::creerRegions() {
     auto *centre = new QWidget(this);
     setCentralWidget(centre);
 
-    // The tag toolbar across the top: a picture per button, all of them
-    // visible at the window's designed width.
-    tlbTags_ = new QToolBar(centre);
-    tlbTags_->setObjectName(QStringLiteral("tlbTags"));
-    tlbTags_->setMovable(false);
+    // The tag toolbar across the top, all of its buttons visible at the
+    // window's designed width; the four title-style buttons (Alt and the
+    // caption's underlined letter press them); the special-character palette.
+    // They ask for insertions, which the window makes.
+    tlbTags_ = new BarreBalises(centre);
     tlbTags_->setGeometry(0, 0, width(), px(HauteurBalises));
-    tlbTags_->setIconSize(QSize(22, 22));
-    tlbTags_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tlbTags_->setStyleSheet(
-        QStringLiteral("QToolBar { spacing: 1px; padding: 1px; } QToolButton { padding: 1px; }"));
-    auto ajouterBalise = [this](const markup::BoutonBalise &bouton) {
-        const QString description =
-            QString::fromUtf8(bouton.description.data(), qsizetype(bouton.description.size()));
-        QAction *action = tlbTags_->addAction(imageBalise(bouton.cle), description);
-        action->setData(QString::fromUtf8(bouton.cle.data(), qsizetype(bouton.cle.size())));
-        action->setToolTip(
-            QString::fromUtf8(bouton.infobulle.data(), qsizetype(bouton.infobulle.size())));
-        action->setStatusTip(description);
-        tlbTags_->widgetForAction(action)->setObjectName(QStringLiteral("tlbTags_") +
-                                                         action->data().toString());
-    };
-    ajouterBalise(markup::BoutonSignet);
-    for (const auto &bouton : markup::boutonsBalises()) {
-        // Groups: the styles, the sizes and word wrap, alignment, margins, the rest.
-        if (bouton.cle == "U" || bouton.cle == "t1" || bouton.cle == "L" || bouton.cle == "m10" ||
-            bouton.cle == "Expr")
-            tlbTags_->addSeparator();
-        ajouterBalise(bouton);
-    }
-
-    connect(tlbTags_, &QToolBar::actionTriggered, this,
-            [this](QAction *action) { tlbTags_ButtonClick(action->data().toString()); });
-
-    // The four title-style buttons; Alt and the caption's underlined letter
-    // press them.
-    for (int n = 0; n < 4; ++n) {
-        cmdPerso_[n] = new QPushButton(centre);
-        cmdPerso_[n]->setObjectName(QStringLiteral("cmdPerso%1").arg(n));
-        cmdPerso_[n]->setGeometry(rectTwips(150, 600 + 480 * n, 2160, 375));
-        cmdPerso_[n]->setFocusPolicy(Qt::TabFocus);
-        connect(cmdPerso_[n], &QPushButton::clicked, this, [this, n] { cmdPerso_Click(n); });
-    }
-
-    // The special-character palette.
-    fraSpechar_ = new QGroupBox(QStringLiteral("Caractères spéciaux"), centre);
-    fraSpechar_->setObjectName(QStringLiteral("fraSpechar"));
+    connect(tlbTags_, &BarreBalises::encadrement, this, &FrmMain::encadrer);
+    connect(tlbTags_, &BarreBalises::signet, this, &FrmMain::mnuToolsInsertbp_Click);
+    styles_ = new BoutonsStyles(reglages_, centre);
+    styles_->move(px(150), px(600));
+    connect(styles_, &BoutonsStyles::encadrement, this, &FrmMain::encadrer);
+    palette_ = new PaletteCaracteres(centre);
     // Wide enough for the sixth column of buttons.
-    fraSpechar_->setGeometry(rectTwips(150, 2520, 2340, 4560));
-    cboCharcategory_ = new QComboBox(fraSpechar_);
-    cboCharcategory_->setObjectName(QStringLiteral("cboCharcategory"));
-    cboCharcategory_->setGeometry(rectTwips(120, 300, 2040, 315));
-    for (const auto &categorie : charset::categories())
-        cboCharcategory_->addItem(
-            QString::fromUtf8(categorie.libelle.data(), qsizetype(categorie.libelle.size())));
-    connect(cboCharcategory_, &QComboBox::currentIndexChanged, this,
-            &FrmMain::cboCharcategory_Click);
-    for (int i = 0; i < charset::NombreBoutons; ++i) {
-        auto *bouton = new BoutonSpechar(i, fraSpechar_);
-        bouton->setObjectName(QStringLiteral("cmdSpechar%1").arg(i));
-        bouton->setGeometry(rectTwips(120 + 360 * (i % 6), 840 + 360 * (i / 6), 375, 375));
-        bouton->setFont(policeCalculatrice());
-        bouton->setFocusPolicy(Qt::StrongFocus);
-        connect(bouton, &BoutonSpechar::insertion, this, &FrmMain::cmdSpechar_Click);
-        connect(bouton, &BoutonSpechar::echappe, this,
-                [this] { txt_->setFocus(Qt::OtherFocusReason); });
-        cmdSpechar_[i] = bouton;
-    }
+    palette_->setGeometry(rectTwips(150, 2520, 2340, 4560));
+    connect(palette_, &PaletteCaracteres::caractere, this, &FrmMain::insererCaractere);
+    connect(palette_, &PaletteCaracteres::echappe, this,
+            [this] { txt_->setFocus(Qt::OtherFocusReason); });
 
     // The file toolbar.
     tlbFile_ = new QToolBar(centre);
@@ -341,7 +287,8 @@ void FrmMain::creerMenus() {
         QAction *action = spechar->addAction(QString::fromLatin1(categories[k].texte));
         action->setObjectName(QString::fromLatin1(categories[k].nom));
         action->setShortcut(categories[k].touche);
-        connect(action, &QAction::triggered, this, [this, k] { choisirCategorie(k); });
+        connect(action, &QAction::triggered, palette_,
+                [this, k] { palette_->choisirCategorie(k); });
     }
     spechar->addSeparator();
     entree(spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la table des caractères"),

@@ -4,6 +4,8 @@
 
 #include "editor/apercu/panneauapercu.h"
 #include "editor/apercu/vueapercu.h"
+#include "editor/document/document.h"
+#include "editor/fenetre/zonetexte.h"
 
 #include "apercu/dessin.h"
 
@@ -13,6 +15,10 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -227,6 +233,48 @@ TEST_F(FenetreTest, UnreadablePreviewSettingsGiveTheDefaults) {
         demarrer();
         EXPECT_EQ(fenetre->apercu().isHidden(), !cas.attenduVisible);
         EXPECT_EQ(fenetre->apercu().zoom(), cas.attenduZoom);
+    }
+}
+
+// The view lays out the document as it stands whichever of the change
+// signal's listeners comes first: one connected before the view (or the text
+// area) that asks for the page as the change goes out sees the new text too.
+TEST(VueApercuSeule, FollowsTheDocumentWhateverTheOrderOfConnections) {
+    for (const bool ecouteurDabord : {true, false}) {
+        SCOPED_TRACE(ecouteurDabord ? "listener, text area, view" : "view, text area, listener");
+        Document document;
+        std::unique_ptr<VueApercu> vue;
+        std::vector<std::string> vus; // the first character of each line, per change
+        auto lignes = [&] {
+            std::string debuts;
+            const std::string texte = document.codes();
+            for (const apercu::Ligne &ligne : vue->page().lignes())
+                debuts += ligne.position < texte.size() ? texte[ligne.position] : '.';
+            return debuts;
+        };
+        auto ecouter = [&] {
+            QObject::connect(&document, &Document::change, [&] {
+                if (vue)
+                    vus.push_back(lignes());
+            });
+        };
+        if (ecouteurDabord)
+            ecouter();
+        else
+            vue = std::make_unique<VueApercu>(document);
+        ZoneTexte zone(document);
+        if (ecouteurDabord)
+            vue = std::make_unique<VueApercu>(document);
+        else
+            ecouter();
+
+        vus.clear(); // the text area's layout announced itself
+        document.charger("un");
+        zone.setText("un\r\ndeux\r\ntrois");
+        document.modifier({{0, 0, "zero\r\n"}});
+        zone.annuler();
+        EXPECT_EQ(vus, (std::vector<std::string>{"u", "udt", "zudt", "udt"}));
+        EXPECT_EQ(lignes(), "udt");
     }
 }
 

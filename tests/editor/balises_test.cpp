@@ -226,9 +226,9 @@ TEST_F(BalisesTest, UndoRestoresTheTextAndItsColours) {
         std::function<void()> inserer;
     } insertions[] = {
         {"toolbar", [&] { cliquer(QStringLiteral("U")); }},
-        {"title style", [&] { fenetre->cmdPerso_Click(1); }},
+        {"title style", [&] { fenetre->styles().presser(1); }},
         {"bookmark", [&] { fenetre->mnuToolsInsertbp_Click(); }},
-        {"palette", [&] { fenetre->cmdSpechar_Click(3); }},
+        {"palette", [&] { fenetre->palette().presser(3); }},
     };
     for (const auto &insertion : insertions) {
         SCOPED_TRACE(insertion.nom);
@@ -239,6 +239,36 @@ TEST_F(BalisesTest, UndoRestoresTheTextAndItsColours) {
         fenetre->mnuEditUndo_Click();
         EXPECT_EQ(txt().text(), "&Lmot");
         EXPECT_EQ(couleurs(), repeter(2, Ligne) + repeter(3, 0));
+    }
+}
+
+// Each widget's press, wired by the window, is one step of the history:
+// one undo gives back the whole text before it (not a part of the insertion),
+// one redo the whole insertion.
+TEST_F(BalisesTest, EachWidgetsInsertionIsOneStepOfTheHistory) {
+    demarrer();
+    const struct {
+        const char *nom;
+        std::function<void()> presser;
+        std::string apres;
+    } cas[] = {
+        {"toolbar tag", [&] { cliquer(QStringLiteral("t1")); }, "&L#1mot#2"},
+        {"toolbar bookmark", [&] { cliquer(QStringLiteral("bp")); }, "\x0c&Lmot"},
+        {"title style", [&] { QTest::mouseClick(&cmdPerso(1), Qt::LeftButton); },
+         "&L\x0c&L#3#Umot#U#2"},
+        {"palette", [&] { QTest::mouseClick(&fenetre->palette().bouton(4), Qt::RightButton); },
+         "&L\x95"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        txt().setText("&Lmot");
+        selectionner(2, 3);
+        c.presser();
+        EXPECT_EQ(txt().text(), c.apres);
+        fenetre->mnuEditUndo_Click();
+        EXPECT_EQ(txt().text(), "&Lmot");
+        fenetre->mnuEditRedo_Click();
+        EXPECT_EQ(txt().text(), c.apres);
     }
 }
 
@@ -316,7 +346,7 @@ TEST_F(BalisesTest, StoredOffsetsAreKeptWithinTheStyleText) {
         demarrer();
         txt().setText("xyz");
         selectionner(1, c.selection);
-        fenetre->cmdPerso_Click(3);
+        fenetre->styles().presser(3);
         EXPECT_EQ(txt().text(), c.texte);
         EXPECT_EQ(txt().selStart(), c.selStart);
         EXPECT_EQ(txt().selLength(), c.selection);
@@ -335,7 +365,7 @@ TEST_F(BalisesTest, EmptyStyleChangesNothing) {
     txt().setText("deux");
     fenetre->document().marquerEnregistre();
     selectionner(1, 2);
-    fenetre->cmdPerso_Click(0);
+    fenetre->styles().presser(0);
     EXPECT_EQ(txt().text(), "deux");
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
@@ -351,11 +381,11 @@ TEST_F(BalisesTest, OffsetInsideALineBreakKeepsTheBreakWhole) {
     demarrer();
     txt().setText("XY");
     selectionner(1, 0);
-    fenetre->cmdPerso_Click(0);
+    fenetre->styles().presser(0);
     EXPECT_EQ(txt().text(), "Xa\r\nbY");
     EXPECT_EQ(txt().selStart(), 4);
     selectionner(0, 1);
-    fenetre->cmdPerso_Click(0);
+    fenetre->styles().presser(0);
     EXPECT_EQ(txt().text(), "a\r\nXba\r\nbY");
 }
 

@@ -5,6 +5,7 @@
 // name that is no UTF-8.
 
 #include "fenetre.h"
+#include "limitetaille.h"
 
 #include "calcfile/disque.h"
 #include "editor/document/chemins.h"
@@ -14,9 +15,7 @@
 #include <QStatusBar>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 using calcfile::TypeFichier;
 using Genre = DialoguesScript::Genre;
@@ -95,41 +94,19 @@ TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
     EXPECT_EQ(txt().text(), "encore apr\xE8s");
 }
 
-// Limits the size of the files this process writes (root ignores permissions).
-class Limite {
-public:
-    explicit Limite(rlim_t octets) {
-        getrlimit(RLIMIT_FSIZE, &avant_);
-        ancien_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = avant_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~Limite() {
-        setrlimit(RLIMIT_FSIZE, &avant_);
-        std::signal(SIGXFSZ, ancien_);
-    }
-
-private:
-    rlimit avant_{};
-    void (*ancien_)(int) = nullptr;
-};
-
 // A write that fails names its reason, and leaves the file and the document
 // as they were.
 TEST_F(FenetreTest, EveryWriteErrorNamesItsReason) {
-    const QString notes = chemin(QStringLiteral("notes.89t"));
     const std::string ancien = fichierTI(TypeFichier::TI89, "court");
+    const QString notes =
+        ouvrirPuisChanger(QStringLiteral("notes.89t"), ancien, std::string(3000, 'x'));
     const QString erreur = QStringLiteral("Erreur lors de l'écriture du fichier : ") + notes;
-    ecrire(notes, ancien);
-    demarrer(notes);
-    txt().setText(std::string(3000, 'x'));
 
     fs::permissions(octetsDuChemin(notes), fs::perms(0444));
     fenetre->mnuFileSave_Click();
     fs::permissions(octetsDuChemin(notes), fs::perms(0644));
     {
-        Limite limite(1000);
+        LimiteTaille limite(1000);
         fenetre->mnuFileSave_Click();
     }
     EXPECT_EQ(dialogues.textes(Genre::Message),

@@ -5,7 +5,10 @@
 #include "dialoguesscript.h"
 
 #include "calcfile/codec.h"
+#include "editor/fenetre/barrebalises.h"
+#include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/frmmain.h"
+#include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/police.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
@@ -35,6 +38,18 @@ protected:
             chargerPolice();
         fenetre = std::make_unique<FrmMain>(dialogues, reglages);
         fenetre->demarrer(argument);
+    }
+
+    // A modified document over a file: `octets` written as `nom` in the
+    // folder, opened at start-up, its text then replaced by `texte`. The
+    // file's path.
+    QString ouvrirPuisChanger(const QString &nom, const std::string &octets,
+                              const std::string &texte) {
+        const QString fichier = chemin(nom);
+        ecrire(fichier, octets);
+        demarrer(fichier);
+        fenetre->txt().setText(texte);
+        return fichier;
     }
 
     ZoneTexte &txt() { return fenetre->txt(); }

@@ -3,6 +3,7 @@
 // opening, and what failed opens and saves leave behind.
 
 #include "fenetre.h"
+#include "limitetaille.h"
 
 #include "calcfile/format.h"
 #include "calcfile/textebrut.h"
@@ -11,8 +12,6 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using calcfile::TypeFichier;
@@ -406,33 +405,10 @@ TEST_F(FenetreTest, LargestFilesOpen) {
     EXPECT_EQ(txt().text(), std::string(65528, 'b')); // a last line keeps its missing line end
 }
 
-// Limits the size of the files this process writes, so that a write fails
-// whoever runs the tests (root ignores permissions).
-class LimiteTaille {
-public:
-    explicit LimiteTaille(rlim_t octets) {
-        getrlimit(RLIMIT_FSIZE, &avant_);
-        ancien_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = avant_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTaille() {
-        setrlimit(RLIMIT_FSIZE, &avant_);
-        std::signal(SIGXFSZ, ancien_);
-    }
-
-private:
-    rlimit avant_{};
-    void (*ancien_)(int) = nullptr;
-};
-
 TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
-    const QString notes = chemin(QStringLiteral("notes.89t"));
     const std::string ancien = fichierTI(TypeFichier::TI89, "court");
-    ecrire(notes, ancien);
-    demarrer(notes);
-    txt().setText(std::string(2000, 'x'));
+    const QString notes =
+        ouvrirPuisChanger(QStringLiteral("notes.89t"), ancien, std::string(2000, 'x'));
     {
         LimiteTaille limite(1000);
         fenetre->mnuFileSave_Click();
@@ -463,10 +439,7 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
 }
 
 TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
-    const QString notes = chemin(QStringLiteral("notes.txt"));
-    ecrire(notes, "avant\r\n");
-    demarrer(notes);
-    txt().setText("apres");
+    const QString notes = ouvrirPuisChanger(QStringLiteral("notes.txt"), "avant\r\n", "apres");
     ASSERT_TRUE(QFile::remove(notes));
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("notes.txt")));
     fenetre->mnuFileSave_Click();

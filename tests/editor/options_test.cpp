@@ -263,7 +263,7 @@ TEST_F(OptionsTest, StyleWithALineEndSurvivesARestart) {
     // The button inserts the two lines, the caret where the box had it.
     txt().setText("ab");
     txt().setSelStart(1);
-    fenetre->cmdPerso_Click(3);
+    fenetre->styles().presser(3);
     EXPECT_EQ(txt().text(), "a&C#U\r\n#Ub");
     EXPECT_EQ(txt().selStart(), 5);
     EXPECT_EQ(txt().selLength(), 0);

@@ -6,6 +6,7 @@
 
 #include "bureau/twips.h"
 #include "editor/dialogues/frmbreakpoints.h"
+#include "editor/document/document.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -28,6 +30,13 @@ using bureau::twips;
 namespace {
 
 constexpr std::uint32_t Signet = 4227327; // default bookmark colour
+
+QStringList titres(FrmBreakPoints &table) {
+    QStringList liste;
+    for (int i = 0; i < table.List1().count(); ++i)
+        liste << table.List1().item(i)->text();
+    return liste;
+}
 
 class SignetsTest : public FenetreTest {
 protected:
@@ -57,13 +66,6 @@ protected:
         });
         fenetre->mnuToolsSeebp_Click();
         EXPECT_TRUE(vue) << "the table was not shown";
-    }
-
-    static QStringList titres(FrmBreakPoints &table) {
-        QStringList liste;
-        for (int i = 0; i < table.List1().count(); ++i)
-            liste << table.List1().item(i)->text();
-        return liste;
     }
 };
 
@@ -192,7 +194,7 @@ TEST_F(SignetsTest, EntriesAreTheTitlesWithoutTags) {
                               "\x0c&&L&C un\r\n" // 41
                               "\x0c#3#UDeux";    // 52, last line
     txt().setText(texte);
-    FrmBreakPoints table(txt(), reglages, fenetre.get());
+    FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
     EXPECT_EQ(titres(table), QStringList({QStringLiteral("Chapitre"), QString(),
                                           QStringLiteral("& un"), QStringLiteral("Deux")}));
     EXPECT_EQ(table.positions(), (std::vector<std::size_t>{0, 38, 41, 52}));
@@ -204,7 +206,7 @@ TEST_F(SignetsTest, EntriesAreTheTitlesWithoutTags) {
 
 TEST_F(SignetsTest, EmptyTextHasNoEntries) {
     demarrer();
-    FrmBreakPoints table(txt(), reglages, fenetre.get());
+    FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
     EXPECT_EQ(table.List1().count(), 0);
     table.show();
     QTest::keyClick(&table.List1(), Qt::Key_Return);
@@ -231,7 +233,7 @@ TEST_F(SignetsTest, SizesFollowTheFormatAndTheNumberOfEntries) {
             reglages.ecrire(QStringLiteral("Settings"), QStringLiteral("FormatBp"),
                             QString::fromLatin1(c.format));
         txt().setText(texteSignets(c.entrees));
-        FrmBreakPoints table(txt(), reglages, fenetre.get());
+        FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
         EXPECT_EQ(table.List1().count(), c.entrees);
         EXPECT_EQ(table.size(), QSize(px(c.largeur), px(c.hauteur)));
         EXPECT_EQ(table.Option92().isChecked(), c.largeur > 6000);
@@ -244,7 +246,7 @@ TEST_F(SignetsTest, SizesFollowTheFormatAndTheNumberOfEntries) {
 TEST_F(SignetsTest, ChoosingAnOptionResizesAtOnce) {
     demarrer();
     txt().setText(texteSignets(10));
-    FrmBreakPoints table(txt(), reglages, fenetre.get());
+    FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
     table.show();
     EXPECT_EQ(table.size(), QSize(px(5340), px(4150)));
     QTest::mouseClick(&table.Option92(), Qt::LeftButton);
@@ -347,8 +349,62 @@ TEST_F(SignetsTest, CaretBeforeEveryBookmarkMakesTheFirstCurrent) {
     demarrer();
     txt().setText("intro\r\n" + texteSignets(2));
     selectionner(1, 0);
-    FrmBreakPoints table(txt(), reglages, fenetre.get());
+    FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
     EXPECT_EQ(table.List1().currentRow(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The table on a document alone: no window, no text area
+
+class TableSeuleTest : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    Reglages reglages{dossier.filePath(QStringLiteral("reglages.ini"))};
+    Document document;
+};
+
+// The current entry follows the position it is given; a jump asks for the
+// entry's position and closes the table, and the document is left as it was.
+TEST_F(TableSeuleTest, BuiltFromTheDocumentItAsksForTheJump) {
+    document.charger("intro\r\n\x0cUn\r\nsuite\r\n\x0c#UDeux#U"); // markers at 7 and 19
+    const struct {
+        int curseur;
+        int courante;
+    } cas[] = {{0, 0}, {7, 0}, {18, 0}, {19, 1}, {27, 1}, {-5, 0}, {1000, 1}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.curseur);
+        FrmBreakPoints table(document, c.curseur, reglages);
+        EXPECT_EQ(titres(table), QStringList({QStringLiteral("Un"), QStringLiteral("Deux")}));
+        EXPECT_EQ(table.List1().currentRow(), c.courante);
+    }
+
+    FrmBreakPoints table(document, 0, reglages);
+    std::vector<int> demandes;
+    QObject::connect(&table, &FrmBreakPoints::allerA,
+                     [&](int position) { demandes.push_back(position); });
+    table.show();
+    table.List1().setCurrentRow(1);
+    QTest::keyClick(&table.List1(), Qt::Key_Return);
+    EXPECT_EQ(demandes, std::vector<int>{19});
+    EXPECT_FALSE(table.isVisible());
+    EXPECT_EQ(document.codes(), "intro\r\n\x0cUn\r\nsuite\r\n\x0c#UDeux#U");
+    EXPECT_FALSE(document.annulable());
+
+    // Escape, OK, and Enter with no entry chosen ask for nothing.
+    for (const int touche : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+        FrmBreakPoints autre(document, 0, reglages);
+        QObject::connect(&autre, &FrmBreakPoints::allerA,
+                         [&](int position) { demandes.push_back(position); });
+        autre.show();
+        autre.List1().clearSelection();
+        QTest::keyClick(&autre.List1(), Qt::Key(touche));
+    }
+    FrmBreakPoints derniere(document, 0, reglages);
+    QObject::connect(&derniere, &FrmBreakPoints::allerA,
+                     [&](int position) { demandes.push_back(position); });
+    derniere.show();
+    QTest::mouseClick(&derniere.cmdOk(), Qt::LeftButton);
+    EXPECT_EQ(demandes, std::vector<int>{19});
 }
 
 } // namespace
