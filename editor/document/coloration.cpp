@@ -58,6 +58,9 @@ void Coloriste::colorerBloc(const QTextBlock &bloc) {
     QTextLayout *mise = bloc.layout();
     if (!mise)
         return;
+    // The line keeps its shaped glyphs between two paints: a repaint then
+    // draws the lines in view without shaping them again.
+    mise->setCacheEnabled(true);
     const QString ligne = bloc.text();
     QList<QTextLayout::FormatRange> formats;
     const std::vector<std::uint32_t> couleurs = couleursLigne(ligne);
