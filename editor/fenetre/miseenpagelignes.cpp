@@ -10,10 +10,14 @@ MiseEnPageLignes::MiseEnPageLignes(QTextDocument *texte) : QPlainTextDocumentLay
 void MiseEnPageLignes::documentChanged(int position, int retires, int ajoutes) {
     const QTextDocument *texte = document();
     const int lignes = texte->blockCount();
-    // With as many lines as before and the new text inside one line, the
-    // edit changed that line only (taking a line break out and putting one
-    // in would have left new text on two lines).
-    if (lignes == lignes_) {
+    // A change of colours alone (no new revision of the text) keeps Qt's way:
+    // the lines are laid out again as they come into view. An edit with as
+    // many lines as before and its new text inside one line changed that
+    // line only (taking a line break out and putting one in would have left
+    // new text on two lines): the line is laid out and repainted alone.
+    const bool edition = texte->revision() != revision_;
+    revision_ = texte->revision();
+    if (edition && lignes == lignes_) {
         const QTextBlock debut = texte->findBlock(position);
         const QTextBlock fin = texte->findBlock(position + std::max(ajoutes, 1) - 1);
         if (debut.isValid() && debut == fin) {

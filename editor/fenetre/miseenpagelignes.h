@@ -18,4 +18,6 @@ protected:
 private:
     // The number of lines at the last change, as the base class knew it.
     int lignes_ = -1;
+    // The text's revision at the last change.
+    int revision_ = -1;
 };
