@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int LigneCourte = 2000;
+} // namespace
+
 MiseEnPageLignes::MiseEnPageLignes(QTextDocument *texte) : QPlainTextDocumentLayout(texte) {}
 
 void MiseEnPageLignes::documentChanged(int position, int retires, int ajoutes) {
@@ -20,7 +24,10 @@ void MiseEnPageLignes::documentChanged(int position, int retires, int ajoutes) {
     if (edition && lignes == lignes_) {
         const QTextBlock debut = texte->findBlock(position);
         const QTextBlock fin = texte->findBlock(position + std::max(ajoutes, 1) - 1);
-        if (debut.isValid() && debut == fin) {
+        // Qt measures the line before and after laying it out, which lays a
+        // line the edit has undone out twice: cheap for a line of text, not
+        // for a line as long as a whole text, whose layout is the cost.
+        if (debut.isValid() && debut == fin && debut.length() <= LigneCourte) {
             QPlainTextDocumentLayout::documentChanged(debut.position(), 0, 1);
             return;
         }
