@@ -6,9 +6,10 @@
 //
 //   build/bin/editor_bench
 //
-// The largest text a calculator file can hold is 65,531 calculator bytes; the
-// reader takes size fields up to 32,767 only, so the largest file that opens
-// holds 32,763 bytes of text. Both carry a tag every few characters.
+// The largest text a calculator file can hold is 65,531 calculator bytes, and
+// such a file opens; the texts carry a tag every few characters. The figures
+// that the editor has targets for run five times (mean, median, spread): on a
+// shared machine, read the CPU time.
 
 #include "apercu/dessin.h"
 #include "apercu/miseenpage.h"
@@ -129,9 +130,9 @@ void frapper(QWidget &cible, int touche, const QString &texte) {
     QCoreApplication::sendEvent(&cible, &relache);
 }
 
-// Opening the largest readable calculator file (32,763 text bytes): reading,
-// filling the text area and colouring every tag.
-void BM_OuvrirFichier32763(benchmark::State &etat) {
+// Opening the largest calculator file (65,531 text bytes): reading, filling
+// the text area and colouring every tag, then the layout and the repaint.
+void BM_OuvrirFichier65531(benchmark::State &etat) {
     Banc banc;
     const QString chemin = banc.fichierCalculatrice(calcfile::MaxTailleLue - 4);
     for (auto _ : etat) {
@@ -154,19 +155,20 @@ void BM_TexteColore65531(benchmark::State &etat) {
     }
 }
 
-// One typed character in the middle of the 65,531-byte text: the key press
-// with its colour reset, the insertion and the change handling (undo point,
-// modified flag, size on the status bar), then the repaint.
-void BM_Frappe65531(benchmark::State &etat) {
-    Banc banc;
+// One typed character, taken out again outside the measure, at the caret of
+// a text already in the area: the key press and the change handling (the
+// document's step, its size on the status bar, the recolouring of the line),
+// then the events that follow, among them the layout and the repaint of what
+// is in view. The character must have been taken.
+void mesurerFrappe(benchmark::State &etat, Banc &banc) {
     ZoneTexte &txt = banc.fenetre->txt();
-    txt.setSelStart(banc.remplirColore());
     QCoreApplication::processEvents();
     const std::size_t longueur = txt.text().size();
     frapper(txt, Qt::Key_A, QStringLiteral("a"));
     if (txt.text().size() != longueur + 1 || !banc.fenetre->document().modifie())
         etat.SkipWithError("la frappe n'a pas été prise");
     frapper(txt, Qt::Key_Backspace, {});
+    QCoreApplication::processEvents();
     for (auto _ : etat) {
         frapper(txt, Qt::Key_A, QStringLiteral("a"));
         QCoreApplication::processEvents();
@@ -175,6 +177,13 @@ void BM_Frappe65531(benchmark::State &etat) {
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
+}
+
+// One typed character in the middle of the 65,531-byte text.
+void BM_Frappe65531(benchmark::State &etat) {
+    Banc banc;
+    banc.fenetre->txt().setSelStart(banc.remplirColore());
+    mesurerFrappe(etat, banc);
 }
 
 // One typed character in the middle of a text of a single 65,530-character
@@ -188,19 +197,7 @@ void BM_FrappeLigneUnique65530(benchmark::State &etat) {
     ligne.resize(65530, 'x');
     txt.setText(ligne);
     txt.setSelStart(static_cast<int>(ligne.size() / 2));
-    QCoreApplication::processEvents();
-    frapper(txt, Qt::Key_A, QStringLiteral("a"));
-    if (txt.text().size() != ligne.size() + 1)
-        etat.SkipWithError("la frappe n'a pas été prise");
-    frapper(txt, Qt::Key_Backspace, {});
-    for (auto _ : etat) {
-        frapper(txt, Qt::Key_A, QStringLiteral("a"));
-        QCoreApplication::processEvents();
-        etat.PauseTiming();
-        frapper(txt, Qt::Key_Backspace, {});
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
-    }
+    mesurerFrappe(etat, banc);
 }
 
 // Find next in the 65,531-byte text whose only match is at its very end: the
@@ -404,15 +401,15 @@ void BM_ApercuPeinture65531(benchmark::State &etat) {
         vue.viewport()->repaint();
 }
 
-BENCHMARK(BM_OuvrirFichier32763)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OuvrirFichier65531)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_TexteColore65531)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrappeLigneUnique65530)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_FrappeLigneUnique65530)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Palette65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechercheSuivante65531)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AnnulerRetablir65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnnulerRetablir65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_FrappeApercu65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ApercuMiseEnPage65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ApercuMiseEnPageFrappe65531)->Unit(benchmark::kMicrosecond);

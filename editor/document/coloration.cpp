@@ -54,10 +54,13 @@ std::vector<std::uint32_t> Coloriste::couleursLigne(const QString &ligne) const 
     return couleursDe(codes, couleurs_);
 }
 
-void Coloriste::colorerBloc(const QTextBlock &bloc) {
+bool Coloriste::colorerBloc(const QTextBlock &bloc) {
     QTextLayout *mise = bloc.layout();
     if (!mise)
-        return;
+        return false;
+    // The line keeps its shaped glyphs between two paints: a repaint then
+    // draws the lines in view without shaping them again.
+    mise->setCacheEnabled(true);
     const QString ligne = bloc.text();
     QList<QTextLayout::FormatRange> formats;
     const std::vector<std::uint32_t> couleurs = couleursLigne(ligne);
@@ -77,12 +80,9 @@ void Coloriste::colorerBloc(const QTextBlock &bloc) {
     if (supplement_)
         formats.append(supplement_(bloc));
     if (formats == mise->formats())
-        return;
+        return false;
     mise->setFormats(formats);
-    // A line that an edit touched is laid out and repainted by that edit:
-    // marking it again would lay it out a second time.
-    if (!dansEdition_)
-        texte_.markContentsDirty(bloc.position(), bloc.length());
+    return true;
 }
 
 void Coloriste::colorerEdition(int debut, int fin) {
@@ -92,24 +92,34 @@ void Coloriste::colorerEdition(int debut, int fin) {
     dansEdition_ = avant;
 }
 
-void Coloriste::colorer(int debut, int fin) {
+// The lines whose colours changed are laid out again, all at once: one line
+// is laid out and repainted alone, several are laid out as they come into
+// view. A line that an edit touched is laid out and repainted by that edit:
+// marking it again would lay it out a second time.
+void Coloriste::colorerLignes(QTextBlock bloc, const QTextBlock &dernier) {
     const bool avant = actif_;
     actif_ = true;
-    QTextBlock bloc = texte_.findBlock(std::max(0, debut));
-    const QTextBlock dernier = texte_.findBlock(std::max(debut, fin));
+    int debut = -1;
+    int fin = -1;
     while (bloc.isValid()) {
-        colorerBloc(bloc);
+        if (colorerBloc(bloc)) {
+            if (debut < 0)
+                debut = bloc.position();
+            fin = bloc.position() + bloc.length();
+        }
         if (bloc == dernier)
             break;
         bloc = bloc.next();
     }
+    if (debut >= 0 && !dansEdition_)
+        texte_.markContentsDirty(debut, fin - debut);
     actif_ = avant;
 }
 
+void Coloriste::colorer(int debut, int fin) {
+    colorerLignes(texte_.findBlock(std::max(0, debut)), texte_.findBlock(std::max(debut, fin)));
+}
+
 void Coloriste::colorerTout() {
-    const bool avant = actif_;
-    actif_ = true;
-    for (QTextBlock bloc = texte_.begin(); bloc.isValid(); bloc = bloc.next())
-        colorerBloc(bloc);
-    actif_ = avant;
+    colorerLignes(texte_.begin(), texte_.lastBlock());
 }

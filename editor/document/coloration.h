@@ -62,7 +62,9 @@ public:
     std::vector<std::uint32_t> couleursLigne(const QString &ligne) const;
 
 private:
-    void colorerBloc(const QTextBlock &bloc);
+    // Whether the line's colours changed.
+    bool colorerBloc(const QTextBlock &bloc);
+    void colorerLignes(QTextBlock bloc, const QTextBlock &dernier);
 
     QTextDocument &texte_;
     CouleursMarques couleurs_{};

@@ -39,6 +39,7 @@ Document::Document(QObject *parent)
     // The document announces its changes only once it has a layout; a view
     // puts its own in place.
     texte_->documentLayout();
+    compterMarqueurs();
     connect(texte_.get(), &QTextDocument::contentsChange, this, &Document::changement);
     connect(texte_.get(), &QTextDocument::modificationChanged, this, &Document::annoncerModifie);
 }
@@ -72,9 +73,58 @@ int Document::longueur() const {
     return texte_->characterCount() - 1 + texte_->blockCount() - 1;
 }
 
+// The size shown: the length plus 7, less one for each code 12 (the
+// bookmark marker, which takes the place of a line's leading byte on the
+// calculator). The codes 12 are counted line by line as the text changes.
 std::size_t Document::tailleSurTI() const {
-    const auto marqueurs = texte_->toRawText().count(glyphe(markup::Signet));
-    return std::size_t(longueur()) + 7 - std::size_t(marqueurs);
+    return std::size_t(longueur()) + 7 - std::size_t(marqueurs_);
+}
+
+int Document::marqueursDe(const QTextBlock &bloc) const {
+    static const QChar marqueur = glyphe(markup::Signet);
+    return int(bloc.text().count(marqueur));
+}
+
+void Document::compterMarqueurs() {
+    marqueursLigne_.clear();
+    marqueursLigne_.reserve(std::size_t(texte_->blockCount()));
+    marqueurs_ = 0;
+    for (QTextBlock bloc = texte_->begin(); bloc.isValid(); bloc = bloc.next()) {
+        marqueursLigne_.push_back(marqueursDe(bloc));
+        marqueurs_ += marqueursLigne_.back();
+    }
+}
+
+// A change replaced the lines it touched: in the text as it is now, those
+// from the change's first one to the line of its end; before it, as many
+// less the lines it added. Only these are counted again.
+void Document::recompterMarqueurs(int position, int ajoutes) {
+    const int premier = texte_->findBlock(position).blockNumber();
+    const int dernier = texte_->findBlock(position + ajoutes).blockNumber();
+    const int ajouteesLignes = texte_->blockCount() - int(marqueursLigne_.size());
+    const int anciennes = dernier - premier + 1 - ajouteesLignes;
+    if (premier < 0 || dernier < premier || anciennes < 1 ||
+        premier + anciennes > int(marqueursLigne_.size())) {
+        compterMarqueurs();
+        return;
+    }
+    const auto debut = marqueursLigne_.begin() + premier;
+    for (auto ligne = debut; ligne != debut + anciennes; ++ligne)
+        marqueurs_ -= *ligne;
+    std::vector<int> nouvelles;
+    nouvelles.reserve(std::size_t(dernier - premier + 1));
+    QTextBlock bloc = texte_->findBlockByNumber(premier);
+    for (int n = premier; n <= dernier; ++n, bloc = bloc.next()) {
+        nouvelles.push_back(marqueursDe(bloc));
+        marqueurs_ += nouvelles.back();
+    }
+    if (anciennes == int(nouvelles.size())) {
+        std::copy(nouvelles.begin(), nouvelles.end(), debut);
+    } else {
+        marqueursLigne_.erase(debut, debut + anciennes);
+        marqueursLigne_.insert(marqueursLigne_.begin() + premier, nouvelles.begin(),
+                               nouvelles.end());
+    }
 }
 
 int Document::versCalculatrice(int positionDocument) const {
@@ -126,6 +176,7 @@ void Document::charger(std::string_view codes) {
     texte_->setModified(false);
     horsTexte_ = false;
     chargement_ = false;
+    compterMarqueurs();
     coloriste_->colorerTout();
     ++revision_;
     emit change(0, avant, texte_->characterCount() - 1);
@@ -198,6 +249,7 @@ void Document::changement(int position, int retires, int ajoutes) {
     if (chargement_ || coloriste_->actif())
         return;
     ++revision_;
+    recompterMarqueurs(position, ajoutes);
     coloriste_->colorerEdition(position, position + ajoutes);
     emit change(position, retires, ajoutes);
     emit tailleChangee(tailleSurTI());

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 
@@ -97,6 +98,11 @@ signals:
 private:
     void changement(int position, int retires, int ajoutes);
     void annoncerModifie();
+    // The codes 12 of one line, and the count of the whole text kept line by
+    // line through the changes.
+    int marqueursDe(const QTextBlock &bloc) const;
+    void compterMarqueurs();
+    void recompterMarqueurs(int position, int ajoutes);
 
     std::unique_ptr<QTextDocument> texte_;
     std::unique_ptr<Coloriste> coloriste_;
@@ -105,4 +111,6 @@ private:
     bool modifieAnnonce_ = false;
     bool chargement_ = false;
     std::uint64_t revision_ = 0;
+    std::vector<int> marqueursLigne_; // one entry a line (block)
+    int marqueurs_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
+#include "editor/fenetre/miseenpagelignes.h"
 #include "editor/fenetre/police.h"
 
 #include "calcfile/format.h"
@@ -84,8 +85,8 @@ Saisie filtrer(const QString &texte, bool sautsDeLigne) {
 ZoneTexte::ZoneTexte(Document &document, QWidget *parent)
     : QPlainTextEdit(parent), document_(document) {
     QTextDocument &texte = document_.texte();
-    if (!qobject_cast<QPlainTextDocumentLayout *>(texte.documentLayout()))
-        texte.setDocumentLayout(new QPlainTextDocumentLayout(&texte));
+    if (!qobject_cast<MiseEnPageLignes *>(texte.documentLayout()))
+        texte.setDocumentLayout(new MiseEnPageLignes(&texte));
     setDocument(&texte);
     setFont(policeCalculatrice());
     // Calculator text is black on white whatever the desktop's colours.

@@ -1,0 +1,23 @@
+#pragma once
+// The text area's layout: Qt's plain-text layout, told of an edit inside one
+// line as the edit of that one line. The colours of a line are formats of its
+// layout, and Qt counts a change of them as the whole line removed and put
+// back; added to the edit itself, the change then seems to reach the next
+// line, and Qt lays out and repaints everything in view at each keystroke.
+
+#include <QPlainTextDocumentLayout>
+
+class MiseEnPageLignes : public QPlainTextDocumentLayout {
+    Q_OBJECT
+public:
+    explicit MiseEnPageLignes(QTextDocument *texte);
+
+protected:
+    void documentChanged(int position, int retires, int ajoutes) override;
+
+private:
+    // The number of lines at the last change, as the base class knew it.
+    int lignes_ = -1;
+    // The text's revision at the last change.
+    int revision_ = -1;
+};
