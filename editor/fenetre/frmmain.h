@@ -212,6 +212,8 @@ private:
                            bool versLeTexte);
 
     // The replace window's commands (frmmain_remplacer.cpp).
+    void placerRemplacer();
+    void revenirAuRemplacement();
     void lireRemplacement();
     void remplacerSuivant();
     void remplacerPrecedent();

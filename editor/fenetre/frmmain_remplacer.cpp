@@ -28,24 +28,42 @@ void FrmMain::mnuEditReplace_Click() {
         connect(frmRemplacer_, &FrmRemplacer::precedent, this, &FrmMain::remplacerPrecedent);
         connect(frmRemplacer_, &FrmRemplacer::remplacer, this, &FrmMain::remplacerCourant);
         connect(frmRemplacer_, &FrmRemplacer::remplacerTout, this, &FrmMain::remplacerTout);
-        // The first time, at the window's bottom right corner, where it hides
-        // the least of the text; then where the user left it.
-        frmRemplacer_->adjustSize();
-        const QRect cadre = frameGeometry();
-        QPoint coin(cadre.right() - frmRemplacer_->width() - 40,
-                    cadre.bottom() - frmRemplacer_->height() - 80);
-        if (const QScreen *ecran = screen()) {
-            const QRect dispo = ecran->availableGeometry();
-            coin.setX(std::clamp(coin.x(), dispo.left(), dispo.right() - frmRemplacer_->width()));
-            coin.setY(std::clamp(coin.y(), dispo.top(), dispo.bottom() - frmRemplacer_->height()));
-        }
-        frmRemplacer_->move(coin);
+        placerRemplacer();
     }
     frmRemplacer_->afficher(recherche_, remplacement_);
     nouvelleRecherche_ = true;
     frmRemplacer_->show();
     frmRemplacer_->raise();
     frmRemplacer_->activateWindow();
+}
+
+// The first time, beside the window at the height of the text when the
+// screen has room there, else below it, else over the text's bottom right
+// corner; then where the user left it.
+void FrmMain::placerRemplacer() {
+    frmRemplacer_->adjustSize();
+    const QSize taille = frmRemplacer_->frameGeometry().size();
+    const QRect cadre = frameGeometry();
+    const QRect dispo = screen() ? screen()->availableGeometry() : cadre;
+    QPoint coin(cadre.right() + 1, txt_->mapToGlobal(QPoint(0, 0)).y());
+    if (coin.x() + taille.width() > dispo.right() + 1) {
+        coin = QPoint(cadre.right() + 1 - taille.width(), cadre.bottom() + 1);
+        if (coin.y() + taille.height() > dispo.bottom() + 1) {
+            const QPoint basDroite = txt_->mapToGlobal(QPoint(txt_->width(), txt_->height()));
+            coin = basDroite - QPoint(taille.width() + 24, taille.height() + 8);
+        }
+    }
+    coin.setX(std::clamp(coin.x(), dispo.left(),
+                         std::max(dispo.left(), dispo.right() + 1 - taille.width())));
+    coin.setY(std::clamp(coin.y(), dispo.top(),
+                         std::max(dispo.top(), dispo.bottom() + 1 - taille.height())));
+    frmRemplacer_->move(coin);
+}
+
+// The window keeps the keyboard after a message box of its commands.
+void FrmMain::revenirAuRemplacement() {
+    if (frmRemplacer_ && frmRemplacer_->isVisible())
+        frmRemplacer_->activateWindow();
 }
 
 // The settings as the window shows them become the search's, so that F3 and
@@ -69,6 +87,7 @@ void FrmMain::remplacerSuivant() {
     montrerOccurrence(charset::chercherSuivant(txt_->text(), recherche_.texte, std::size_t(debut),
                                                recherche_.casse, remplacement_.reprendre),
                       false, false);
+    revenirAuRemplacement();
 }
 
 void FrmMain::remplacerPrecedent() {
@@ -82,6 +101,7 @@ void FrmMain::remplacerPrecedent() {
                                                  std::size_t(txt_->selStart()), recherche_.casse,
                                                  remplacement_.reprendre),
                       true, false);
+    revenirAuRemplacement();
 }
 
 namespace {
@@ -133,6 +153,7 @@ void FrmMain::remplacerCourant() {
                                           remplacement_.reprendre, origine_);
     }
     montrerOccurrence(trouve, false, false);
+    revenirAuRemplacement();
 }
 
 // Every match, from the top of the text (from the cursor when the search
@@ -150,6 +171,7 @@ void FrmMain::remplacerTout() {
     nouvelleRecherche_ = true;
     if (trouves.empty()) {
         montrerOccurrence(std::nullopt, false, false);
+        revenirAuRemplacement();
         return;
     }
     const std::string par = remplacant(remplacement_);
@@ -167,4 +189,5 @@ void FrmMain::remplacerTout() {
     dialogues_.message(trouves.size() == 1 ? QStringLiteral("1 remplacement effectué.")
                                            : nombre + QStringLiteral(" remplacements effectués."),
                        Dialogues::Icone::Information);
+    revenirAuRemplacement();
 }

@@ -143,6 +143,20 @@ TEST_F(RemplacerTest, OneMatchAtATime) {
     }
 }
 
+// Each "Remplacer" is a step of its own: Ctrl+Z takes back the last only.
+TEST_F(RemplacerTest, EachReplacementIsOneUndoStep) {
+    demarrer();
+    txt().setText("un mot, deux mots\r\ntrois mots");
+    remplir({"mot", "terme"});
+    for (int i = 0; i < 4; ++i)
+        cliquer("cmdRemplacer");
+    EXPECT_EQ(txt().text(), "un terme, deux termes\r\ntrois termes");
+    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "un terme, deux termes\r\ntrois mots");
+    QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(txt().text(), "un terme, deux mots\r\ntrois mots");
+}
+
 // "Suivant": the first search as Find (top of the text or cursor), then on;
 // at the end the message, or with the option the top again, said on the
 // status bar.
