@@ -41,7 +41,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class PanneauApercu;
-class Verification;
+class Orthographe;
 namespace orthographe {
 class Correcteur;
 }
@@ -125,7 +125,7 @@ public:
     // The spell check: switched on and off (remembered), the suggestions and
     // the personal list from the text area's context menu.
     void mnuToolsOrthographe_Click();
-    Verification &orthographe() { return *orthographe_; }
+    Orthographe &orthographe() { return *orthographe_; }
     QAction &mnuToolsOrthographe() { return *mnuToolsOrthographe_; }
 
     // The recent files: the File menu's list, newest first.
@@ -277,7 +277,7 @@ private:
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
     std::shared_ptr<orthographe::Correcteur> correcteur_;
-    Verification *orthographe_ = nullptr;
+    Orthographe *orthographe_ = nullptr;
     QAction *mnuToolsOrthographe_ = nullptr;
     QAction *mnuEditFindprev_ = nullptr;
     QMenu *mnuFileRecent_ = nullptr;
