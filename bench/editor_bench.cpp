@@ -1,6 +1,6 @@
 // The editor's main window on Qt's offscreen platform: opening and colouring
 // the largest texts, one keystroke, a tag toolbar click, a palette press,
-// find next, undo and redo in the largest text, a keystroke in a text of one
+// find next, replace all, undo and redo in the largest text, a keystroke in a text of one
 // long line; one keystroke with the screen preview open, and the preview's
 // parts.
 //
@@ -19,6 +19,7 @@
 #include "editor/apercu/vueapercu.h"
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmrecherch.h"
+#include "editor/dialogues/frmremplacer.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/zonetexte.h"
@@ -236,6 +237,35 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
         etat.SkipWithError("la recherche suivante n'a pas trouvé la fin du texte");
 }
 
+// Replace all in the 65,531-byte text: every "#U" (2,500 of them) made "#N"
+// in one step of the history, through the replace window; the step is undone
+// between runs, untimed.
+void BM_RemplacerTout65531(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    banc.remplirColore();
+    const std::string avant = txt.text();
+    banc.fenetre->mnuEditReplace_Click();
+    auto *fenetre = banc.fenetre->findChild<FrmRemplacer *>();
+    fenetre->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("#U"));
+    fenetre->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("#N"));
+    auto *tout = fenetre->findChild<QPushButton *>(QStringLiteral("cmdRemplacerTout"));
+    QCoreApplication::processEvents();
+    for (auto _ : etat) {
+        tout->click();
+        QCoreApplication::processEvents();
+        etat.PauseTiming();
+        banc.fenetre->mnuEditUndo_Click();
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+    }
+    if (txt.text() != avant)
+        etat.SkipWithError("l'annulation n'a pas rendu le texte");
+    tout->click();
+    if (txt.text().find("#U") != std::string::npos)
+        etat.SkipWithError("il reste un #U");
+}
+
 // Undo, then redo, of one typed character in the 65,531-byte text: each the
 // text restored, the touched line recoloured, the caret put back, the change
 // handling and the repaint. A run is one undo and one redo (two steps).
@@ -409,6 +439,7 @@ BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Palette65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechercheSuivante65531)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemplacerTout65531)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnnulerRetablir65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_FrappeApercu65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ApercuMiseEnPage65531)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "frmrecherch.h"
 
+#include "editor/dialogues/validateurrecherche.h"
 #include "editor/document/affichage.h"
 #include "editor/fenetre/police.h"
 
@@ -11,43 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QValidator>
-
-namespace {
-
-// The search box takes only characters that a calculator code shows. A line
-// end pasted into it becomes the CR and LF characters, which match a line end
-// of the text.
-class ValidateurRecherche : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texte, int &position) const override {
-        if (texte.contains(u'\r') || texte.contains(u'\n')) {
-            static const QString SautCalculatrice = versAffichage("\r\n");
-            QString sortie;
-            int curseur = position;
-            for (qsizetype i = 0; i < texte.size(); ++i) {
-                if (i == position)
-                    curseur = int(sortie.size());
-                const QChar c = texte.at(i);
-                if (c == u'\r' || c == u'\n') {
-                    if (c == u'\r' && i + 1 < texte.size() && texte.at(i + 1) == u'\n')
-                        ++i;
-                    sortie += SautCalculatrice;
-                } else {
-                    sortie += c;
-                }
-            }
-            if (position >= texte.size())
-                curseur = int(sortie.size());
-            texte = sortie;
-            position = curseur;
-        }
-        return toutAffichable(texte) ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 FrmRecherch::FrmRecherch(const Recherche &recherche, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmRecherch"));

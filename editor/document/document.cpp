@@ -185,6 +185,10 @@ void Document::charger(std::string_view codes) {
 }
 
 void Document::modifier(std::initializer_list<Morceau> morceaux) {
+    modifier(std::span<const Morceau>(morceaux.begin(), morceaux.size()));
+}
+
+void Document::modifier(std::span<const Morceau> morceaux) {
     QTextCursor curseur(texte_.get());
     curseur.beginEditBlock();
     for (const Morceau &morceau : morceaux) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,7 @@ public:
         std::string texte;
     };
     void modifier(std::initializer_list<Morceau> morceaux);
+    void modifier(std::span<const Morceau> morceaux);
 
     // Inserts `codes` at the cursor, a CR LF pair as a line break.
     static void insererCodes(QTextCursor &curseur, std::string_view codes);

@@ -1,6 +1,6 @@
 #include "frmmain.h"
 
-#include "editor/document/verification.h"
+#include "editor/document/orthographe.h"
 
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"

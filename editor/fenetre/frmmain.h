@@ -6,6 +6,7 @@
 //   frmmain_depot.cpp     opening a file dropped on the window
 //   frmmain_balises.cpp   markup: tag toolbar, title styles, bookmarks, palette
 //   frmmain_edition.cpp   edit and search: undo and redo, clipboard, find, screen width
+//   frmmain_remplacer.cpp the replace window's commands
 //   frmmain_outils.cpp    options, help and About
 //   frmmain_apercu.cpp    the calculator-screen preview
 //   frmmain_orthographe.cpp  the spell check as one types, its menu entries
@@ -13,11 +14,13 @@
 //   frmmain_regions.cpp   building the window's regions and menus
 
 #include "editor/dialogues.h"
-#include "editor/dialogues/frmrecherch.h"
+#include "editor/dialogues/frmremplacer.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
 #include "editor/fenetre/encadrement.h"
 #include "importation/correspondance.h"
+
+#include "charset/search.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -26,6 +29,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -38,7 +42,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class PanneauApercu;
-class Verification;
+class Orthographe;
 namespace orthographe {
 class Correcteur;
 }
@@ -105,6 +109,7 @@ public:
     void mnuEditFind_Click();
     void mnuEditFindnext_Click();
     void mnuEditFindprev_Click();
+    void mnuEditReplace_Click();
     void mnuToolsVerif89_Click();
     void mnuToolsVerif92_Click();
     const Recherche &recherche() const { return recherche_; }
@@ -117,7 +122,7 @@ public:
     // The spell check: switched on and off (remembered), the suggestions and
     // the personal list from the text area's context menu.
     void mnuToolsOrthographe_Click();
-    Verification &orthographe() { return *orthographe_; }
+    Orthographe &orthographe() { return *orthographe_; }
     QAction &mnuToolsOrthographe() { return *mnuToolsOrthographe_; }
 
     // The recent files: the File menu's list, newest first.
@@ -197,6 +202,19 @@ private:
     // Edit and search (frmmain_edition.cpp).
     void preparerEdition();
     void chercherTexte(int debut);
+    // Selects what a search found, or says that it found nothing; with
+    // `versLeTexte`, the focus goes to the text.
+    bool montrerOccurrence(const std::optional<charset::Trouvaille> &trouve, bool arriere,
+                           bool versLeTexte);
+
+    // The replace window's commands (frmmain_remplacer.cpp).
+    void placerRemplacer();
+    void revenirAuRemplacement();
+    void lireRemplacement();
+    void remplacerSuivant();
+    void remplacerPrecedent();
+    void remplacerCourant();
+    void remplacerTout();
     void ajusterLargeur(int colonnes);
     void placerReperes();
 
@@ -255,8 +273,13 @@ private:
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
     std::shared_ptr<orthographe::Correcteur> correcteur_;
-    Verification *orthographe_ = nullptr;
+    Orthographe *orthographe_ = nullptr;
     QAction *mnuToolsOrthographe_ = nullptr;
     QAction *mnuEditFindprev_ = nullptr;
     QMenu *mnuFileRecent_ = nullptr;
+    QAction *mnuEditReplace_ = nullptr;
+    FrmRemplacer *frmRemplacer_ = nullptr;
+    Remplacement remplacement_;
+    bool nouvelleRecherche_ = true; // the replace window's next search is its first
+    std::size_t origine_ = 0;       // where its first search started
 };

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWindow>
@@ -116,6 +117,7 @@ void FrmMain::actualiserEdition() {
     mnuEditFind_->setEnabled(longueur > 0);
     mnuEditFindnext_->setEnabled(longueur > 0 && !recherche_.texte.empty());
     mnuEditFindprev_->setEnabled(longueur > 0 && !recherche_.texte.empty());
+    mnuEditReplace_->setEnabled(longueur > 0);
 }
 
 void FrmMain::mnuEditUndo_Click() {
@@ -171,32 +173,39 @@ void FrmMain::mnuEditFindnext_Click() {
 // Backwards from the selection's start: the last match that ends before it;
 // no wrap, as forwards.
 void FrmMain::mnuEditFindprev_Click() {
-    const std::string texte = document_->codes();
-    const auto trouve = charset::chercherTexteArriere(
-        texte, recherche_.texte, static_cast<std::size_t>(txt_->selStart()), recherche_.casse);
-    if (!trouve) {
-        dialogues_.message(QStringLiteral("Texte introuvable dans la zone de recherche."));
-        return;
-    }
-    txt_->setSelStart(static_cast<int>(*trouve));
-    txt_->setSelLength(static_cast<int>(recherche_.texte.size()));
-    txt_->setFocus(Qt::OtherFocusReason);
+    montrerOccurrence(charset::chercherPrecedent(document_->codes(), recherche_.texte,
+                                                 std::size_t(txt_->selStart()), recherche_.casse,
+                                                 false),
+                      true, true);
 }
 
 // Looks for the search text from the 1-based position `debut` on, forward
-// only; selects the match, which the view shows from below.
+// only.
 void FrmMain::chercherTexte(int debut) {
-    const std::string texte = document_->codes();
-    const auto trouve = charset::chercherTexte(
-        texte, recherche_.texte, static_cast<std::size_t>(std::max(debut, 1)), recherche_.casse);
+    montrerOccurrence(charset::chercherSuivant(document_->codes(), recherche_.texte,
+                                               std::size_t(std::max(debut, 1) - 1),
+                                               recherche_.casse, false),
+                      false, true);
+}
+
+// A match is selected, the view showing it from below; a search that went on
+// from the other end of the text says so on the status bar.
+bool FrmMain::montrerOccurrence(const std::optional<charset::Trouvaille> &trouve, bool arriere,
+                                bool versLeTexte) {
     if (!trouve) {
         dialogues_.message(QStringLiteral("Texte introuvable dans la zone de recherche."));
-        return;
+        return false;
     }
-    txt_->setSelStart(static_cast<int>(texte.size()));
-    txt_->setSelStart(static_cast<int>(*trouve));
+    txt_->setSelStart(txt_->longueur());
+    txt_->setSelStart(static_cast<int>(trouve->position));
     txt_->setSelLength(static_cast<int>(recherche_.texte.size()));
-    txt_->setFocus(Qt::OtherFocusReason);
+    if (trouve->reprise)
+        statusBar()->showMessage(arriere ? QStringLiteral("Recherche reprise à la fin du texte.")
+                                         : QStringLiteral("Recherche reprise au début du texte."),
+                                 5000);
+    if (versLeTexte)
+        txt_->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "frmmain.h"
 
 #include "editor/document/affichage.h"
-#include "editor/document/verification.h"
+#include "editor/document/orthographe.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 
@@ -30,7 +30,7 @@ void FrmMain::creerOrthographe() {
         orthographe::trouverDictionnaire(),
         orthographe::cheminMotsPersonnels(reglages_.emplacement()));
     Document &document = *document_;
-    orthographe_ = new Verification(
+    orthographe_ = new Orthographe(
         document.texte(), correcteur_,
         [&document](int debut, int fin) { document.coloriste().colorer(debut, fin); }, this);
     document.coloriste().setSupplement(

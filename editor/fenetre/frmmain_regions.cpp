@@ -267,6 +267,8 @@ void FrmMain::creerMenus() {
     mnuEditFindprev_ =
         entree(mnuEdit_, "mnuEditFindprev", QStringLiteral("Rechercher le précédent"),
                &FrmMain::mnuEditFindprev_Click, Qt::SHIFT | Qt::Key_F3);
+    mnuEditReplace_ = entree(mnuEdit_, "mnuEditReplace", QStringLiteral("Remplacer..."),
+                             &FrmMain::mnuEditReplace_Click, Qt::CTRL | Qt::Key_H);
     preparerEdition();
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));

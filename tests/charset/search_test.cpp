@@ -120,3 +120,111 @@ TEST(Occurrences, ToutesSansChevauchementDepuisLeDebut) {
         EXPECT_EQ(occurrences(c.texte, c.cherche, c.debut, c.casse), c.attendu)
             << c.texte << " / " << c.cherche;
 }
+
+// Half a line end is no match: replacing it would leave a lone CR or LF.
+TEST(Occurrences, NeCoupentPasUneFinDeLigne) {
+    struct Cas {
+        std::string texte;
+        std::string cherche;
+        std::vector<std::size_t> attendu;
+    };
+    const std::vector<Cas> table = {
+        {"a\r\nb", "\r", {}},     {"a\r\nb", "\n", {}},        {"a\r\nb", "\r\n", {1}},
+        {"a\r\nb\r", "\r", {4}},  {"\n\r\n", "\n", {0}},       {"a\r\n\r\nb", "\n\r", {}},
+        {"x\r\r\nx", "x\r", {0}}, {"ab\r\nab", "b\r\na", {1}},
+    };
+    for (const Cas &c : table)
+        EXPECT_EQ(occurrences(c.texte, c.cherche, 0, true), c.attendu) << c.cherche.size();
+}
+
+TEST(Correspond, LaSelectionEntiereEstUneOccurrence) {
+    struct Cas {
+        std::string morceau;
+        std::string cherche;
+        bool casse;
+        bool attendu;
+    };
+    const std::vector<Cas> table = {
+        {"abc", "abc", true, true},
+        {"ABC", "abc", false, true},
+        {"ABC", "abc", true, false},
+        {"abcd", "abc", false, false},
+        {"ab", "abc", false, false},
+        {"", "", false, false},
+        {"\xC9t\xE9", "\xE9T\xC9", false, true},
+        {"a\r\nb", "A\r\nB", false, true},
+    };
+    for (const Cas &c : table)
+        EXPECT_EQ(correspond(c.morceau, c.cherche, c.casse), c.attendu)
+            << c.morceau << " / " << c.cherche;
+}
+
+struct CasSuivant {
+    const char *nom;
+    std::string texte;
+    std::string cherche;
+    std::size_t depuis; // 0-based: forwards the start, backwards the end
+    bool casse;
+    bool reprendre;
+    std::optional<std::size_t> attendu;
+    bool reprise;
+    std::size_t finReprise = std::string_view::npos;
+};
+
+void PrintTo(const CasSuivant &c, std::ostream *os) {
+    *os << c.nom;
+}
+
+class Suivant : public testing::TestWithParam<CasSuivant> {};
+
+TEST_P(Suivant, VersLaFinPuisDepuisLeDebut) {
+    const auto &c = GetParam();
+    const auto trouve =
+        chercherSuivant(c.texte, c.cherche, c.depuis, c.casse, c.reprendre, c.finReprise);
+    ASSERT_EQ(trouve.has_value(), c.attendu.has_value());
+    if (trouve) {
+        EXPECT_EQ(trouve->position, *c.attendu);
+        EXPECT_EQ(trouve->reprise, c.reprise);
+    }
+}
+
+const std::string Trois = "abc x abc x abc";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Suivant,
+    testing::Values(
+        CasSuivant{"Suivante", Trois, "abc", 1, false, false, 6, false},
+        CasSuivant{"DerniereSansReprise", Trois, "abc", 13, false, false, std::nullopt, false},
+        CasSuivant{"DerniereAvecReprise", Trois, "abc", 13, false, true, 0, true},
+        CasSuivant{"RepriseSurLaMemeSeule", "un abc", "abc", 4, false, true, 3, true},
+        CasSuivant{"RepriseBorneeAvantLeRemplacement", "abc abc", "abc", 7, false, true,
+                   std::nullopt, false, 2},
+        CasSuivant{"RepriseBorneeQuiTrouve", "abc abc", "abc", 7, false, true, 0, true, 3},
+        CasSuivant{"RienDuTout", Trois, "zz", 0, false, true, std::nullopt, false},
+        CasSuivant{"CasseDansLaReprise", "ABC abc", "ABC", 1, true, true, 0, true},
+        CasSuivant{"SansCasseNePasseAucune", "ABC abc", "ABC", 1, false, true, 4, false},
+        CasSuivant{"PasDeMoitieDeFinDeLigne", "a\r\nb", "\n", 0, true, true, std::nullopt, false}),
+    [](const auto &info) { return std::string(info.param.nom); });
+
+class Precedent : public testing::TestWithParam<CasSuivant> {};
+
+TEST_P(Precedent, VersLeDebutPuisDepuisLaFin) {
+    const auto &c = GetParam();
+    const auto trouve = chercherPrecedent(c.texte, c.cherche, c.depuis, c.casse, c.reprendre);
+    ASSERT_EQ(trouve.has_value(), c.attendu.has_value());
+    if (trouve) {
+        EXPECT_EQ(trouve->position, *c.attendu);
+        EXPECT_EQ(trouve->reprise, c.reprise);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Precedent,
+    testing::Values(CasSuivant{"Precedente", Trois, "abc", 12, false, false, 6, false},
+                    CasSuivant{"PremiereSansReprise", Trois, "abc", 2, false, false, std::nullopt,
+                               false},
+                    CasSuivant{"PremiereAvecReprise", Trois, "abc", 2, false, true, 12, true},
+                    CasSuivant{"RienDuTout", Trois, "zz", 15, false, true, std::nullopt, false},
+                    CasSuivant{"PasDeMoitieDeFinDeLigne", "a\r\nb\r\n", "\r", 6, true, true,
+                               std::nullopt, false}),
+    [](const auto &info) { return std::string(info.param.nom); });

@@ -58,12 +58,13 @@ TEST_F(EditionTest, EnableRule) {
     EXPECT_EQ(actives(), QStringList{});
 
     txt().setText("abc");
-    EXPECT_EQ(actives(), (QStringList{"mnuEditUndo", "mnuEditSelectall", "mnuEditFind"}));
+    EXPECT_EQ(actives(),
+              (QStringList{"mnuEditUndo", "mnuEditSelectall", "mnuEditFind", "mnuEditReplace"}));
 
     fenetre->mnuEditSelectall_Click();
     EXPECT_EQ(selection(), std::make_pair(0, 3));
     EXPECT_EQ(actives(), (QStringList{"mnuEditUndo", "mnuEditCut", "mnuEditCopy", "mnuEditSuppr",
-                                      "mnuEditFind"}))
+                                      "mnuEditFind", "mnuEditReplace"}))
         << "select all stays enabled with everything selected";
 
     txt().setSelLength(2);

@@ -4,7 +4,7 @@
 
 #include "fenetre.h"
 
-#include "editor/document/verification.h"
+#include "editor/document/orthographe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -3,6 +3,7 @@
 // wherever the line conversions promise it.
 
 #include "autresfichiers.h"
+#include "avectifiles.h"
 #include "calcfile/codec.h"
 #include "calcfile/disque.h"
 #include "calcfile/textebrut.h"
@@ -51,27 +52,14 @@ std::string texteAuHasard(std::mt19937 &hasard, bool lignesSeulementCRLF) {
     return texte;
 }
 
-class CalctextTifiles : public testing::Test {
-public:
-    static void SetUpTestSuite() { tifiles_library_init(); }
-    static void TearDownTestSuite() { tifiles_library_exit(); }
-
+class CalctextTifiles : public interop::AvecTiFiles<> {
 protected:
-    void SetUp() override {
-        std::string modele = (fs::temp_directory_path() / "calctext-interop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        dossier = modele;
-    }
-    void TearDown() override { fs::remove_all(dossier); }
-
     int calctext(std::vector<std::string> arguments, const std::string &erreurAttendue = "") {
         std::ostringstream sortie, erreurs;
         int code = calctext::executer(arguments, sortie, erreurs);
         EXPECT_EQ(erreurs.str(), erreurAttendue);
         return code;
     }
-
-    fs::path dossier;
 };
 
 TEST_F(CalctextTifiles, PackedFilesAreAcceptedAndUnpackedBack) {

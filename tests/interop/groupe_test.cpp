@@ -6,15 +6,10 @@
 #include "calcfile/decoupage.h"
 #include "calcfile/groupe.h"
 
-#define restrict __restrict
-#include <tifiles.h>
-#undef restrict
-
-#include <gtest/gtest.h>
+#include "avectifiles.h"
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 namespace calcfile {
@@ -34,21 +29,10 @@ const Modele Modeles[] = {
     {"TI92", TypeFichier::TI92, CALC_TI92},
 };
 
-using Contenu = std::unique_ptr<FileContent, decltype(&tifiles_content_delete_regular)>;
+using interop::Contenu;
 
-class Groupes : public testing::TestWithParam<Modele> {
-public:
-    static void SetUpTestSuite() { tifiles_library_init(); }
-    static void TearDownTestSuite() { tifiles_library_exit(); }
-
+class Groupes : public interop::AvecTiFiles<testing::TestWithParam<Modele>> {
 protected:
-    void SetUp() override {
-        std::string modele = (fs::temp_directory_path() / "calcfile-groupe-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        dossier = modele;
-    }
-    void TearDown() override { fs::remove_all(dossier); }
-
     // The group written to a file of the model's extension and read back.
     Contenu lire(const std::vector<VariableTexte> &textes) {
         const Ecriture e = ecrireGroupe(GetParam().type, textes);
@@ -82,8 +66,6 @@ protected:
                                    [](char a, uint8_t b) { return uint8_t(a) == b; }));
         }
     }
-
-    fs::path dossier;
 };
 
 TEST_P(Groupes, LibraryReadsThePartsOfACutText) {

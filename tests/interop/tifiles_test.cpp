@@ -14,12 +14,7 @@
 
 #include "calcfile/codec.h"
 
-// ticonv.h, included by tifiles.h, uses the C keyword.
-#define restrict __restrict
-#include <tifiles.h>
-#undef restrict
-
-#include <gtest/gtest.h>
+#include "avectifiles.h"
 
 #include <cstring>
 #include <filesystem>
@@ -74,27 +69,13 @@ const Cas Contenus[] = {
     {"le_plus_long", {"main", "long", std::string(65530, 'a')}},
 };
 
-using Contenu = std::unique_ptr<FileContent, decltype(&tifiles_content_delete_regular)>;
+using interop::Contenu;
 
 Contenu contenuVide(CalcModel modele) {
     return {tifiles_content_create_regular(modele), &tifiles_content_delete_regular};
 }
 
-class TiFiles : public testing::TestWithParam<Modele> {
-public:
-    static void SetUpTestSuite() { tifiles_library_init(); }
-    static void TearDownTestSuite() { tifiles_library_exit(); }
-
-protected:
-    void SetUp() override {
-        std::string modele = (fs::temp_directory_path() / "calcfile-interop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        dossier = modele;
-    }
-    void TearDown() override { fs::remove_all(dossier); }
-
-    fs::path dossier;
-};
+class TiFiles : public interop::AvecTiFiles<testing::TestWithParam<Modele>> {};
 
 void ecrireFichier(const fs::path &chemin, const std::string &octets) {
     std::ofstream flux(chemin, std::ios::binary);

@@ -1,4 +1,4 @@
-#include "verification.h"
+#include "orthographe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -27,24 +27,23 @@ FautesLigne *fautesDe(const QTextBlock &bloc) {
 
 } // namespace
 
-Verification::Verification(QTextDocument &texte,
-                           std::shared_ptr<orthographe::Correcteur> correcteur, Repeindre repeindre,
-                           QObject *parent)
+Orthographe::Orthographe(QTextDocument &texte, std::shared_ptr<orthographe::Correcteur> correcteur,
+                         Repeindre repeindre, QObject *parent)
     : QObject(parent), texte_(texte), correcteur_(std::move(correcteur)),
       repeindre_(std::move(repeindre)) {
     // A document announces its changes only once it has a layout.
     texte_.documentLayout();
-    connect(&texte_, &QTextDocument::contentsChange, this, &Verification::noterChangement);
-    connect(&travail_, &QFutureWatcherBase::finished, this, &Verification::recevoir);
+    connect(&texte_, &QTextDocument::contentsChange, this, &Orthographe::noterChangement);
+    connect(&travail_, &QFutureWatcherBase::finished, this, &Orthographe::recevoir);
 }
 
-Verification::~Verification() {
+Orthographe::~Orthographe() {
     if (abandon_)
         *abandon_ = true;
     travail_.waitForFinished();
 }
 
-void Verification::setActif(bool actif) {
+void Orthographe::setActif(bool actif) {
     if (actif == actif_)
         return;
     actif_ = actif;
@@ -58,7 +57,7 @@ void Verification::setActif(bool actif) {
     repeindre_(0, texte_.characterCount());
 }
 
-void Verification::toutRevoir() {
+void Orthographe::toutRevoir() {
     if (!actif_)
         return;
     ++generation_;
@@ -67,11 +66,11 @@ void Verification::toutRevoir() {
     planifier();
 }
 
-bool Verification::auRepos() const {
+bool Orthographe::auRepos() const {
     return enAttente_.empty() && !planifie_ && !enCours_;
 }
 
-void Verification::noterChangement(int position, int, int ajoutes) {
+void Orthographe::noterChangement(int position, int, int ajoutes) {
     if (!actif_)
         return;
     const int premier = texte_.findBlock(position).blockNumber();
@@ -83,15 +82,15 @@ void Verification::noterChangement(int position, int, int ajoutes) {
     planifier();
 }
 
-void Verification::planifier() {
+void Orthographe::planifier() {
     // The keystrokes already queued all count before the lines are taken.
     if (planifie_)
         return;
     planifie_ = true;
-    QTimer::singleShot(0, this, &Verification::lancer);
+    QTimer::singleShot(0, this, &Orthographe::lancer);
 }
 
-void Verification::lancer() {
+void Orthographe::lancer() {
     planifie_ = false;
     if (!actif_ || enCours_)
         return; // what is pending goes when the running batch is back
@@ -124,7 +123,7 @@ void Verification::lancer() {
         }));
 }
 
-void Verification::recevoir() {
+void Orthographe::recevoir() {
     enCours_ = false;
     if (!actif_ || !abandon_ || *abandon_) {
         if (actif_ && !enAttente_.empty())
@@ -162,7 +161,7 @@ void Verification::recevoir() {
         emit verifie();
 }
 
-QList<QTextLayout::FormatRange> Verification::soulignements(const QTextBlock &bloc) const {
+QList<QTextLayout::FormatRange> Orthographe::soulignements(const QTextBlock &bloc) const {
     QList<QTextLayout::FormatRange> formats;
     const FautesLigne *fautes = actif_ ? fautesDe(bloc) : nullptr;
     if (!fautes)
@@ -184,7 +183,7 @@ QList<QTextLayout::FormatRange> Verification::soulignements(const QTextBlock &bl
     return formats;
 }
 
-std::optional<orthographe::Mot> Verification::fauteEn(int position) const {
+std::optional<orthographe::Mot> Orthographe::fauteEn(int position) const {
     const QTextBlock bloc = texte_.findBlock(position);
     const FautesLigne *fautes = actif_ && bloc.isValid() ? fautesDe(bloc) : nullptr;
     if (!fautes || fautes->texte != bloc.text())

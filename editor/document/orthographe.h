@@ -22,16 +22,16 @@
 class QTextBlock;
 class QTextDocument;
 
-class Verification : public QObject {
+class Orthographe : public QObject {
     Q_OBJECT
 public:
     // `repeindre` repaints the lines that hold the document positions
     // [debut, fin] once their underlines are known.
     using Repeindre = std::function<void(int debut, int fin)>;
 
-    Verification(QTextDocument &texte, std::shared_ptr<orthographe::Correcteur> correcteur,
-                 Repeindre repeindre, QObject *parent = nullptr);
-    ~Verification() override;
+    Orthographe(QTextDocument &texte, std::shared_ptr<orthographe::Correcteur> correcteur,
+                Repeindre repeindre, QObject *parent = nullptr);
+    ~Orthographe() override;
 
     // Whether the check runs (and underlines show). Switching it on checks
     // the whole text; off removes every underline.
