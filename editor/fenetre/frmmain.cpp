@@ -5,6 +5,7 @@
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
+#include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/police.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"

@@ -28,6 +28,7 @@
 #include <string>
 
 class QAction;
+class BarreBalises;
 class PanneauVerification;
 class QComboBox;
 class QGroupBox;
@@ -229,7 +230,7 @@ private:
     ZoneTexte *txt_ = nullptr;
     QLineEdit *txtFile_ = nullptr;
     QLineEdit *txtPath_ = nullptr;
-    QToolBar *tlbTags_ = nullptr;
+    BarreBalises *tlbTags_ = nullptr;
     QToolBar *tlbFile_ = nullptr;
     std::array<QPushButton *, 4> cmdPerso_{};
     QGroupBox *fraSpechar_ = nullptr;

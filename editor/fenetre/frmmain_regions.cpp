@@ -6,6 +6,7 @@
 
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
+#include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonspechar.h"
 #include "editor/fenetre/imagesbalises.h"
 #include "editor/fenetre/police.h"
@@ -66,10 +67,12 @@ protected:
     }
 };
 
-// The count as the program's locale writes it: "40 007" in French.
+// What the text variable takes in the calculator's memory, in the words of
+// `calctext info`, the count as the program's locale writes it: "40 007" in
+// French.
 QString texteTaille(std::size_t taille) {
-    return QStringLiteral("taille sur TI :  ") + QLocale().toString(qulonglong(taille)) +
-           QStringLiteral(" octets     ");
+    return QStringLiteral("Taille de la variable : ") + QLocale().toString(qulonglong(taille)) +
+           QStringLiteral(" octets");
 }
 
 } // namespace
@@ -78,20 +81,15 @@ void FrmMain::creerRegions() {
     auto *centre = new QWidget(this);
     setCentralWidget(centre);
 
-    // The tag toolbar across the top: a picture per button, all of them
-    // visible at the window's designed width.
-    tlbTags_ = new QToolBar(centre);
+    // The tag toolbar across the top: a picture per button, every one of
+    // them in view at any width (smaller, then in two rows when narrow).
+    tlbTags_ = new BarreBalises(centre);
     tlbTags_->setObjectName(QStringLiteral("tlbTags"));
-    tlbTags_->setMovable(false);
     tlbTags_->setGeometry(0, 0, width(), px(HauteurBalises));
-    tlbTags_->setIconSize(QSize(22, 22));
-    tlbTags_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tlbTags_->setStyleSheet(
-        QStringLiteral("QToolBar { spacing: 1px; padding: 1px; } QToolButton { padding: 1px; }"));
     auto ajouterBalise = [this](const markup::BoutonBalise &bouton) {
         const QString description =
             QString::fromUtf8(bouton.description.data(), qsizetype(bouton.description.size()));
-        QAction *action = tlbTags_->addAction(imageBalise(bouton.cle), description);
+        QAction *action = tlbTags_->ajouter(imageBalise(bouton.cle), description);
         action->setData(QString::fromUtf8(bouton.cle.data(), qsizetype(bouton.cle.size())));
         action->setToolTip(
             QString::fromUtf8(bouton.infobulle.data(), qsizetype(bouton.infobulle.size())));
@@ -104,11 +102,11 @@ void FrmMain::creerRegions() {
         // Groups: the styles, the sizes and word wrap, alignment, margins, the rest.
         if (bouton.cle == "U" || bouton.cle == "t1" || bouton.cle == "L" || bouton.cle == "m10" ||
             bouton.cle == "Expr")
-            tlbTags_->addSeparator();
+            tlbTags_->ajouterSeparateur();
         ajouterBalise(bouton);
     }
 
-    connect(tlbTags_, &QToolBar::actionTriggered, this,
+    connect(tlbTags_, &BarreBalises::actionTriggered, this,
             [this](QAction *action) { tlbTags_ButtonClick(action->data().toString()); });
 
     // The four title-style buttons; Alt and the caption's underlined letter
@@ -253,6 +251,9 @@ void FrmMain::creerRegions() {
         QStringLiteral("Quillet : textes pour Pagelume sur TI-89, TI-92 et TI-92 Plus"), this);
     taille_ = new QLabel(QStringLiteral("size"), this);
     taille_->setObjectName(QStringLiteral("taille"));
+    taille_->setToolTip(QStringLiteral(
+        "Place de la variable texte dans la mémoire de la calculatrice : les octets du texte, "
+        "plus 6 (sa taille, la position du curseur, la fin et le type)"));
     statusBar()->addWidget(credits_, 1);
     statusBar()->addPermanentWidget(taille_);
 }

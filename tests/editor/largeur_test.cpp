@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <cstdlib>
+
 namespace {
 
 class LargeurTest : public FenetreTest {
@@ -102,6 +104,32 @@ TEST_F(LargeurTest, MarkersAtTheEndsOfTheColumns) {
     EXPECT_EQ(ti89->toolTip(), QStringLiteral("F9 : 26 caractères de large"));
 }
 
+// The three captions of the band never run into one another, whatever the
+// width: "Largeur de l'écran" stands clear of "TI-89" and "TI-92".
+TEST_F(LargeurTest, CaptionsOfTheBandDoNotOverlap) {
+    montrer();
+    const char *const largeurs[] = {"mnuToolsVerif89", "mnuToolsVerif92", "900", "700"};
+    for (const char *largeur : largeurs) {
+        SCOPED_TRACE(largeur);
+        if (QAction *action = fenetre->findChild<QAction *>(QString::fromLatin1(largeur)))
+            action->trigger();
+        else
+            fenetre->resize(std::atoi(largeur), fenetre->height());
+        QCoreApplication::processEvents();
+        const auto *legende = txt().findChild<QLabel *>(QStringLiteral("lblLargeur"));
+        ASSERT_NE(legende, nullptr);
+        EXPECT_EQ(legende->text(), QStringLiteral("Largeur de l'écran"));
+        EXPECT_GE(legende->x(), txt().frameWidth());
+        // The caption's whole text is drawn.
+        EXPECT_GE(legende->width(), legende->sizeHint().width());
+        for (const char *modele : {"Label1", "Label2"}) {
+            const auto *etiquette = txt().findChild<QLabel *>(QString::fromLatin1(modele));
+            ASSERT_NE(etiquette, nullptr);
+            EXPECT_FALSE(legende->geometry().intersects(etiquette->geometry())) << modele;
+        }
+    }
+}
+
 TEST_F(LargeurTest, MaximisedIsRestoredMinimisedIsLeftAlone) {
     montrer();
     const QSize avant = fenetre->size();
@@ -117,6 +145,8 @@ TEST_F(LargeurTest, MaximisedIsRestoredMinimisedIsLeftAlone) {
     fenetre->mnuToolsVerif89_Click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(fenetre->isMaximized());
+    // The normal height, not the screen's.
+    EXPECT_EQ(fenetre->height(), avant.height());
     EXPECT_EQ(lignesVisuelles(std::string(26, 'W')), 1);
     EXPECT_EQ(lignesVisuelles(std::string(27, 'W')), 2);
 }
