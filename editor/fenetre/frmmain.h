@@ -184,6 +184,7 @@ private:
     void annoncerImport(const importation::Resultat &resultat, const QString &sinon);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
+    int placerNoms(int largeur);
 
     // Drops: whether the drag carries a file to open (then accepted as a
     // copy), and the drags over the children that would take a file as text.
@@ -230,6 +231,7 @@ private:
     ZoneTexte *txt_ = nullptr;
     QLineEdit *txtFile_ = nullptr;
     QLineEdit *txtPath_ = nullptr;
+    std::array<QLabel *, 2> lblNom_{}; // "Dossier :", "Variable :"
     BarreBalises *tlbTags_ = nullptr;
     QToolBar *tlbFile_ = nullptr;
     std::array<QPushButton *, 4> cmdPerso_{};

@@ -18,6 +18,7 @@
 #include "markup/tags.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QValidator>
+
+#include <algorithm>
 
 using bureau::px;
 using bureau::rectTwips;
@@ -185,6 +188,15 @@ void FrmMain::creerRegions() {
     };
     txtPath_ = creerBoite("txtPath", "nom de dossier", 3720, QStringLiteral("main"));
     txtFile_ = creerBoite("txtFile", "nom de variable", 5400, QStringLiteral("untitled"));
+    // Each box has its caption before it.
+    const char *const legendes[] = {"Dossier :", "Variable :"};
+    QLineEdit *const boites[] = {txtPath_, txtFile_};
+    for (int i = 0; i < 2; ++i) {
+        lblNom_[i] = new QLabel(QString::fromUtf8(legendes[i]), centre);
+        lblNom_[i]->setObjectName(i == 0 ? QStringLiteral("lblPath") : QStringLiteral("lblFile"));
+        lblNom_[i]->setBuddy(boites[i]);
+        lblNom_[i]->adjustSize();
+    }
 
     // The screen-width markers; their commands come later.
     auto creerEtiquette = [centre](const QString &texte, QRect place, const QString &infobulle) {
@@ -376,4 +388,34 @@ void FrmMain::creerMenus() {
            Qt::Key_F1);
     entree(aide, "mnuHelpAbout", QStringLiteral("À &propos de Quillet"),
            &FrmMain::mnuHelpAbout_Click);
+}
+
+// The name boxes after the file toolbar, each with its caption, as wide as
+// eight characters need; where the central area is too narrow for both, the
+// variable's goes under the folder's. Returns how far down that moves the
+// text area.
+int FrmMain::placerNoms(int largeur) {
+    const int gauche = tlbFile_->geometry().right() + 1 + px(120);
+    const int haut = px(600);
+    const QFontMetrics mesure(txtPath_->font());
+    const int largeurBoite =
+        std::min(px(1560), mesure.horizontalAdvance(QString(9, u'M')) +
+                               2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4);
+    const int ecart = px(120);
+    QLineEdit *const boites[] = {txtPath_, txtFile_};
+    int x = gauche;
+    int y = haut;
+    int decalage = 0;
+    for (int i = 0; i < 2; ++i) {
+        const int place = lblNom_[i]->width() + 4 + largeurBoite;
+        if (i == 1 && x + place > largeur) {
+            x = gauche;
+            y += px(480);
+            decalage = px(480);
+        }
+        lblNom_[i]->move(x, y + (px(375) - lblNom_[i]->height()) / 2);
+        boites[i]->setGeometry(x + lblNom_[i]->width() + 4, y, largeurBoite, px(375));
+        x += place + ecart;
+    }
+    return decalage;
 }

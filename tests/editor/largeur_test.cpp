@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -127,6 +129,47 @@ TEST_F(LargeurTest, CaptionsOfTheBandDoNotOverlap) {
             ASSERT_NE(etiquette, nullptr);
             EXPECT_FALSE(legende->geometry().intersects(etiquette->geometry())) << modele;
         }
+    }
+}
+
+// Each name box has its caption, and both stay whole in the window at every
+// width: where one row is too narrow, the variable's goes under the folder's
+// and the text area starts below it.
+TEST_F(LargeurTest, NameBoxesHaveCaptionsAndStayInView) {
+    montrer();
+    const char *const largeurs[] = {"defaut", "mnuToolsVerif92", "mnuToolsVerif89", "360"};
+    for (const char *largeur : largeurs) {
+        SCOPED_TRACE(largeur);
+        if (QAction *action = fenetre->findChild<QAction *>(QString::fromLatin1(largeur)))
+            action->trigger();
+        else if (std::atoi(largeur) > 0)
+            fenetre->resize(std::atoi(largeur), fenetre->height());
+        QCoreApplication::processEvents();
+        const QRect centre = fenetre->centralWidget()->rect();
+        const struct {
+            const char *legende;
+            const char *texte;
+            QLineEdit &boite;
+        } noms[] = {{"lblPath", "Dossier :", fenetre->txtPath()},
+                    {"lblFile", "Variable :", fenetre->txtFile()}};
+        for (const auto &nom : noms) {
+            const auto *legende = fenetre->findChild<QLabel *>(QString::fromLatin1(nom.legende));
+            ASSERT_NE(legende, nullptr);
+            EXPECT_EQ(legende->text(), QString::fromUtf8(nom.texte));
+            EXPECT_EQ(legende->buddy(), &nom.boite);
+            EXPECT_TRUE(centre.contains(nom.boite.geometry())) << nom.legende;
+            EXPECT_FALSE(legende->geometry().intersects(nom.boite.geometry()));
+            EXPECT_LE(legende->geometry().right(), nom.boite.geometry().left());
+            EXPECT_LE(nom.boite.geometry().bottom(), txt().geometry().top());
+            // Eight characters show whole.
+            nom.boite.setText(QStringLiteral("MMMMMMMM"));
+            EXPECT_GE(nom.boite.width(),
+                      nom.boite.fontMetrics().horizontalAdvance(nom.boite.text()));
+        }
+        EXPECT_FALSE(fenetre->txtPath().geometry().intersects(fenetre->txtFile().geometry()));
+        // The text area reaches down to the status bar, not past it.
+        EXPECT_LE(txt().mapTo(fenetre.get(), QPoint(0, txt().height())).y(),
+                  fenetre->statusBar()->y());
     }
 }
 
