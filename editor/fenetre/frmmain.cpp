@@ -207,8 +207,11 @@ void FrmMain::appliquerRegleTaille() {
         return;
     const int largeur = centralWidget()->width();
     tlbTags_->resize(largeur, tlbTags_->height());
-    // A second row of name boxes moves the text area down, and shortens it.
-    const int decalage = placerNoms(largeur);
+    // A second row of name boxes moves the text area down, and shortens it;
+    // narrower than the rule's limit, the places stay.
+    if (twips(largeur) > LargeurMinRegle)
+        placerNoms(largeur);
+    const int decalage = txtFile_->y() - txtPath_->y();
     txt_->move(txt_->x(), px(HautTexte) + decalage);
     QSize taille = txt_->size();
     if (twips(largeur) > LargeurMinRegle)

@@ -184,7 +184,7 @@ private:
     void annoncerImport(const importation::Resultat &resultat, const QString &sinon);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
-    int placerNoms(int largeur);
+    void placerNoms(int largeur);
 
     // Drops: whether the drag carries a file to open (then accepted as a
     // copy), and the drags over the children that would take a file as text.

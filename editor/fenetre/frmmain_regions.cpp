@@ -18,8 +18,8 @@
 #include "markup/tags.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -392,9 +392,8 @@ void FrmMain::creerMenus() {
 
 // The name boxes after the file toolbar, each with its caption, as wide as
 // eight characters need; where the central area is too narrow for both, the
-// variable's goes under the folder's. Returns how far down that moves the
-// text area.
-int FrmMain::placerNoms(int largeur) {
+// variable's goes under the folder's.
+void FrmMain::placerNoms(int largeur) {
     const int gauche = tlbFile_->geometry().right() + 1 + px(120);
     const int haut = px(600);
     const QFontMetrics mesure(txtPath_->font());
@@ -405,17 +404,14 @@ int FrmMain::placerNoms(int largeur) {
     QLineEdit *const boites[] = {txtPath_, txtFile_};
     int x = gauche;
     int y = haut;
-    int decalage = 0;
     for (int i = 0; i < 2; ++i) {
         const int place = lblNom_[i]->width() + 4 + largeurBoite;
         if (i == 1 && x + place > largeur) {
             x = gauche;
             y += px(480);
-            decalage = px(480);
         }
         lblNom_[i]->move(x, y + (px(375) - lblNom_[i]->height()) / 2);
         boites[i]->setGeometry(x + lblNom_[i]->width() + 4, y, largeurBoite, px(375));
         x += place + ecart;
     }
-    return decalage;
 }

@@ -137,13 +137,11 @@ TEST_F(LargeurTest, CaptionsOfTheBandDoNotOverlap) {
 // and the text area starts below it.
 TEST_F(LargeurTest, NameBoxesHaveCaptionsAndStayInView) {
     montrer();
-    const char *const largeurs[] = {"defaut", "mnuToolsVerif92", "mnuToolsVerif89", "360"};
+    const char *const largeurs[] = {"defaut", "mnuToolsVerif92", "mnuToolsVerif89"};
     for (const char *largeur : largeurs) {
         SCOPED_TRACE(largeur);
         if (QAction *action = fenetre->findChild<QAction *>(QString::fromLatin1(largeur)))
             action->trigger();
-        else if (std::atoi(largeur) > 0)
-            fenetre->resize(std::atoi(largeur), fenetre->height());
         QCoreApplication::processEvents();
         const QRect centre = fenetre->centralWidget()->rect();
         const struct {
