@@ -142,8 +142,8 @@ void PanneauApercu::redimensionner() {
 // those the view can take, and it scrolls.
 void PanneauApercu::ajusterLargeur(int largeur) {
     const QMargins marges = widget()->layout()->contentsMargins();
-    vue_->setMinimumWidth(std::clamp(largeur - marges.left() - marges.right(), 0,
-                                     vue_->largeurUtile()));
+    vue_->setMinimumWidth(
+        std::clamp(largeur - marges.left() - marges.right(), 0, vue_->largeurUtile()));
     if (auto *fenetre = qobject_cast<QMainWindow *>(parentWidget()); fenetre && !isHidden())
         fenetre->resizeDocks({this}, {std::min(largeur, largeurVoulue())}, Qt::Horizontal);
 }

@@ -49,8 +49,10 @@ QSize redimensionnerDansEcran(QWidget &fenetre, QSize taille) {
     // Only a window that is shown has a place of its own to keep on screen.
     if (fenetre.isVisible()) {
         const QRect contenu = fenetre.geometry();
-        const int gauche = std::clamp(contenu.left(), place.left(), place.right() + 1 - taille.width());
-        const int haut = std::clamp(contenu.top(), place.top(), place.bottom() + 1 - taille.height());
+        const int gauche =
+            std::clamp(contenu.left(), place.left(), place.right() + 1 - taille.width());
+        const int haut =
+            std::clamp(contenu.top(), place.top(), place.bottom() + 1 - taille.height());
         if (gauche != contenu.left() || haut != contenu.top())
             fenetre.move(fenetre.pos() + QPoint(gauche - contenu.left(), haut - contenu.top()));
     }

@@ -11,11 +11,11 @@ namespace {
 
 // Button sides, from the largest: one row of full pictures, one row of
 // smaller ones, two rows that share the bar's height.
-constexpr int Marge = 1;          // around the buttons, and between two of them
+constexpr int Marge = 1; // around the buttons, and between two of them
 constexpr int LargeurSeparateur = 7;
-constexpr int HauteurBarre = 36;  // the designed 540 twips
-constexpr int CoteGrand = 28;     // 22-pixel pictures
-constexpr int CotePetit = 22;     // 16-pixel pictures
+constexpr int HauteurBarre = 36; // the designed 540 twips
+constexpr int CoteGrand = 28;    // 22-pixel pictures
+constexpr int CotePetit = 22;    // 16-pixel pictures
 constexpr int CoteDeuxRangees = (HauteurBarre - 2 * Marge) / 2;
 // Between a button's edge and its picture: less in two rows, where the
 // pictures would shrink too much.

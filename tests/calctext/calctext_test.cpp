@@ -299,8 +299,8 @@ TEST_F(Calctext, InfoDescribesTheFile) {
           // variable's size in the words of Quillet's status bar.
           "Texte : 39 caractères (une fin de ligne en compte deux), 38 octets sur la "
           "calculatrice\n",
-          "Taille de la variable : 44 octets\n", "Somme de contrôle : correcte\n",
-          "Signets : 2\n", "  Chapitre 1\n", "  Fin\n"})
+          "Taille de la variable : 44 octets\n", "Somme de contrôle : correcte\n", "Signets : 2\n",
+          "  Chapitre 1\n", "  Fin\n"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " dans\n" << texte;
 
     std::string octets = lire("s.9xt");

@@ -34,9 +34,7 @@ constexpr std::uint32_t Signet = 4227327; // bookmark marker
 
 class BalisesTest : public FenetreTest {
 protected:
-    BarreBalises &barre() {
-        return *fenetre->findChild<BarreBalises *>(QStringLiteral("tlbTags"));
-    }
+    BarreBalises &barre() { return *fenetre->findChild<BarreBalises *>(QStringLiteral("tlbTags")); }
 
     QAction *action(const QString &cle) {
         for (QAction *a : barre().actions())
@@ -152,8 +150,8 @@ TEST_F(BalisesTest, AllButtonsReachableAtEveryWidth) {
         if (c.rangees != 0) {
             EXPECT_EQ(barre().rangees(), c.rangees);
         }
-        const QRect visible = barre().rect() & barre().parentWidget()->rect().translated(
-                                                   -barre().pos());
+        const QRect visible =
+            barre().rect() & barre().parentWidget()->rect().translated(-barre().pos());
         std::vector<QRect> places;
         for (QAction *a : barre().actions()) {
             if (a->isSeparator())

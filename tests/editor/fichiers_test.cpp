@@ -340,7 +340,8 @@ TEST_F(FenetreTest, ANamedPipeIsRefusedWithoutWaiting) {
     fenetre->mnuFileOpen_Click();
 
     EXPECT_EQ(dialogues.textes(Genre::Message),
-              QStringList{MessageOuverture + tube + QStringLiteral(" (Ce n'est pas un fichier ordinaire)")});
+              QStringList{MessageOuverture + tube +
+                          QStringLiteral(" (Ce n'est pas un fichier ordinaire)")});
     EXPECT_EQ(txt().text(), "&Ltexte");
     EXPECT_EQ(fichier(), avant);
 }

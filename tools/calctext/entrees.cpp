@@ -2,9 +2,9 @@
 
 #include "calcfile/codec.h"
 #include "calcfile/conversion.h"
+#include "calcfile/disque.h"
 #include "calcfile/names.h"
 #include "calcfile/textebrut.h"
-#include "calcfile/disque.h"
 
 #ifdef AVEC_IMPORTATION
 #include "importation/correspondance.h"
