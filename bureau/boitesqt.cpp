@@ -12,6 +12,9 @@ namespace bureau {
 
 namespace {
 
+constexpr int LargeurDialogue = 760;
+constexpr int HauteurDialogue = 460;
+
 QMessageBox::Icon iconeQt(Boites::Icone icone) {
     switch (icone) {
     case Boites::Icone::Information:
@@ -32,6 +35,8 @@ void preparer(QFileDialog &dialogue, const QString &titre, const Boites::Demande
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     franciser(dialogue);
     dialogue.setWindowTitle(titre);
+    // Room for the name, size, kind and date columns of the detailed view.
+    dialogue.resize(dialogue.sizeHint().expandedTo(QSize(LargeurDialogue, HauteurDialogue)));
     if (!demande.dossier.isEmpty())
         dialogue.setDirectory(QDir(demande.dossier).exists() ? demande.dossier : QDir::homePath());
     dialogue.setNameFilters(demande.filtres);

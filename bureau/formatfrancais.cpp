@@ -10,6 +10,7 @@ namespace {
 
 // The columns of QFileSystemModel.
 constexpr int ColonneTaille = 1;
+constexpr int ColonneType = 2;
 constexpr int ColonneDate = 3;
 
 } // namespace
@@ -21,9 +22,18 @@ void localeFrancaise() {
 QVariant FormatFrancais::data(const QModelIndex &index, int role) const {
     const auto *fichiers = qobject_cast<const QFileSystemModel *>(sourceModel());
     if (role != Qt::DisplayRole || !fichiers ||
-        (index.column() != ColonneTaille && index.column() != ColonneDate))
+        (index.column() != ColonneTaille && index.column() != ColonneType &&
+         index.column() != ColonneDate))
         return QIdentityProxyModel::data(index, role);
     const QModelIndex source = mapToSource(index);
+    // The kind, which Qt's French translation leaves in English ("Folder",
+    // "89T File").
+    if (index.column() == ColonneType) {
+        if (fichiers->isDir(source))
+            return QStringLiteral("Dossier");
+        const QString suffixe = fichiers->fileInfo(source).suffix();
+        return suffixe.isEmpty() ? QStringLiteral("Fichier") : QStringLiteral("Fichier ") + suffixe;
+    }
     if (index.column() == ColonneDate)
         return QLocale().toString(fichiers->lastModified(source), QLocale::ShortFormat);
     if (fichiers->isDir(source)) // no size shown for a folder

@@ -1,6 +1,7 @@
 #include "panneauapercu.h"
 
 #include "editor/apercu/vueapercu.h"
+#include "editor/dialogues/ecran.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -55,7 +56,7 @@ PanneauApercu::PanneauApercu(Document &document, QWidget *parent)
         vue_->setZoom(index + 1);
         redimensionner();
     });
-    ajusterLargeur();
+    vue_->setMinimumWidth(vue_->largeurUtile());
 }
 
 apercu::Modele PanneauApercu::modele() const {
@@ -83,9 +84,14 @@ void PanneauApercu::montrer(bool visible) {
         return;
     const int largeur = separateur() + (visible ? largeurVoulue() : width());
     setVisible(visible);
-    elargirFenetre(visible ? largeur : -largeur);
-    if (visible)
+    const int gagne = elargirFenetre(visible ? largeur : -largeur);
+    // The pane takes what the window gained: on a screen too narrow for the
+    // whole strip, less than it wants, and the drawing scrolls.
+    if (visible) {
+        const bool agrandie = gagne != 0 || !parentWidget() || !parentWidget()->isVisible();
+        ajusterLargeur(agrandie ? gagne - separateur() : largeurVoulue());
         vue_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // The close button hides the pane as the window's command does.
@@ -100,19 +106,15 @@ int PanneauApercu::separateur() const {
 
 // The pane takes its width from the window's central area: a window shown in
 // its normal state grows or shrinks with it (before it is shown, the stored
-// placement holds).
-void PanneauApercu::elargirFenetre(int largeur) {
+// placement holds), never past its screen. Returns how much it grew.
+int PanneauApercu::elargirFenetre(int largeur) {
     QWidget *fenetre = parentWidget();
     if (!fenetre || !fenetre->isVisible() || largeur == 0 ||
         (fenetre->windowState() &
          (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        return;
-    fenetre->resize(fenetre->width() + largeur, fenetre->height());
-}
-
-// Wide enough for the whole strip at the zoom chosen.
-void PanneauApercu::ajusterLargeur() {
-    vue_->setMinimumWidth(vue_->largeurUtile());
+        return 0;
+    const int avant = fenetre->width();
+    return redimensionnerDansEcran(*fenetre, {avant + largeur, fenetre->height()}).width() - avant;
 }
 
 // The width the pane needs for the view at the model and zoom chosen (its
@@ -125,11 +127,23 @@ int PanneauApercu::largeurVoulue() const {
 // After a change of model or zoom the pane takes the width it needs, and the
 // window the difference.
 void PanneauApercu::redimensionner() {
-    ajusterLargeur();
     auto *fenetre = qobject_cast<QMainWindow *>(parentWidget());
     if (isHidden() || !fenetre)
         return;
     const int voulu = largeurVoulue();
-    elargirFenetre(voulu - width());
-    fenetre->resizeDocks({this}, {voulu}, Qt::Horizontal);
+    const bool libre = fenetre->windowState() == Qt::WindowNoState;
+    const int gagne = elargirFenetre(voulu - width());
+    // The pane takes what the window gained: the text area keeps its width,
+    // and where the screen stops the window, the drawing scrolls.
+    ajusterLargeur(libre ? width() + gagne : voulu);
+}
+
+// The pane is given `largeur` pixels: the whole strip where they hold it, else
+// those the view can take, and it scrolls.
+void PanneauApercu::ajusterLargeur(int largeur) {
+    const QMargins marges = widget()->layout()->contentsMargins();
+    vue_->setMinimumWidth(
+        std::clamp(largeur - marges.left() - marges.right(), 0, vue_->largeurUtile()));
+    if (auto *fenetre = qobject_cast<QMainWindow *>(parentWidget()); fenetre && !isHidden())
+        fenetre->resizeDocks({this}, {std::min(largeur, largeurVoulue())}, Qt::Horizontal);
 }

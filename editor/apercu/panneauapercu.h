@@ -2,7 +2,8 @@
 // The calculator-screen preview's dock, beside the text area: the model and
 // the zoom to choose, over the drawing (VueApercu). Showing or hiding it from
 // the window's command widens or narrows the window by the pane's width, so
-// that the text area keeps its own.
+// that the text area keeps its own; on a screen too narrow for that, the
+// window stops at the screen's edge and the drawing scrolls.
 
 #include "apercu/modele.h"
 
@@ -26,6 +27,9 @@ public:
     // Shows the pane when it is hidden, hides it when it is shown.
     void basculer();
     void montrer(bool visible);
+    // Gives the pane `largeur` pixels of the window, at most what it needs;
+    // the drawing scrolls in fewer.
+    void ajusterLargeur(int largeur);
 
     VueApercu &vue() { return *vue_; }
     QComboBox &cboModele() { return *cboModele_; }
@@ -37,8 +41,7 @@ protected:
 private:
     int separateur() const;
     int largeurVoulue() const;
-    void elargirFenetre(int largeur);
-    void ajusterLargeur();
+    int elargirFenetre(int largeur);
     void redimensionner();
 
     VueApercu *vue_ = nullptr;

@@ -46,7 +46,9 @@ Ouverture lireFichier(const QString &chemin) {
     constexpr std::size_t LongueurLue = std::max(
         calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexteLong + 1);
     fichier.empreinte = calcfile::empreinte(octetsChemin);
-    const std::optional<std::string> lus = calcfile::lireFichier(octetsChemin, LongueurLue);
+    std::string raisonSysteme;
+    const std::optional<std::string> lus =
+        calcfile::lireFichier(octetsChemin, LongueurLue, &raisonSysteme);
     bool ok = lus.has_value();
     const std::string octets = lus.value_or(std::string());
     if (ok && type == TypeFichier::Inconnu)
@@ -79,7 +81,11 @@ Ouverture lireFichier(const QString &chemin) {
         }
     }
     ouverture.ok = ok;
-    if (!ok)
+    // A file the system would not read says why, as a failed write does.
+    if (!lus)
+        ouverture.raisons << MessageOuverture + chemin + QStringLiteral(" (") +
+                                 QString::fromStdString(raisonSysteme) + QLatin1Char(')');
+    else if (!ok)
         ouverture.raisons << MessageOuverture + chemin;
     return ouverture;
 }

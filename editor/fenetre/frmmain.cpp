@@ -53,6 +53,7 @@ constexpr int MargeLargeur = 2590; // window width - text area width
 constexpr int MargeHauteur = 2080; // window height - text area height
 constexpr int LargeurMinRegle = 2600;
 constexpr int HauteurMinRegle = 2080;
+constexpr int HautTexte = 1020;
 
 // Window placement defaults, and the range kept for stored sizes.
 constexpr double TailleMinStockee = 1500;
@@ -195,11 +196,17 @@ void FrmMain::appliquerRegleTaille() {
         return;
     const int largeur = centralWidget()->width();
     tlbTags_->resize(largeur, tlbTags_->height());
+    // A second row of name boxes moves the text area down, and shortens it;
+    // narrower than the rule's limit, the places stay.
+    if (twips(largeur) > LargeurMinRegle)
+        placerNoms(largeur);
+    const int decalage = txtFile_->y() - txtPath_->y();
+    txt_->move(txt_->x(), px(HautTexte) + decalage);
     QSize taille = txt_->size();
     if (twips(largeur) > LargeurMinRegle)
         taille.setWidth(px(twips(largeur) - MargeLargeur));
     if (twips(height()) > HauteurMinRegle)
-        taille.setHeight(px(twips(height()) - MargeHauteur));
+        taille.setHeight(std::max(px(375), px(twips(height()) - MargeHauteur) - decalage));
     txt_->resize(taille);
 }
 

@@ -33,6 +33,7 @@
 #include <string>
 
 class QAction;
+class BarreBalises;
 class PanneauVerification;
 class QComboBox;
 class QGroupBox;
@@ -184,6 +185,7 @@ private:
     void annoncerImport(const importation::Resultat &resultat, const QString &sinon);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
+    void placerNoms(int largeur);
 
     // Drops: whether the drag carries a file to open (then accepted as a
     // copy), and the drags over the children that would take a file as text.
@@ -246,6 +248,7 @@ private:
     ZoneTexte *txt_ = nullptr;
     QLineEdit *txtFile_ = nullptr;
     QLineEdit *txtPath_ = nullptr;
+    std::array<QLabel *, 2> lblNom_{}; // "Dossier :", "Variable :"
     BarreBalises *tlbTags_ = nullptr;
     QToolBar *tlbFile_ = nullptr;
     BoutonsStyles *styles_ = nullptr;

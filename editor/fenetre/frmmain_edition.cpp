@@ -4,6 +4,8 @@
 #include "frmmain.h"
 
 #include "bureau/twips.h"
+#include "editor/apercu/panneauapercu.h"
+#include "editor/dialogues/ecran.h"
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/zonetexte.h"
@@ -23,6 +25,7 @@
 #include <QStyleOption>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 using bureau::px;
@@ -250,8 +253,15 @@ int bordsTexte(ZoneTexte &txt) {
 void FrmMain::ajusterLargeur(int colonnes) {
     if (isMinimized())
         return;
-    if (isMaximized())
+    // A maximised window goes back to its normal height and place: its own
+    // height is still the screen's until the window system has restored it.
+    int hauteur = height();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        const QRect normale = normalGeometry();
         showNormal();
+        if (normale.isValid())
+            hauteur = normale.height();
+    }
     const int largeurTexte =
         static_cast<int>(std::ceil(placeDeLigne(txt_->font(), colonnes))) + bordsTexte(*txt_);
     // The resize rule gives the text area the central area's width less a margin.
@@ -260,14 +270,20 @@ void FrmMain::ajusterLargeur(int colonnes) {
         --largeur;
     while (px(twips(largeur) - MargeLargeur) < largeurTexte)
         ++largeur;
-    // The window holds the central area and, when open, the preview's dock.
-    resize(largeur + width() - centralWidget()->width(), height());
+    // The window holds the central area and, when open, the preview's dock;
+    // it stops at the screen's edge, where the dock gives up what is missing
+    // (its drawing scrolls) and the text area keeps its columns.
+    const int dock = width() - centralWidget()->width();
+    const int voulu = largeur + dock;
+    const int obtenu = redimensionnerDansEcran(*this, {voulu, hauteur}).width();
+    if (obtenu < voulu && !apercu_->isHidden())
+        apercu_->ajusterLargeur(apercu_->width() - (voulu - obtenu));
     placerReperes();
 }
 
 // Puts each width marker's tip right above the end of its column (26, then
 // 40) of the text area, its caption above it, the "Largeur de
-// l'écran" caption between the two. They live in a band along the top of the
+// l'écran" caption before the first. They live in a band along the top of the
 // text area: the designed places above it are only right for the designed
 // font, and with another one the 26th column can end under the name boxes.
 void FrmMain::placerReperes() {
@@ -303,5 +319,9 @@ void FrmMain::placerReperes() {
         // under the scroll bar once F9 has narrowed the window.
         lblModele_[i]->move(pointes[i] + repere_[i]->width() / 2 - lblModele_[i]->width(), haut);
     }
-    lblLargeur_->move((pointes[0] + pointes[1]) / 2 - lblLargeur_->width() / 2, haut);
+    // "Largeur de l'écran" reads into the captions: just left of "TI-89",
+    // clear of both, from the start of the line at the least.
+    const int ecart = lblLargeur_->fontMetrics().horizontalAdvance(u' ');
+    lblLargeur_->move(std::max(debutLigne, lblModele_[0]->x() - ecart - lblLargeur_->width()),
+                      haut);
 }

@@ -16,6 +16,7 @@
 #include "calcfile/names.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -26,6 +27,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QValidator>
+
+#include <algorithm>
 
 using bureau::px;
 using bureau::rectTwips;
@@ -62,10 +65,12 @@ protected:
     }
 };
 
-// The count as the program's locale writes it: "40 007" in French.
+// What the text variable takes in the calculator's memory, in the words of
+// `calctext info`, the count as the program's locale writes it: "40 007" in
+// French.
 QString texteTaille(std::size_t taille) {
-    return QStringLiteral("taille sur TI :  ") + QLocale().toString(qulonglong(taille)) +
-           QStringLiteral(" octets     ");
+    return QStringLiteral("Taille de la variable : ") + QLocale().toString(qulonglong(taille)) +
+           QStringLiteral(" octets");
 }
 
 } // namespace
@@ -133,6 +138,15 @@ void FrmMain::creerRegions() {
     };
     txtPath_ = creerBoite("txtPath", "nom de dossier", 3720, QStringLiteral("main"));
     txtFile_ = creerBoite("txtFile", "nom de variable", 5400, QStringLiteral("untitled"));
+    // Each box has its caption before it.
+    const char *const legendes[] = {"Dossier :", "Variable :"};
+    QLineEdit *const boites[] = {txtPath_, txtFile_};
+    for (int i = 0; i < 2; ++i) {
+        lblNom_[i] = new QLabel(QString::fromUtf8(legendes[i]), centre);
+        lblNom_[i]->setObjectName(i == 0 ? QStringLiteral("lblPath") : QStringLiteral("lblFile"));
+        lblNom_[i]->setBuddy(boites[i]);
+        lblNom_[i]->adjustSize();
+    }
 
     // The screen-width markers; their commands come later.
     auto creerEtiquette = [centre](const QString &texte, QRect place, const QString &infobulle) {
@@ -199,6 +213,9 @@ void FrmMain::creerRegions() {
         QStringLiteral("Quillet : textes pour Pagelume sur TI-89, TI-92 et TI-92 Plus"), this);
     taille_ = new QLabel(QStringLiteral("size"), this);
     taille_->setObjectName(QStringLiteral("taille"));
+    taille_->setToolTip(QStringLiteral(
+        "Place de la variable texte dans la mémoire de la calculatrice : les octets du texte, "
+        "plus 6 (sa taille, la position du curseur, la fin et le type)"));
     statusBar()->addWidget(credits_, 1);
     statusBar()->addPermanentWidget(taille_);
 }
@@ -324,4 +341,30 @@ void FrmMain::creerMenus() {
            Qt::Key_F1);
     entree(aide, "mnuHelpAbout", QStringLiteral("À &propos de Quillet"),
            &FrmMain::mnuHelpAbout_Click);
+}
+
+// The name boxes after the file toolbar, each with its caption, as wide as
+// eight characters need; where the central area is too narrow for both, the
+// variable's goes under the folder's.
+void FrmMain::placerNoms(int largeur) {
+    const int gauche = tlbFile_->geometry().right() + 1 + px(120);
+    const int haut = px(600);
+    const QFontMetrics mesure(txtPath_->font());
+    const int largeurBoite =
+        std::min(px(1560), mesure.horizontalAdvance(QString(9, u'M')) +
+                               2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4);
+    const int ecart = px(120);
+    QLineEdit *const boites[] = {txtPath_, txtFile_};
+    int x = gauche;
+    int y = haut;
+    for (int i = 0; i < 2; ++i) {
+        const int place = lblNom_[i]->width() + 4 + largeurBoite;
+        if (i == 1 && x + place > largeur) {
+            x = gauche;
+            y += px(480);
+        }
+        lblNom_[i]->move(x, y + (px(375) - lblNom_[i]->height()) / 2);
+        boites[i]->setGeometry(x + lblNom_[i]->width() + 4, y, largeurBoite, px(375));
+        x += place + ecart;
+    }
 }

@@ -10,8 +10,10 @@
 #include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QLocale>
@@ -266,14 +268,20 @@ QStringList tailleEtDate(QFileDialog *boite, const QString &chemin) {
             index = proxy->mapFromSource(source);
     }
     return {proxy->data(index.siblingAtColumn(1)).toString(),
-            proxy->data(index.siblingAtColumn(3)).toString()};
+            proxy->data(index.siblingAtColumn(2)).toString(),
+            proxy->data(index.siblingAtColumn(3)).toString(),
+            proxy
+                ->data(proxy->mapFromSource(fichiers->index(QFileInfo(chemin).path() + "/sous"))
+                           .siblingAtColumn(2))
+                .toString()};
 }
 
-TEST(BoitesQt, FileDialogsShowSizesAndDatesInFrench) {
+TEST(BoitesQt, FileDialogsShowSizesKindsAndDatesInFrenchAndAreWide) {
     const QLocale avant;
     bureau::localeFrancaise();
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("cours.89T");
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("sous"));
     {
         QFile fichier(chemin);
         ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
@@ -287,16 +295,20 @@ TEST(BoitesQt, FileDialogsShowSizesAndDatesInFrench) {
     for (const bool ouvrir : {true, false}) {
         SCOPED_TRACE(ouvrir);
         QStringList vu;
+        int largeur = 0;
         quandModale<QFileDialog>([&](QFileDialog *boite) {
             EXPECT_TRUE(boite->testOption(QFileDialog::DontUseNativeDialog));
             vu = tailleEtDate(boite, chemin);
+            largeur = boite->width();
             boite->reject();
         });
         if (ouvrir)
             boites.ouvrirFichier(demande);
         else
             boites.enregistrerFichier(demande);
-        EXPECT_EQ(vu, QStringList({"26 octets", "05/03/2026 14:07"}));
+        // The kinds in French too: Qt's translation leaves them in English.
+        EXPECT_EQ(vu, QStringList({"26 octets", "Fichier 89T", "05/03/2026 14:07", "Dossier"}));
+        EXPECT_GE(largeur, 760);
     }
     QLocale::setDefault(avant);
 }

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform, with the options a test program may give it
+    // (a screen of another size: "offscreen:configfile=...").
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir maison;
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (maison.path() + "/.config").toUtf8());

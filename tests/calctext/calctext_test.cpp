@@ -126,7 +126,10 @@ TEST_F(Calctext, PackTakesEveryTextThatFitsACalculatorFile) {
         << erreurs.str();
     EXPECT_EQ(lire("retour.txt"), std::string(65528, 'a') + "\r\n");
     ASSERT_EQ(lancer({"info", chemin("juste.9xt")}), calctext::Succes);
-    EXPECT_NE(sortie.str().find("65 530 caractères, 65 531 octets"), std::string::npos)
+    EXPECT_NE(sortie.str().find("Texte : 65 530 caractères (une fin de ligne en compte deux), "
+                                "65 531 octets sur la calculatrice\n"
+                                "Taille de la variable : 65 537 octets\n"),
+              std::string::npos)
         << sortie.str();
 }
 
@@ -271,7 +274,7 @@ TEST_F(Calctext, AFileOfFortyThousandTextBytesMadeByHandUnpacks) {
         << erreurs.str();
     EXPECT_EQ(lire("grand.txt"), calcfile::versEditeur(texte));
     ASSERT_EQ(lancer({"info", chemin("grand.89t")}), calctext::Succes);
-    EXPECT_NE(sortie.str().find("40 000 octets sur la calculatrice"), std::string::npos)
+    EXPECT_NE(sortie.str().find(", 40 000 octets sur la calculatrice\n"), std::string::npos)
         << sortie.str();
 }
 
@@ -292,7 +295,12 @@ TEST_F(Calctext, InfoDescribesTheFile) {
     const std::string texte = sortie.str();
     for (const char *attendu :
          {"Modèle : TI-92 Plus\n", "Dossier : cours\n", "Variable : maths\n",
-          "Somme de contrôle : correcte\n", "Signets : 2\n", "  Chapitre 1\n", "  Fin\n"})
+          // The counts: the text's characters and calculator bytes, and the
+          // variable's size in the words of Quillet's status bar.
+          "Texte : 39 caractères (une fin de ligne en compte deux), 38 octets sur la "
+          "calculatrice\n",
+          "Taille de la variable : 44 octets\n", "Somme de contrôle : correcte\n", "Signets : 2\n",
+          "  Chapitre 1\n", "  Fin\n"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " dans\n" << texte;
 
     std::string octets = lire("s.9xt");

@@ -80,7 +80,8 @@ TEST_F(Importation, DecouperRefusals) {
              chemin("t.txt") + ")\n"},
         {{"decouper", chemin("absent.txt"), chemin("c")},
          1,
-         "calctext : Erreur lors de l'ouverture du fichier : " + chemin("absent.txt") + "\n"},
+         "calctext : Erreur lors de l'ouverture du fichier : " + chemin("absent.txt") +
+             " (Aucun fichier ou dossier de ce nom)\n"},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(lancer(c.arguments), c.code);

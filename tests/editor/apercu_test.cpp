@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 #include <string>
@@ -181,14 +183,55 @@ TEST_F(ApercuTest, ModelAndZoomChangeTheDrawingAndTheWindowMakesRoom) {
     attendre();
     EXPECT_EQ(panneau().modele(), apercu::Modele::TI92);
     EXPECT_EQ(vue().page().ecran().largeur, 240);
-    panneau().cboZoom().setCurrentIndex(2);
+    panneau().cboZoom().setCurrentIndex(1);
     attendre();
-    EXPECT_EQ(panneau().zoom(), 3);
-    EXPECT_GE(vue().viewport()->width(), apercu::largeurImage(apercu::Modele::TI92) * 3);
+    EXPECT_EQ(panneau().zoom(), 2);
+    EXPECT_GE(vue().viewport()->width(), apercu::largeurImage(apercu::Modele::TI92) * 2);
     EXPECT_EQ(txt().width(), largeurTexte);
     panneau().cboZoom().setCurrentIndex(0);
     attendre();
     EXPECT_EQ(txt().width(), largeurTexte);
+}
+
+// The window grows for the pane up to the screen's edge, never past it; the
+// strip that no longer fits scrolls. F12 then still gives the text area its
+// 40 columns, the pane giving up the room.
+TEST_F(ApercuTest, TheWindowStopsAtTheScreensEdgeAndThePreviewScrolls) {
+    ouvrir();
+    const QRect dispo = fenetre->screen()->availableGeometry();
+    fenetre->mnuToolsApercu_Click();
+    panneau().cboModele().setCurrentIndex(1);
+    panneau().cboZoom().setCurrentIndex(3);
+    attendre();
+    const int bande = apercu::largeurImage(apercu::Modele::TI92) * 4;
+    ASSERT_GT(bande + txt().width(), dispo.width()); // the screen is too narrow for both
+    const auto enEntier = [&](const char *quand) {
+        SCOPED_TRACE(quand);
+        EXPECT_TRUE(dispo.contains(fenetre->frameGeometry()))
+            << fenetre->frameGeometry().x() << "+" << fenetre->frameGeometry().width();
+        // The whole strip is reached by scrolling.
+        EXPECT_GE(vue().viewport()->width() + vue().horizontalScrollBar()->maximum(),
+                  apercu::largeurImage(apercu::Modele::TI92) * vue().zoom());
+    };
+    enEntier("zoom 4");
+    fenetre->mnuToolsVerif92_Click();
+    attendre();
+    enEntier("F12");
+    txt().setText(std::string(40, 'W'));
+    attendre();
+    EXPECT_EQ(txt().document()->firstBlock().layout()->lineCount(), 1);
+    txt().setText(std::string(41, 'W'));
+    attendre();
+    EXPECT_EQ(txt().document()->firstBlock().layout()->lineCount(), 2);
+    // Moved to the right, the window comes back whole onto the screen when it
+    // grows.
+    panneau().cboZoom().setCurrentIndex(0);
+    attendre();
+    fenetre->move(dispo.right() - fenetre->frameGeometry().width(), fenetre->y());
+    attendre();
+    panneau().cboZoom().setCurrentIndex(2);
+    attendre();
+    enEntier("moved");
 }
 
 TEST_F(ApercuTest, TheSettingsKeepThePanesState) {

@@ -4,11 +4,15 @@
 
 #include "fenetre.h"
 
+#include "editor/apercu/panneauapercu.h"
+#include "editor/fenetre/barrebalises.h"
+
 #include "bureau/twips.h"
 #include "markup/tags.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -30,7 +34,7 @@ constexpr std::uint32_t Signet = 4227327; // bookmark marker
 
 class BalisesTest : public FenetreTest {
 protected:
-    QToolBar &barre() { return *fenetre->findChild<QToolBar *>(QStringLiteral("tlbTags")); }
+    BarreBalises &barre() { return *fenetre->findChild<BarreBalises *>(QStringLiteral("tlbTags")); }
 
     QAction *action(const QString &cle) {
         for (QAction *a : barre().actions())
@@ -109,26 +113,62 @@ TEST_F(BalisesTest, EveryPictureIsDistinct) {
     EXPECT_EQ(images.size(), std::size_t(21));
 }
 
-// At the designed default width (10,500 twips) no button hides behind the
-// toolbar's overflow arrow.
-TEST_F(BalisesTest, AllButtonsVisibleAtTheDefaultWidth) {
+// Every button in view, none under another nor under the regions below the
+// bar, none outside the window's central area: at the designed default width
+// (10,500 twips), after F9 and F12, with the preview open (the window then
+// clamped to the screen), and narrower still. Past some width the pictures
+// get smaller, then the buttons take two rows.
+TEST_F(BalisesTest, AllButtonsReachableAtEveryWidth) {
     demarrer();
     fenetre->show();
     ASSERT_EQ(fenetre->width(), px(10500));
     QApplication::processEvents();
-    const QRect barreVisible = barre().rect();
-    for (QAction *a : barre().actions()) {
-        if (a->isSeparator())
-            continue;
-        QWidget *bouton = barre().widgetForAction(a);
-        ASSERT_NE(bouton, nullptr);
-        EXPECT_TRUE(bouton->isVisible()) << a->data().toString().toStdString();
-        EXPECT_TRUE(barreVisible.contains(bouton->geometry()))
-            << a->data().toString().toStdString();
+    const struct {
+        const char *nom;
+        std::function<void(FrmMain &)> faire;
+        int rangees; // 0: either
+    } cas[] = {
+        {"defaut", [](FrmMain &) {}, 1},
+        {"F9", [](FrmMain &f) { f.mnuToolsVerif89_Click(); }, 2},
+        {"F12", [](FrmMain &f) { f.mnuToolsVerif92_Click(); }, 0},
+        {"apercu", [](FrmMain &f) { f.mnuToolsApercu_Click(); }, 0},
+        {"apercuF9", [](FrmMain &f) { f.mnuToolsVerif89_Click(); }, 2},
+        {"apercuTI92x4",
+         [](FrmMain &f) {
+             f.apercu().cboModele().setCurrentIndex(1);
+             f.apercu().cboZoom().setCurrentIndex(3);
+             f.mnuToolsVerif92_Click();
+         },
+         0},
+        {"etroite", [](FrmMain &f) { f.resize(300, f.height()); }, 2},
+    };
+    const QWidget &premierBouton = cmdPerso(0);
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.faire(*fenetre);
+        QApplication::processEvents();
+        if (c.rangees != 0) {
+            EXPECT_EQ(barre().rangees(), c.rangees);
+        }
+        const QRect visible =
+            barre().rect() & barre().parentWidget()->rect().translated(-barre().pos());
+        std::vector<QRect> places;
+        for (QAction *a : barre().actions()) {
+            if (a->isSeparator())
+                continue;
+            QWidget *bouton = barre().widgetForAction(a);
+            ASSERT_NE(bouton, nullptr);
+            const std::string cle = a->data().toString().toStdString();
+            EXPECT_TRUE(bouton->isVisible()) << cle;
+            EXPECT_TRUE(visible.contains(bouton->geometry())) << cle;
+            EXPECT_GE(bouton->height(), 16) << cle;
+            for (const QRect &autre : places)
+                EXPECT_FALSE(autre.intersects(bouton->geometry())) << cle;
+            places.push_back(bouton->geometry());
+        }
+        EXPECT_EQ(places.size(), std::size_t(21));
+        EXPECT_LE(barre().geometry().bottom(), premierBouton.geometry().top());
     }
-    for (QToolButton *extension : barre().findChildren<QToolButton *>(
-             QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly))
-        EXPECT_FALSE(extension->isVisible());
 }
 
 // ---------------------------------------------------------------------------
@@ -214,7 +254,7 @@ TEST_F(BalisesTest, AnInsertionIsOneUndoStep) {
     selectionner(0, 3);
     cliquer(QStringLiteral("S"));
     EXPECT_TRUE(fenetre->document().annulable());
-    EXPECT_EQ(fenetre->tailleAffichee(), QStringLiteral("taille sur TI :  14 octets     "));
+    EXPECT_EQ(fenetre->tailleAffichee(), QStringLiteral("Taille de la variable : 14 octets"));
 }
 
 // One undo after any of the markup insertions gives back the text and its

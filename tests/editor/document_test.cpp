@@ -345,13 +345,26 @@ TEST_F(FenetreTest, FileServiceOpensSavesAndRefuses) {
     const QString absent = chemin(QStringLiteral("absent.89t"));
     const QString damaged = chemin(QStringLiteral("abime.89t"));
     ecrire(damaged, "**TI89**");
-    for (const QString &mauvais : {absent, damaged, dossier.path()}) {
-        SCOPED_TRACE(mauvais.toStdString());
-        const Ouverture refus = lireFichier(mauvais);
-        EXPECT_FALSE(refus.ok);
-        ASSERT_FALSE(refus.raisons.isEmpty());
-        EXPECT_EQ(refus.raisons.last(),
-                  QStringLiteral("Erreur lors de l'ouverture du fichier : ") + mauvais);
+    // What the system refuses comes with its reason; a file read but refused
+    // has the reader's reason before.
+    const struct {
+        QString chemin;
+        QString raison;
+    } refus[] = {
+        {absent, QStringLiteral(" (Aucun fichier ou dossier de ce nom)")},
+        {damaged, {}},
+        {dossier.path(), QStringLiteral(" (C'est un dossier)")},
+        {chemin(QStringLiteral("cours.89t/x.89t")),
+         QStringLiteral(" (Un élément du chemin n'est pas un dossier)")},
+    };
+    for (const auto &r : refus) {
+        SCOPED_TRACE(r.chemin.toStdString());
+        const Ouverture ouvert = lireFichier(r.chemin);
+        EXPECT_FALSE(ouvert.ok);
+        ASSERT_FALSE(ouvert.raisons.isEmpty());
+        EXPECT_EQ(ouvert.raisons.last(),
+                  QStringLiteral("Erreur lors de l'ouverture du fichier : ") + r.chemin + r.raison);
+        EXPECT_EQ(ouvert.raisons.size(), r.raison.isEmpty() ? 2 : 1);
     }
     FichierCourant impossible = copie;
     impossible.chemin = chemin(QStringLiteral("absent/dossier/x.89t"));

@@ -294,6 +294,8 @@ struct CasOuvertureRatee {
     const char *fichier;
     std::string octets;
     QStringList messagesAvant;
+    // What the system said, for a file it would not read.
+    QString raison = {};
 };
 
 class OuvertureRateeTest : public FenetreTest,
@@ -316,7 +318,7 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
     fenetre->mnuFileOpen_Click();
 
     EXPECT_EQ(dialogues.textes(Genre::Message),
-              cas.messagesAvant + QStringList{MessageOuverture + mauvais});
+              cas.messagesAvant + QStringList{MessageOuverture + mauvais + cas.raison});
     EXPECT_EQ(txt().textColore(), contenu);
     EXPECT_EQ(fichier(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [bon.89t]"));
@@ -336,7 +338,9 @@ TEST_F(FenetreTest, ANamedPipeIsRefusedWithoutWaiting) {
     dialogues.fichiers.push_back({tube, 0});
     fenetre->mnuFileOpen_Click();
 
-    EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageOuverture + tube});
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList{MessageOuverture + tube +
+                          QStringLiteral(" (Ce n'est pas un fichier ordinaire)")});
     EXPECT_EQ(txt().text(), "&Ltexte");
     EXPECT_EQ(fichier(), avant);
 }
@@ -362,7 +366,11 @@ const QString PasUnTexte = QStringLiteral("Ce fichier de calculatrice ne contien
 INSTANTIATE_TEST_SUITE_P(
     Fichiers, OuvertureRateeTest,
     ::testing::Values(
-        CasOuvertureRatee{"absent", "absent.89t", {}, {}},
+        CasOuvertureRatee{"absent",
+                          "absent.89t",
+                          {},
+                          {},
+                          QStringLiteral(" (Aucun fichier ou dossier de ce nom)")},
         CasOuvertureRatee{
             "tailleTropGrande",
             "grand.89t",

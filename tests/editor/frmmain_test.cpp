@@ -31,7 +31,7 @@ TEST_P(TailleTest, StatusBarShowsTheSizeOnTheCalculator) {
     txt().setText("x"); // a change, so that the empty text is a change too
     txt().setText(GetParam().texte);
     EXPECT_EQ(fenetre->tailleAffichee(),
-              QStringLiteral("taille sur TI :  %1 octets     ").arg(GetParam().taille));
+              QStringLiteral("Taille de la variable : %1 octets").arg(GetParam().taille));
 }
 
 INSTANTIATE_TEST_SUITE_P(Textes, TailleTest,
@@ -170,7 +170,8 @@ TEST_F(FenetreTest, StartUpWithAnUnopenablePath) {
     const QString absent = chemin(QStringLiteral("absent dossier/essai.89t"));
     demarrer(absent);
     EXPECT_EQ(dialogues.textes(Genre::Message),
-              QStringList{QStringLiteral("Erreur lors de l'ouverture du fichier : ") + absent});
+              QStringList{QStringLiteral("Erreur lors de l'ouverture du fichier : ") + absent +
+                          QStringLiteral(" (Aucun fichier ou dossier de ce nom)")});
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet"));
     EXPECT_EQ(txt().text(), "");
     EXPECT_EQ(fichier().chemin, QString());

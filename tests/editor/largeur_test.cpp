@@ -6,9 +6,13 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <cstdlib>
 
 namespace {
 
@@ -102,6 +106,71 @@ TEST_F(LargeurTest, MarkersAtTheEndsOfTheColumns) {
     EXPECT_EQ(ti89->toolTip(), QStringLiteral("F9 : 26 caractères de large"));
 }
 
+// The three captions of the band never run into one another, whatever the
+// width: "Largeur de l'écran" stands clear of "TI-89" and "TI-92".
+TEST_F(LargeurTest, CaptionsOfTheBandDoNotOverlap) {
+    montrer();
+    const char *const largeurs[] = {"mnuToolsVerif89", "mnuToolsVerif92", "900", "700"};
+    for (const char *largeur : largeurs) {
+        SCOPED_TRACE(largeur);
+        if (QAction *action = fenetre->findChild<QAction *>(QString::fromLatin1(largeur)))
+            action->trigger();
+        else
+            fenetre->resize(std::atoi(largeur), fenetre->height());
+        QCoreApplication::processEvents();
+        const auto *legende = txt().findChild<QLabel *>(QStringLiteral("lblLargeur"));
+        ASSERT_NE(legende, nullptr);
+        EXPECT_EQ(legende->text(), QStringLiteral("Largeur de l'écran"));
+        EXPECT_GE(legende->x(), txt().frameWidth());
+        // The caption's whole text is drawn.
+        EXPECT_GE(legende->width(), legende->sizeHint().width());
+        for (const char *modele : {"Label1", "Label2"}) {
+            const auto *etiquette = txt().findChild<QLabel *>(QString::fromLatin1(modele));
+            ASSERT_NE(etiquette, nullptr);
+            EXPECT_FALSE(legende->geometry().intersects(etiquette->geometry())) << modele;
+        }
+    }
+}
+
+// Each name box has its caption, and both stay whole in the window at every
+// width: where one row is too narrow, the variable's goes under the folder's
+// and the text area starts below it.
+TEST_F(LargeurTest, NameBoxesHaveCaptionsAndStayInView) {
+    montrer();
+    const char *const largeurs[] = {"defaut", "mnuToolsVerif92", "mnuToolsVerif89"};
+    for (const char *largeur : largeurs) {
+        SCOPED_TRACE(largeur);
+        if (QAction *action = fenetre->findChild<QAction *>(QString::fromLatin1(largeur)))
+            action->trigger();
+        QCoreApplication::processEvents();
+        const QRect centre = fenetre->centralWidget()->rect();
+        const struct {
+            const char *legende;
+            const char *texte;
+            QLineEdit &boite;
+        } noms[] = {{"lblPath", "Dossier :", fenetre->txtPath()},
+                    {"lblFile", "Variable :", fenetre->txtFile()}};
+        for (const auto &nom : noms) {
+            const auto *legende = fenetre->findChild<QLabel *>(QString::fromLatin1(nom.legende));
+            ASSERT_NE(legende, nullptr);
+            EXPECT_EQ(legende->text(), QString::fromUtf8(nom.texte));
+            EXPECT_EQ(legende->buddy(), &nom.boite);
+            EXPECT_TRUE(centre.contains(nom.boite.geometry())) << nom.legende;
+            EXPECT_FALSE(legende->geometry().intersects(nom.boite.geometry()));
+            EXPECT_LE(legende->geometry().right(), nom.boite.geometry().left());
+            EXPECT_LE(nom.boite.geometry().bottom(), txt().geometry().top());
+            // Eight characters show whole.
+            nom.boite.setText(QStringLiteral("MMMMMMMM"));
+            EXPECT_GE(nom.boite.width(),
+                      nom.boite.fontMetrics().horizontalAdvance(nom.boite.text()));
+        }
+        EXPECT_FALSE(fenetre->txtPath().geometry().intersects(fenetre->txtFile().geometry()));
+        // The text area reaches down to the status bar, not past it.
+        EXPECT_LE(txt().mapTo(fenetre.get(), QPoint(0, txt().height())).y(),
+                  fenetre->statusBar()->y());
+    }
+}
+
 TEST_F(LargeurTest, MaximisedIsRestoredMinimisedIsLeftAlone) {
     montrer();
     const QSize avant = fenetre->size();
@@ -117,6 +186,8 @@ TEST_F(LargeurTest, MaximisedIsRestoredMinimisedIsLeftAlone) {
     fenetre->mnuToolsVerif89_Click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(fenetre->isMaximized());
+    // The normal height, not the screen's.
+    EXPECT_EQ(fenetre->height(), avant.height());
     EXPECT_EQ(lignesVisuelles(std::string(26, 'W')), 1);
     EXPECT_EQ(lignesVisuelles(std::string(27, 'W')), 2);
 }

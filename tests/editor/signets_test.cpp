@@ -4,6 +4,8 @@
 
 #include "fenetre.h"
 
+#include "editor/fenetre/barrebalises.h"
+
 #include "bureau/twips.h"
 #include "editor/dialogues/frmbreakpoints.h"
 #include "editor/document/document.h"
@@ -174,7 +176,7 @@ TEST_F(SignetsTest, F2AndTheBookmarkButtonToggle) {
     selectionner(2, 0);
     QTest::keyClick(&txt(), Qt::Key_F2);
     EXPECT_EQ(txt().text(), "\x0cligne");
-    auto *barre = fenetre->findChild<QToolBar *>(QStringLiteral("tlbTags"));
+    auto *barre = fenetre->findChild<BarreBalises *>(QStringLiteral("tlbTags"));
     for (QAction *action : barre->actions())
         if (action->data().toString() == QLatin1String("bp"))
             QTest::mouseClick(barre->widgetForAction(action), Qt::LeftButton);

@@ -142,7 +142,7 @@ TEST_F(FenetreTest, TheSizeIsShownInFrench) {
     demarrer();
     txt().setText(std::string(40000, 'a'));
     EXPECT_EQ(fenetre->tailleAffichee(),
-              QStringLiteral("taille sur TI :  40\u202F007 octets     "));
+              QStringLiteral("Taille de la variable : 40\u202F007 octets"));
     QLocale::setDefault(avant);
 }
 

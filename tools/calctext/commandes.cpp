@@ -333,9 +333,14 @@ int info(const std::vector<std::string> &args, std::ostream &sortie, std::ostrea
     sortie << "Modèle : " << nomModele(lu->type) << '\n'
            << "Dossier : " << charset::versUtf8(contenu.dossier) << '\n'
            << "Variable : " << charset::versUtf8(contenu.variable) << '\n'
-           << "Longueur du texte : " << calcfile::nombre(contenu.texte.size()) << " caractères, "
+           << "Texte : " << calcfile::nombre(contenu.texte.size())
+           << " caractères (une fin de ligne en compte deux), "
            << calcfile::nombre(calcfile::tailleCalculatrice(contenu.texte))
            << " octets sur la calculatrice\n"
+           // What Quillet's status bar shows: the variable in the calculator's
+           // memory, the text with its size field, cursor, end and type bytes.
+           << "Taille de la variable : " << calcfile::nombre(calcfile::tailleSurTI(contenu.texte))
+           << " octets\n"
            << "Somme de contrôle : " << (lu->checksumOk ? "correcte" : "incorrecte") << '\n';
     if (lu->zerosOtes > 0)
         sortie << "Code 0 laissé de côté : " << calcfile::nombre(lu->zerosOtes) << " caractères\n";

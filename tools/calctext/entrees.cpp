@@ -2,9 +2,9 @@
 
 #include "calcfile/codec.h"
 #include "calcfile/conversion.h"
+#include "calcfile/disque.h"
 #include "calcfile/names.h"
 #include "calcfile/textebrut.h"
-#include "calcfile/disque.h"
 
 #ifdef AVEC_IMPORTATION
 #include "importation/correspondance.h"
@@ -89,9 +89,11 @@ bool ecran89(const Modele &modele) {
 
 std::optional<Entree> lireEntree(const std::string &chemin, std::ostream &erreurs,
                                  std::string &raison) {
-    std::optional<std::string> octets = calcfile::lireFichier(chemin, MaxOctetsEntree + 1);
+    std::string systeme;
+    std::optional<std::string> octets =
+        calcfile::lireFichier(chemin, MaxOctetsEntree + 1, &systeme);
     if (!octets) {
-        raison = "Erreur lors de l'ouverture du fichier : " + chemin;
+        raison = "Erreur lors de l'ouverture du fichier : " + chemin + " (" + systeme + ")";
         return std::nullopt;
     }
     if (octets->size() > MaxOctetsEntree) {
