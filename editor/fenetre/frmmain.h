@@ -128,6 +128,12 @@ public:
     QMenu &mnuFileRecent() { return *mnuFileRecent_; }
     void ouvrirRecent(const QString &chemin);
 
+    // The link to the calculator (frmmain_liaison.cpp): the document sent
+    // as the variable its boxes name; a text received opens as a new,
+    // unsaved document.
+    void mnuToolsEnvoyer_Click();
+    void mnuToolsRecevoir_Click();
+
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
 
@@ -254,6 +260,8 @@ private:
     QAction *mnuEditPastetext_ = nullptr;
     QAction *mnuToolsCheck_ = nullptr;
     PanneauVerification *verification_ = nullptr;
+    QAction *mnuToolsEnvoyer_ = nullptr;
+    QAction *mnuToolsRecevoir_ = nullptr;
     Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;

@@ -1,0 +1,30 @@
+#pragma once
+// The two choices every transfer with the calculator starts from: the cable
+// and the calculator's model, each remembered in the settings.
+
+#include "calcfile/format.h"
+#include "lien/cable.h"
+
+#include <QWidget>
+
+class QComboBox;
+class Reglages;
+
+class ChoixLiaison : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the stored cable, and `modele` (TI89, TI92Plus, TI92), else the
+    // stored model when `modele` is no calculator type.
+    ChoixLiaison(Reglages &reglages, calcfile::TypeFichier modele, QWidget *parent = nullptr);
+
+    lien::Cable cable() const;
+    calcfile::TypeFichier modele() const;
+
+    // Stores both choices.
+    void retenir();
+
+private:
+    Reglages &reglages_;
+    QComboBox *cboCable_;
+    QComboBox *cboModele_;
+};
