@@ -98,21 +98,26 @@ public:
 
     // The next packet from the computer; false when the link is closed or
     // the double is stopping.
+    //
+    // While the computer's side is closed, a read of the emulator link
+    // returns at once, takes nothing from the pipe and leaves the buffer as
+    // it was. So the header is read in one piece, once something is there to
+    // read: read in two parts, a computer that writes its last
+    // acknowledgement and closes at once would leave the second part unread,
+    // zeros in its place, and every later packet one byte off.
     bool lire(Paquet &p) {
         while (!arret) {
-            // The first byte with a short wait, so that a stop is seen soon;
-            // the rest of the header with a long one, so that a busy machine
-            // never cuts a header in two.
-            std::uint8_t entete[4] = {};
-            ticables_options_set_timeout(cable, 2);
-            int code = ticables_cable_recv(cable, entete, 1);
-            if (code == 0) {
-                ticables_options_set_timeout(cable, 20);
-                code = ticables_cable_recv(cable, entete + 1, 3);
+            CableStatus etat = STATUS_NONE;
+            if (ticables_cable_check(cable, &etat) != 0 || !(etat & STATUS_RX)) {
+                // Nothing yet, or the other side not open: short waits, so
+                // that a stop is seen soon.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
             }
-            if (code != 0 || (entete[0] == 0 && entete[1] == 0)) {
-                // Nothing yet, or the other side not open: its reads give zeros.
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::uint8_t entete[4] = {};
+            ticables_options_set_timeout(cable, 20);
+            if (ticables_cable_recv(cable, entete, 4) != 0 || (entete[0] == 0 && entete[1] == 0)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 continue;
             }
             p.machine = entete[0];
