@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 // Packet commands (the TI-89 / TI-92 Plus family).
 constexpr std::uint8_t VAR = 0x06, CTS = 0x09, XDP = 0x15, SKP = 0x36, ACK = 0x56, RDY = 0x68,
                        EOT = 0x92, REQ = 0xA2, RTS = 0xC9;
-constexpr std::uint8_t TypeTexte = 0x0B, TypeDossier = 0x1F;
+constexpr std::uint8_t TypeTexte = 0x0B, TypeDossier = 0x1F, TypeListe = 0x1A;
 
 volatile std::sig_atomic_t arret = 0;
 
@@ -46,6 +46,12 @@ struct Paquet {
     std::uint8_t commande = 0;
     std::string donnees;
 };
+
+// `octets` bytes of `valeur`, low byte first.
+void petitBoutiste(std::string &sortie, std::size_t valeur, int octets) {
+    for (int i = 0; i < octets; ++i)
+        sortie.push_back(static_cast<char>((valeur >> (8 * i)) & 0xFF));
+}
 
 bool porteDonnees(std::uint8_t commande) {
     switch (commande) {
@@ -147,16 +153,14 @@ public:
     }
 
     void envoyer(std::uint8_t commande, const std::string &donnees = {}, bool moitie = false) {
-        std::string octets{static_cast<char>(machine), static_cast<char>(commande),
-                           static_cast<char>(donnees.size() & 0xFF),
-                           static_cast<char>((donnees.size() >> 8) & 0xFF)};
+        std::string octets{static_cast<char>(machine), static_cast<char>(commande)};
+        petitBoutiste(octets, donnees.size(), 2);
         if (porteDonnees(commande)) {
             octets += donnees;
             unsigned somme = 0;
             for (unsigned char c : donnees)
                 somme += c;
-            octets.push_back(static_cast<char>(somme & 0xFF));
-            octets.push_back(static_cast<char>((somme >> 8) & 0xFF));
+            petitBoutiste(octets, somme, 2);
         }
         if (moitie)
             octets.resize(octets.size() / 2);
@@ -176,40 +180,50 @@ public:
         return lire(p) && p.commande == commande;
     }
 
-    // The variable header of a request: size, type, name length, name.
-    static void lireEntete(const std::string &d, std::uint32_t &taille, std::uint8_t &type,
-                           std::string &nom) {
-        taille = 0;
-        type = 0;
-        nom.clear();
+    // A variable header, the data of a request to send and of a request:
+    // size (32 bits), type, name length, name.
+    struct Entete {
+        std::uint32_t taille = 0;
+        std::uint8_t type = 0;
+        std::string nom;
+    };
+
+    static Entete lireEntete(const std::string &d) {
+        Entete e;
         if (d.size() < 6)
-            return;
+            return e;
         for (int i = 0; i < 4; ++i)
-            taille |= std::uint32_t{static_cast<unsigned char>(d[i])} << (8 * i);
-        type = static_cast<std::uint8_t>(d[4]);
-        const std::size_t longueur = static_cast<unsigned char>(d[5]);
-        nom = d.substr(6, longueur);
+            e.taille |= std::uint32_t{static_cast<unsigned char>(d[i])} << (8 * i);
+        e.type = static_cast<std::uint8_t>(d[4]);
+        e.nom = d.substr(6, static_cast<unsigned char>(d[5]));
+        return e;
     }
 
-    static std::string entete(std::uint32_t taille, std::uint8_t type, const std::string &nom) {
+    static std::string entete(std::size_t taille, std::uint8_t type, const std::string &nom) {
         std::string d;
-        for (int i = 0; i < 4; ++i)
-            d.push_back(static_cast<char>((taille >> (8 * i)) & 0xFF));
+        petitBoutiste(d, taille, 4);
         d.push_back(static_cast<char>(type));
         d.push_back(static_cast<char>(nom.size()));
-        d += nom;
-        return d;
+        return d + nom;
+    }
+
+    // The computer's header read and acknowledged, as the calculator does
+    // before it answers.
+    Entete accuser(const Paquet &p) {
+        envoyer(ACK);
+        return lireEntete(p.donnees);
+    }
+
+    // A skip packet with the reason code instead of the answer.
+    void refuser(int code) {
+        envoyer(SKP, std::string{static_cast<char>(code), 0, 0});
+        attendre(ACK);
     }
 
     void recevoirVariable(const Paquet &rts) {
-        std::uint32_t taille;
-        std::uint8_t type;
-        std::string nom;
-        lireEntete(rts.donnees, taille, type, nom);
-        envoyer(ACK);
+        const std::string nom = accuser(rts).nom;
         if (refus >= 0) {
-            envoyer(SKP, std::string{static_cast<char>(refus), 0, 0});
-            attendre(ACK);
+            refuser(refus);
             return;
         }
         envoyer(CTS);
@@ -241,7 +255,7 @@ public:
 
     // Sends the computer one variable (or a listing) as the answer to a request.
     void envoyerVariable(const std::string &nom, std::uint8_t type, const std::string &donnees) {
-        envoyer(VAR, entete(static_cast<std::uint32_t>(donnees.size()), type, nom));
+        envoyer(VAR, entete(donnees.size(), type, nom));
         if (!attendre(ACK) || !attendre(CTS))
             return;
         envoyer(ACK);
@@ -256,51 +270,59 @@ public:
         attendre(ACK);
     }
 
+    // One entry of a listing: name (8 bytes), type, attribute, size (24 bits), 0.
     static std::string entreeListe(const std::string &nom, std::uint8_t type, std::size_t taille) {
         std::string e = nom.substr(0, 8);
         e.resize(8, '\0');
         e.push_back(static_cast<char>(type));
-        e.push_back(0); // attribute
-        for (int i = 0; i < 3; ++i)
-            e.push_back(static_cast<char>((taille >> (8 * i)) & 0xFF));
+        e.push_back(0);
+        petitBoutiste(e, taille, 3);
         e.push_back(0);
         return e;
     }
 
-    void repondreDemande(const Paquet &req) {
-        std::uint32_t taille;
-        std::uint8_t type;
-        std::string nom;
-        lireEntete(req.donnees, taille, type, nom);
-        envoyer(ACK);
-        const std::uint8_t demande = static_cast<std::uint8_t>(taille >> 24);
-        if (type == 0x1A && demande == TypeDossier) {
-            // The folders.
-            std::map<std::string, std::size_t> dossiers{{"main", 0}};
-            for (const auto &[complet, v] : variables)
-                ++dossiers[complet.substr(0, complet.find('\\'))];
-            std::string liste;
-            for (const auto &[dossier, n] : dossiers)
-                liste += entreeListe(dossier, TypeDossier, n);
-            envoyerVariable("", TypeDossier, liste);
-        } else if (type == 0x1A) {
-            // The variables of folder `nom`, after the folder's own entry.
-            std::string liste = entreeListe(nom, TypeDossier, 0);
-            for (const auto &[complet, v] : variables) {
-                if (complet.substr(0, complet.find('\\')) == nom)
-                    liste += entreeListe(complet.substr(complet.find('\\') + 1), TypeTexte,
-                                         v.donnees.size());
-            }
-            envoyerVariable(nom, TypeDossier, liste);
-        } else {
-            const auto trouve = variables.find(nom);
-            if (trouve == variables.end() || refus >= 0) {
-                envoyer(SKP, std::string{static_cast<char>(refus >= 0 ? refus : 1), 0, 0});
-                attendre(ACK);
-                return;
-            }
-            envoyerVariable(nom, TypeTexte, trouve->second.donnees);
+    static std::string dossierDe(const std::string &complet) {
+        return complet.substr(0, complet.find('\\'));
+    }
+
+    // The folders, each with the number of its variables.
+    std::string listeDossiers() const {
+        std::map<std::string, std::size_t> dossiers{{"main", 0}};
+        for (const auto &[complet, v] : variables)
+            ++dossiers[dossierDe(complet)];
+        std::string liste;
+        for (const auto &[dossier, n] : dossiers)
+            liste += entreeListe(dossier, TypeDossier, n);
+        return liste;
+    }
+
+    // The variables of `dossier`, after the folder's own entry.
+    std::string listeVariables(const std::string &dossier) const {
+        std::string liste = entreeListe(dossier, TypeDossier, 0);
+        for (const auto &[complet, v] : variables) {
+            if (dossierDe(complet) == dossier)
+                liste +=
+                    entreeListe(complet.substr(dossier.size() + 1), TypeTexte, v.donnees.size());
         }
+        return liste;
+    }
+
+    void repondreDemande(const Paquet &req) {
+        const Entete demande = accuser(req);
+        if (demande.type == TypeListe) {
+            // The special type asked is in the size's high byte: the folders,
+            // or the variables of the folder the request names.
+            const bool dossiers = (demande.taille >> 24) == TypeDossier;
+            envoyerVariable(demande.nom, TypeDossier,
+                            dossiers ? listeDossiers() : listeVariables(demande.nom));
+            return;
+        }
+        const auto trouve = variables.find(demande.nom);
+        if (trouve == variables.end() || refus >= 0) {
+            refuser(refus >= 0 ? refus : 1);
+            return;
+        }
+        envoyerVariable(demande.nom, TypeTexte, trouve->second.donnees);
     }
 
     void servir() {
