@@ -16,9 +16,9 @@ namespace {
 std::string plusGrandTexte() {
     std::string texte;
     const std::string ligne = "\r\n\x0c#UTitre#U &C ligne de texte ordinaire";
-    while (calcfile::tailleCalculatrice(texte + ligne) <= lien::MaxTexteLiaison)
+    while (calcfile::tailleCalculatrice(texte + ligne) <= calcfile::MaxTexteLien)
         texte += ligne;
-    while (calcfile::tailleCalculatrice(texte) < lien::MaxTexteLiaison)
+    while (calcfile::tailleCalculatrice(texte) < calcfile::MaxTexteLien)
         texte += 'x';
     return texte;
 }
@@ -40,7 +40,7 @@ void BM_EnvoiPlusGrandTexte(benchmark::State &etat) {
         }
     }
     etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations()) *
-                           static_cast<int64_t>(lien::MaxTexteLiaison));
+                           static_cast<int64_t>(calcfile::MaxTexteLien));
 }
 BENCHMARK(BM_EnvoiPlusGrandTexte)->Unit(benchmark::kMillisecond)->UseRealTime();
 
