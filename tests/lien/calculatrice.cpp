@@ -4,9 +4,10 @@
 // list of variables or for one variable (a TI-92: only receiving a variable). It keeps the
 // variables it holds in memory, writes each one it receives into a folder, and can refuse, stay
 // silent, or drop in the middle of a transfer (go silent after half a data
-// packet, as a cable pulled out).
+// packet, as a cable pulled out), or be slow (wait before it lets a variable
+// come, as a calculator busy with its memory).
 //
-//   calculatrice [--modele 89|92p|92] [--refuser CODE] [--muet] [--couper]
+//   calculatrice [--modele 89|92p|92] [--refuser CODE] [--muet] [--couper] [--lent MS]
 //                [--variable DOSSIER\NOM=FICHIER]... [--recus DOSSIER]
 //                [--journal FICHIER]
 //
@@ -84,6 +85,7 @@ public:
     int refus = -1;
     bool muette = false;
     bool coupure = false;
+    int lenteur = 0; // milliseconds before a clear to send
     fs::path recus;
     std::ofstream journal;
     std::map<std::string, Variable> variables; // "dossier\nom"
@@ -226,6 +228,7 @@ public:
             refuser(refus);
             return;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(lenteur));
         envoyer(CTS);
         if (!attendre(ACK))
             return;
@@ -372,6 +375,8 @@ int main(int argc, char **argv) {
             calc.muette = true;
         } else if (a == "--couper") {
             calc.coupure = true;
+        } else if (a == "--lent" && suivant) {
+            calc.lenteur = std::max(std::atoi(argv[++i]), 0);
         } else if (a == "--recus" && suivant) {
             calc.recus = argv[++i];
         } else if (a == "--journal" && suivant) {
