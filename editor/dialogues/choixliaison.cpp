@@ -2,8 +2,14 @@
 
 #include "editor/reglages.h"
 
+#include "calcfile/format.h"
+
 #include <QComboBox>
 #include <QFormLayout>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <climits>
 
 using calcfile::TypeFichier;
 
@@ -37,6 +43,9 @@ ChoixLiaison::ChoixLiaison(Reglages &reglages, TypeFichier modele, QWidget *pare
     cboModele_->setObjectName(QStringLiteral("cboModele"));
     for (const Modele &m : Modeles)
         cboModele_->addItem(QString::fromUtf8(m.libelle), QString::fromLatin1(m.nom));
+    // A Voyage 200 speaks as a TI-92 Plus does.
+    if (modele == TypeFichier::V200)
+        modele = TypeFichier::TI92Plus;
     int choisi = cboModele_->findData(reglages_.modeleLiaison());
     for (int i = 0; i < int(std::size(Modeles)); ++i) {
         if (Modeles[i].type == modele)
@@ -62,4 +71,16 @@ TypeFichier ChoixLiaison::modele() const {
 void ChoixLiaison::retenir() {
     reglages_.ecrireCableLiaison(cboCable_->currentData().toString());
     reglages_.ecrireModeleLiaison(cboModele_->currentData().toString());
+}
+
+void montrerOctets(QProgressBar &barre, qint64 fait, qint64 total) {
+    // A variable holds at most a few tens of kilobytes: an int is ample.
+    const int maximum = int(std::clamp<qint64>(total, 1, INT_MAX));
+    barre.setRange(0, maximum);
+    barre.setValue(int(std::clamp<qint64>(fait, 0, maximum)));
+    barre.setFormat(
+        QStringLiteral("%1 / %2 octets")
+            .arg(
+                QString::fromStdString(calcfile::nombre(std::size_t(std::max<qint64>(fait, 0)))),
+                QString::fromStdString(calcfile::nombre(std::size_t(std::max<qint64>(total, 0))))));
 }

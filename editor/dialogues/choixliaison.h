@@ -8,13 +8,14 @@
 #include <QWidget>
 
 class QComboBox;
+class QProgressBar;
 class Reglages;
 
 class ChoixLiaison : public QWidget {
     Q_OBJECT
 public:
-    // Shows the stored cable, and `modele` (TI89, TI92Plus, TI92), else the
-    // stored model when `modele` is no calculator type.
+    // Shows the stored cable, and `modele` (TI89, TI92Plus or V200, TI92),
+    // else the stored model when `modele` is no calculator type.
     ChoixLiaison(Reglages &reglages, calcfile::TypeFichier modele, QWidget *parent = nullptr);
 
     lien::Cable cable() const;
@@ -28,3 +29,7 @@ private:
     QComboBox *cboCable_;
     QComboBox *cboModele_;
 };
+
+// A transfer's progress on `barre`: `fait` of `total` bytes, in French
+// digits ("32 768 / 65 531 octets").
+void montrerOctets(QProgressBar &barre, qint64 fait, qint64 total);

@@ -4,6 +4,7 @@
 #include "charset/display.h"
 #include "editor/dialogues/choixliaison.h"
 #include "lien/tache.h"
+#include "lien/variable.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -34,13 +35,20 @@ FrmEnvoi::FrmEnvoi(Reglages &reglages, calcfile::TypeFichier type, calcfile::Var
     lblEtat_->setTextFormat(Qt::PlainText);
     lblEtat_->setWordWrap(true);
     barProgression_->setObjectName(QStringLiteral("barProgression"));
-    barProgression_->setFormat(QStringLiteral("%v / %m octets"));
-    barProgression_->setRange(0, 1);
-    barProgression_->setValue(0);
+    // What goes over the link is the variable: the text and a few bytes
+    // around it. A text the link cannot carry whole is said at once.
+    const lien::Donnees donnees = lien::donneesTexte(contenu_.texte);
+    total_ = qint64(donnees.octets.size());
+    montrerOctets(*barProgression_, 0, total_);
 
     cmdEnvoyer_->setObjectName(QStringLiteral("cmdEnvoyer"));
     cmdEnvoyer_->setDefault(true);
     cmdAnnuler_->setObjectName(QStringLiteral("cmdAnnuler"));
+    if (!donnees.ok()) {
+        lblEtat_->setText(QString::fromStdString(donnees.erreur));
+        cmdEnvoyer_->setEnabled(false);
+        cmdAnnuler_->setDefault(true);
+    }
     connect(cmdEnvoyer_, &QPushButton::clicked, this, &FrmEnvoi::envoyer);
     connect(cmdAnnuler_, &QPushButton::clicked, this, &FrmEnvoi::reject);
 
@@ -64,19 +72,17 @@ bool FrmEnvoi::enCours() const {
 }
 
 void FrmEnvoi::envoyer() {
-    if (enCours())
+    if (enCours() || !cmdEnvoyer_->isEnabled())
         return;
     choix_->retenir();
     delete tache_;
     tache_ = new lien::Tache({choix_->cable()}, this);
-    connect(tache_, &lien::Tache::progression, this, [this](qint64 fait, qint64 total) {
-        barProgression_->setRange(0, int(total));
-        barProgression_->setValue(int(fait));
-    });
+    connect(tache_, &lien::Tache::progression, this,
+            [this](qint64 fait, qint64 total) { montrerOctets(*barProgression_, fait, total); });
     connect(tache_, &lien::Tache::terminee, this, &FrmEnvoi::fin);
     choix_->setEnabled(false);
     cmdEnvoyer_->setEnabled(false);
-    barProgression_->setValue(0);
+    montrerOctets(*barProgression_, 0, total_);
     lblEtat_->setText(QStringLiteral("Envoi en cours…"));
     tache_->envoyer(choix_->modele(), contenu_);
 }

@@ -46,5 +46,6 @@ private:
     QPushButton *cmdEnvoyer_;
     QPushButton *cmdAnnuler_;
     lien::Tache *tache_ = nullptr;
+    qint64 total_ = 0;    // bytes of the variable
     bool fermer_ = false; // close once the transfer has stopped
 };

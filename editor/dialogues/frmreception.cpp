@@ -40,9 +40,7 @@ FrmReception::FrmReception(Reglages &reglages, calcfile::TypeFichier type, QWidg
     lblEtat_->setWordWrap(true);
     lblEtat_->setText(QStringLiteral("Lister les textes de la calculatrice."));
     barProgression_->setObjectName(QStringLiteral("barProgression"));
-    barProgression_->setFormat(QStringLiteral("%v / %m octets"));
-    barProgression_->setRange(0, 1);
-    barProgression_->setValue(0);
+    montrerOctets(*barProgression_, 0, 0);
 
     cmdLister_->setObjectName(QStringLiteral("cmdLister"));
     cmdLister_->setDefault(true);
@@ -81,18 +79,16 @@ calcfile::TypeFichier FrmReception::modele() const {
     return modele_;
 }
 
-void FrmReception::demarrer(const QString &etat) {
+void FrmReception::demarrer(const QString &etat, qint64 total) {
     choix_->retenir();
     delete tache_;
     tache_ = new lien::Tache({choix_->cable()}, this);
-    connect(tache_, &lien::Tache::progression, this, [this](qint64 fait, qint64 total) {
-        barProgression_->setRange(0, int(total));
-        barProgression_->setValue(int(fait));
-    });
+    connect(tache_, &lien::Tache::progression, this,
+            [this](qint64 fait, qint64 total) { montrerOctets(*barProgression_, fait, total); });
     choix_->setEnabled(false);
     cmdLister_->setEnabled(false);
     cmdRecevoir_->setEnabled(false);
-    barProgression_->setValue(0);
+    montrerOctets(*barProgression_, 0, total);
     lblEtat_->setText(etat);
 }
 
@@ -139,7 +135,8 @@ void FrmReception::recevoir() {
     const lien::EntreeTexte texte = textes_[std::size_t(rang)];
     demarrer(QStringLiteral("Réception de %1\\%2…")
                  .arg(QString::fromStdString(charset::versUtf8(texte.dossier)),
-                      QString::fromStdString(charset::versUtf8(texte.variable))));
+                      QString::fromStdString(charset::versUtf8(texte.variable))),
+             qint64(texte.taille));
     connect(tache_, &lien::Tache::terminee, this, &FrmReception::texteRecu);
     modele_ = choix_->modele();
     tache_->recevoir(modele_, texte.dossier, texte.variable);

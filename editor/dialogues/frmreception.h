@@ -39,7 +39,8 @@ protected:
     void closeEvent(QCloseEvent *evenement) override;
 
 private:
-    void demarrer(const QString &etat);
+    // `total`: the bytes expected, 0 when not known.
+    void demarrer(const QString &etat, qint64 total = 0);
     void listeRecue();
     void texteRecu();
     bool arrete(); // true when the dialog closed

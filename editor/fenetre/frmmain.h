@@ -206,6 +206,8 @@ private:
 
     // Edit and search (frmmain_edition.cpp).
     void preparerEdition();
+    // The link to the calculator (frmmain_liaison.cpp).
+    void preparerLiaison();
     void chercherTexte(int debut);
     void ajusterLargeur(int colonnes);
     void placerReperes();

@@ -8,8 +8,44 @@
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusBar>
+
+namespace {
+
+// Unix desktops give Ctrl+E to text fields as "end of line", as Emacs does:
+// in this window the text area and the name boxes would take the key before
+// the send command sees it. The command's key goes to the command.
+class ToucheEnvoi : public QObject {
+public:
+    ToucheEnvoi(QWidget &fenetre, const QAction &action)
+        : QObject(&fenetre), fenetre_(fenetre), action_(action) {}
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override {
+        if (evenement->type() != QEvent::ShortcutOverride || !objet->isWidgetType() ||
+            static_cast<QWidget *>(objet)->window() != &fenetre_ || !action_.isEnabled())
+            return false;
+        const QKeySequence touche(static_cast<QKeyEvent *>(evenement)->keyCombination());
+        if (!action_.shortcuts().contains(touche))
+            return false;
+        evenement->ignore(); // left to the window's shortcut
+        return true;
+    }
+
+private:
+    QWidget &fenetre_;
+    const QAction &action_;
+};
+
+} // namespace
+
+void FrmMain::preparerLiaison() {
+    qApp->installEventFilter(new ToucheEnvoi(*this, *mnuToolsEnvoyer_));
+}
 
 void FrmMain::mnuToolsEnvoyer_Click() {
     // The names as the boxes hold them now, and the text as it stands: no
