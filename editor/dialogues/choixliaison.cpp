@@ -74,13 +74,22 @@ void ChoixLiaison::retenir() {
 }
 
 void montrerOctets(QProgressBar &barre, qint64 fait, qint64 total) {
+    if (total <= 0) {
+        // Nothing under way, or a size not known yet: an empty bar.
+        barre.setRange(0, 1);
+        barre.setValue(0);
+        barre.setFormat(QString());
+        return;
+    }
     // A variable holds at most a few tens of kilobytes: an int is ample.
-    const int maximum = int(std::clamp<qint64>(total, 1, INT_MAX));
+    const int maximum = int(std::min<qint64>(total, INT_MAX));
     barre.setRange(0, maximum);
     barre.setValue(int(std::clamp<qint64>(fait, 0, maximum)));
-    barre.setFormat(
-        QStringLiteral("%1 / %2 octets")
-            .arg(
-                QString::fromStdString(calcfile::nombre(std::size_t(std::max<qint64>(fait, 0)))),
-                QString::fromStdString(calcfile::nombre(std::size_t(std::max<qint64>(total, 0))))));
+    barre.setFormat(QStringLiteral("%1 / %2 octets")
+                        .arg(QString::fromStdString(calcfile::nombre(std::size_t(barre.value()))),
+                             QString::fromStdString(calcfile::nombre(std::size_t(total)))));
+}
+
+void reserverDeuxLignes(QWidget &etiquette) {
+    etiquette.setMinimumHeight(etiquette.fontMetrics().lineSpacing() * 2);
 }

@@ -31,5 +31,9 @@ private:
 };
 
 // A transfer's progress on `barre`: `fait` of `total` bytes, in French
-// digits ("32 768 / 65 531 octets").
+// digits ("32 768 / 65 531 octets"); an empty bar when `total` is not known.
 void montrerOctets(QProgressBar &barre, qint64 fait, qint64 total);
+
+// Room for a state line of two lines, so that a message does not squeeze the
+// rest of a dialog.
+void reserverDeuxLignes(QWidget &etiquette);

@@ -22,10 +22,16 @@ FrmEnvoi::FrmEnvoi(Reglages &reglages, calcfile::TypeFichier type, calcfile::Var
     setObjectName(QStringLiteral("frmEnvoi"));
     setWindowTitle(QStringLiteral("Envoyer à la calculatrice"));
 
+    // What goes over the link is the variable: the text and a few bytes
+    // around it, as the status bar counts them. A text the link cannot carry
+    // whole is said at once.
+    const lien::Donnees donnees = lien::donneesTexte(contenu_.texte);
+    total_ = qint64(donnees.octets.size());
     const QString nom = QString::fromStdString(charset::versUtf8(contenu_.dossier) + "\\" +
                                                charset::versUtf8(contenu_.variable));
-    const std::size_t octets = calcfile::tailleCalculatrice(contenu_.texte);
-    auto *lblQuoi = new QLabel(QStringLiteral("Texte %1 : %2 octets")
+    const std::size_t octets =
+        donnees.ok() ? donnees.octets.size() : calcfile::tailleCalculatrice(contenu_.texte);
+    auto *lblQuoi = new QLabel(QStringLiteral("Texte « %1 » : %2 octets")
                                    .arg(nom, QString::fromStdString(calcfile::nombre(octets))),
                                this);
     lblQuoi->setObjectName(QStringLiteral("lblQuoi"));
@@ -34,11 +40,8 @@ FrmEnvoi::FrmEnvoi(Reglages &reglages, calcfile::TypeFichier type, calcfile::Var
     lblEtat_->setObjectName(QStringLiteral("lblEtat"));
     lblEtat_->setTextFormat(Qt::PlainText);
     lblEtat_->setWordWrap(true);
+    reserverDeuxLignes(*lblEtat_);
     barProgression_->setObjectName(QStringLiteral("barProgression"));
-    // What goes over the link is the variable: the text and a few bytes
-    // around it. A text the link cannot carry whole is said at once.
-    const lien::Donnees donnees = lien::donneesTexte(contenu_.texte);
-    total_ = qint64(donnees.octets.size());
     montrerOctets(*barProgression_, 0, total_);
 
     cmdEnvoyer_->setObjectName(QStringLiteral("cmdEnvoyer"));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,7 +39,7 @@ FrmReception::FrmReception(Reglages &reglages, calcfile::TypeFichier type, QWidg
     lblEtat_->setObjectName(QStringLiteral("lblEtat"));
     lblEtat_->setTextFormat(Qt::PlainText);
     lblEtat_->setWordWrap(true);
-    lblEtat_->setText(QStringLiteral("Lister les textes de la calculatrice."));
+    reserverDeuxLignes(*lblEtat_);
     barProgression_->setObjectName(QStringLiteral("barProgression"));
     montrerOctets(*barProgression_, 0, 0);
 
@@ -67,6 +68,16 @@ FrmReception::FrmReception(Reglages &reglages, calcfile::TypeFichier type, QWidg
 
 FrmReception::~FrmReception() = default;
 
+void FrmReception::showEvent(QShowEvent *evenement) {
+    QDialog::showEvent(evenement);
+    // The list is what the dialog is for: asked at once, over the cable
+    // last used; Lister asks again.
+    if (!listeDemandee_) {
+        listeDemandee_ = true;
+        QTimer::singleShot(0, this, &FrmReception::lister);
+    }
+}
+
 bool FrmReception::enCours() const {
     return tache_ && tache_->enCours();
 }
@@ -93,7 +104,7 @@ void FrmReception::demarrer(const QString &etat, qint64 total) {
 }
 
 void FrmReception::lister() {
-    if (enCours())
+    if (enCours() || !isVisible())
         return;
     demarrer(QStringLiteral("Lecture de la liste des textes…"));
     connect(tache_, &lien::Tache::terminee, this, &FrmReception::listeRecue);

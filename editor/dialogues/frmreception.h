@@ -1,8 +1,8 @@
 #pragma once
 // "Recevoir de la calculatrice": lists the text variables of the calculator
-// (folder, name, size) and fetches the one chosen, off the window's thread;
-// a progress bar in bytes, Annuler stops the transfer. Accepted once the text
-// has come whole: reception() holds it.
+// (folder, name, size) as it opens, again on Lister, and fetches the one chosen, off the window's
+// thread; a progress bar in bytes, Annuler stops the transfer. Accepted once the text has come
+// whole: reception() holds it.
 
 #include "calcfile/format.h"
 #include "lien/liaison.h"
@@ -37,6 +37,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
 
 private:
     // `total`: the bytes expected, 0 when not known.
@@ -57,4 +58,5 @@ private:
     lien::Reception reception_;
     calcfile::TypeFichier modele_ = calcfile::TypeFichier::TI89;
     bool fermer_ = false;
+    bool listeDemandee_ = false; // the first listing, when the dialog shows
 };

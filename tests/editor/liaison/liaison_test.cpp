@@ -353,19 +353,22 @@ TEST_F(LiaisonFenetre, AReceivedTextOpensAsANewUnsavedDocumentWithItsNames) {
     dialogues.reponses.push_back(Dialogues::Reponse::Non);
 
     QStringList lignes;
-    dialogue<FrmReception>([&] { fenetre->mnuToolsRecevoir_Click(); },
-                           [&](FrmReception *d) {
-                               choisir(d, "cboModele", QStringLiteral("92p"));
-                               lancerEtAttendre(d, "cmdLister");
-                               auto *liste = enfant<QTreeWidget>(d, "lstTextes");
-                               for (int i = 0; i < liste->topLevelItemCount(); ++i) {
-                                   const QTreeWidgetItem *l = liste->topLevelItem(i);
-                                   lignes << l->text(0) + QLatin1Char('\\') + l->text(1) +
-                                                 QLatin1Char(' ') + l->text(2);
-                               }
-                               liste->setCurrentItem(liste->topLevelItem(0));
-                               enfant<QPushButton>(d, "cmdRecevoir")->click();
-                           });
+    dialogue<FrmReception>(
+        [&] { fenetre->mnuToolsRecevoir_Click(); },
+        [&](FrmReception *d) {
+            // The list comes as the dialog opens.
+            auto *liste = enfant<QTreeWidget>(d, "lstTextes");
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return liste->topLevelItemCount() > 0 && !d->enCours(); }, 60000));
+            choisir(d, "cboModele", QStringLiteral("92p"));
+            for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *l = liste->topLevelItem(i);
+                lignes << l->text(0) + QLatin1Char('\\') + l->text(1) + QLatin1Char(' ') +
+                              l->text(2);
+            }
+            liste->setCurrentItem(liste->topLevelItem(0));
+            enfant<QPushButton>(d, "cmdRecevoir")->click();
+        });
     EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Question),
               QStringList{QStringLiteral("Enregistrer les modifications ?")});
     EXPECT_EQ(
@@ -394,6 +397,9 @@ TEST_F(LiaisonFenetre, AFailedListingIsSaidAndTheDocumentStaysAsItWas) {
     int lignes = -1;
     dialogue<FrmReception>([&] { fenetre->mnuToolsRecevoir_Click(); },
                            [&](FrmReception *d) {
+                               // Asked as the dialog opens, then again.
+                               EXPECT_TRUE(QTest::qWaitFor(
+                                   [&] { return !etat(d).isEmpty() && !d->enCours(); }, 60000));
                                lancerEtAttendre(d, "cmdLister");
                                message = etat(d);
                                lignes = enfant<QTreeWidget>(d, "lstTextes")->topLevelItemCount();
