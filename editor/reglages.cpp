@@ -242,3 +242,19 @@ int Reglages::apercuZoom() const {
 void Reglages::ecrireApercuZoom(int zoom) {
     ecrire(Settings, QStringLiteral("ApercuZoom"), QString::number(zoom));
 }
+
+QString Reglages::cableLiaison() const {
+    return lire(QStringLiteral("Liaison"), QStringLiteral("Cable"), QStringLiteral("auto"));
+}
+
+void Reglages::ecrireCableLiaison(const QString &cable) {
+    ecrire(QStringLiteral("Liaison"), QStringLiteral("Cable"), cable);
+}
+
+QString Reglages::modeleLiaison() const {
+    return lire(QStringLiteral("Liaison"), QStringLiteral("Modele"), QStringLiteral("89"));
+}
+
+void Reglages::ecrireModeleLiaison(const QString &modele) {
+    ecrire(QStringLiteral("Liaison"), QStringLiteral("Modele"), modele);
+}

@@ -92,6 +92,14 @@ public:
     // The longest path is the longest value the program writes.
     static constexpr qsizetype LongueurMaxValeur = 4096;
 
+    // The link to the calculator, section "Liaison": the cable ("Cable":
+    // auto, silverlink, usb or virtuel; "auto" when unset) and the model
+    // ("Modele": 89, 92p or 92; "89" when unset).
+    QString cableLiaison() const;
+    void ecrireCableLiaison(const QString &cable);
+    QString modeleLiaison() const;
+    void ecrireModeleLiaison(const QString &modele);
+
     // Low-level access, for settings that have no accessor yet and for tests.
     // The stored text, or `defaut` when the key has no value or holds more
     // than LongueurMaxValeur characters.

@@ -13,11 +13,11 @@ constexpr std::size_t DebutDonnees = calcfile::PosTailleVariable;
 
 Donnees donneesTexte(std::string_view texte) {
     const std::size_t longueur = calcfile::tailleCalculatrice(texte);
-    if (longueur > MaxTexteLiaison) {
+    if (longueur > calcfile::MaxTexteLien) {
         return {{},
                 "Texte trop long pour la liaison : " + calcfile::nombre(longueur) +
                     " octets sur la calculatrice, la liaison en transmet " +
-                    calcfile::nombre(MaxTexteLiaison) +
+                    calcfile::nombre(calcfile::MaxTexteLien) +
                     " au plus (au-delà, la fin du texte serait perdue en chemin)."};
     }
     // Folder and variable names are no part of the data.

@@ -4,16 +4,13 @@
 // nor its checksum.
 
 #include "calcfile/codec.h"
+#include "calcfile/decoupage.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace lien {
-
-// The link's data packet has a 16-bit length and carries 4 padding bytes
-// before the variable: a longer calculator text would go out cut.
-constexpr std::size_t MaxTexteLiaison = 65525;
 
 struct Donnees {
     std::string octets; // the variable's data; empty on refusal
@@ -22,7 +19,7 @@ struct Donnees {
 };
 
 // The data of the text variable holding `texte` (editor text); refused, with
-// the reason, when its calculator form is longer than MaxTexteLiaison.
+// the reason, when its calculator form is longer than calcfile::MaxTexteLien.
 Donnees donneesTexte(std::string_view texte);
 
 // The calculator file of `type` holding a variable received as `donnees`,

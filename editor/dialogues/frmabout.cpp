@@ -90,8 +90,15 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent) {
         etiquette(QStringLiteral("(leur adresse : « apt show quillet »)"), "Label3", this), 1, 1);
     bas->addWidget(etiquette(QStringLiteral("Merci à :"), "Label4", this), 2, 0);
     bas->addWidget(
-        etiquette(QStringLiteral("Qt, DejaVu Sans Mono et libtifiles (TiLP)"), "Label5", this), 2,
-        1);
+        etiquette(QStringLiteral("Qt, DejaVu Sans Mono, libtifiles, libticalcs et libticables "
+                                 "(TiLP)"),
+                  "Label5", this),
+        2, 1);
+    bas->addWidget(etiquette(QStringLiteral("Licence :"), "Label6", this), 3, 0);
+    bas->addWidget(etiquette(QStringLiteral("logiciel libre sous licence GNU GPL, version 2 ou "
+                                            "ultérieure (GPL-2.0-or-later)"),
+                             "lblLicence", this),
+                   3, 1);
     bas->addWidget(cmdOK, 0, 2, Qt::AlignTop | Qt::AlignRight);
     bas->setColumnStretch(1, 1);
     bas->setVerticalSpacing(px(60));

@@ -131,6 +131,12 @@ public:
     QMenu &mnuFileRecent() { return *mnuFileRecent_; }
     void ouvrirRecent(const QString &chemin);
 
+    // The link to the calculator (frmmain_liaison.cpp): the document sent
+    // as the variable its boxes name; a text received opens as a new,
+    // unsaved document.
+    void mnuToolsEnvoyer_Click();
+    void mnuToolsRecevoir_Click();
+
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
 
@@ -203,6 +209,8 @@ private:
 
     // Edit and search (frmmain_edition.cpp).
     void preparerEdition();
+    // The link to the calculator (frmmain_liaison.cpp).
+    void preparerLiaison();
     void chercherTexte(int debut);
     // Selects what a search found, or says that it found nothing; with
     // `versLeTexte`, the focus goes to the text.
@@ -271,6 +279,8 @@ private:
     QAction *mnuEditPastetext_ = nullptr;
     QAction *mnuToolsCheck_ = nullptr;
     PanneauVerification *verification_ = nullptr;
+    QAction *mnuToolsEnvoyer_ = nullptr;
+    QAction *mnuToolsRecevoir_ = nullptr;
     Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;

@@ -332,6 +332,15 @@ void FrmMain::creerMenus() {
         entree(outils, "mnuToolsOrthographe", QStringLiteral("Vérification &orthographique"),
                &FrmMain::mnuToolsOrthographe_Click, Qt::SHIFT | Qt::Key_F7);
     mnuToolsOrthographe_->setCheckable(true);
+    outils->addSeparator();
+    mnuToolsEnvoyer_ =
+        entree(outils, "mnuToolsEnvoyer", QStringLiteral("&Envoyer à la calculatrice..."),
+               &FrmMain::mnuToolsEnvoyer_Click, Qt::CTRL | Qt::Key_E);
+    mnuToolsRecevoir_ =
+        entree(outils, "mnuToolsRecevoir", QStringLiteral("&Recevoir de la calculatrice..."),
+               &FrmMain::mnuToolsRecevoir_Click);
+    preparerLiaison();
+    outils->addSeparator();
     entree(outils, "mnuToolsOptions", QStringLiteral("&Options..."),
            &FrmMain::mnuToolsOptions_Click);
 

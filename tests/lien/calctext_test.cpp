@@ -4,60 +4,44 @@
 #include "calcfile/groupe.h"
 #include "calcfile/textebrut.h"
 #include "lien/variable.h"
+#include "tests/calctext/dossiercommandes.h"
 #include "tests/lien/doublure.h"
 #include "tools/calctext/commandes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using calcfile::TypeFichier;
 
 namespace {
 
-class CalctextLiaison : public ::testing::Test {
+// The command fixture, with the emulator link held and cleaned first.
+class CalctextLiaison : public DossierCommandes {
 protected:
-    lien::test::VerrouLiaison verrou; // first in, last out
+    lien::test::VerrouLiaison verrou; // before the test's own set-up, released after it
     void SetUp() override {
         lien::test::nettoyerLiaisonEmulateur();
-        dossier = fs::temp_directory_path() / ("calctext-lien-" + std::to_string(::getpid()));
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
+        DossierCommandes::SetUp();
     }
-    void TearDown() override { fs::remove_all(dossier); }
 
-    std::string chemin(const std::string &nom) const { return (dossier / nom).string(); }
-
+    using DossierCommandes::poser;
+    // A calculator file of `type` holding `contenu`; its path.
     std::string poser(const std::string &nom, TypeFichier type,
                       const calcfile::VariableTexte &contenu) const {
-        EXPECT_TRUE(
-            calcfile::ecrireFichier(chemin(nom), calcfile::ecrireTI(type, contenu).octets).empty());
+        poser(nom, calcfile::ecrireTI(type, contenu).octets);
         return chemin(nom);
-    }
-
-    std::string lire(const std::string &nom) const {
-        return calcfile::lireFichier(chemin(nom)).value_or("<absent>");
     }
 
     std::string recu(const std::string &d, const std::string &v) const {
         return calcfile::lireFichier(dossier / "recus" / d / v).value_or("<absent>");
     }
 
-    int lancer(std::vector<std::string> arguments) {
-        sortie.str({});
-        erreurs.str({});
-        return calctext::executer(arguments, sortie, erreurs);
-    }
-
     std::vector<std::string> double_(std::vector<std::string> autres = {}) const {
         autres.insert(autres.begin(), {"--recus", chemin("recus")});
         return autres;
     }
-
-    fs::path dossier;
-    std::ostringstream sortie, erreurs;
 };
 
 TEST_F(CalctextLiaison, SendsEveryFileAndExitsZeroOnlyWhenAllWereAcknowledged) {
@@ -114,7 +98,7 @@ TEST_F(CalctextLiaison, FilesThatCannotGoAreRefusedBeforeAnythingIsSent) {
     ASSERT_TRUE(calc.pret());
     const std::string bon = poser("bon.89t", TypeFichier::TI89, {"main", "a", "x"});
     const std::string grand = poser("grand.89t", TypeFichier::TI89,
-                                    {"main", "b", std::string(lien::MaxTexteLiaison, 'x')});
+                                    {"main", "b", std::string(calcfile::MaxTexteLien, 'x')});
     ASSERT_TRUE(calcfile::ecrireFichier(chemin("brut.txt"), "texte").empty());
     EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", bon, chemin("brut.txt")}), calctext::Refus);
     EXPECT_NE(erreurs.str().find("n'est pas un fichier texte de calculatrice"), std::string::npos);
@@ -173,9 +157,8 @@ TEST_F(CalctextLiaison, UsageErrors) {
         EXPECT_EQ(lancer(arguments), calctext::Usage) << arguments[0] << " " << arguments[1];
     EXPECT_EQ(lancer({"recevoir", "--cable", "virtuel", "1a\\b", chemin("s.txt")}),
               calctext::Refus);
-    EXPECT_EQ(
-        erreurs.str(),
-        "calctext : Le premier caractère du nom de répertoire n'est pas correct. : « 1a »\n");
+    EXPECT_EQ(erreurs.str(),
+              "calctext : Le premier caractère du nom de répertoire n'est pas correct. : « 1a »\n");
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 // list of variables or for one variable (a TI-92: only receiving a variable). It keeps the
 // variables it holds in memory, writes each one it receives into a folder, and can refuse, stay
 // silent, or drop in the middle of a transfer (go silent after half a data
-// packet, as a cable pulled out).
+// packet, as a cable pulled out), or be slow (wait before it lets a variable
+// come, as a calculator busy with its memory).
 //
-//   calculatrice [--modele 89|92p|92] [--refuser CODE] [--muet] [--couper]
+//   calculatrice [--modele 89|92p|92] [--refuser CODE] [--muet] [--couper] [--lent MS]
 //                [--variable DOSSIER\NOM=FICHIER]... [--recus DOSSIER]
 //                [--journal FICHIER]
 //
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 // Packet commands (the TI-89 / TI-92 Plus family).
 constexpr std::uint8_t VAR = 0x06, CTS = 0x09, XDP = 0x15, SKP = 0x36, ACK = 0x56, RDY = 0x68,
                        EOT = 0x92, REQ = 0xA2, RTS = 0xC9;
-constexpr std::uint8_t TypeTexte = 0x0B, TypeDossier = 0x1F;
+constexpr std::uint8_t TypeTexte = 0x0B, TypeDossier = 0x1F, TypeListe = 0x1A;
 
 volatile std::sig_atomic_t arret = 0;
 
@@ -46,6 +47,12 @@ struct Paquet {
     std::uint8_t commande = 0;
     std::string donnees;
 };
+
+// `octets` bytes of `valeur`, low byte first.
+void petitBoutiste(std::string &sortie, std::size_t valeur, int octets) {
+    for (int i = 0; i < octets; ++i)
+        sortie.push_back(static_cast<char>((valeur >> (8 * i)) & 0xFF));
+}
 
 bool porteDonnees(std::uint8_t commande) {
     switch (commande) {
@@ -78,6 +85,7 @@ public:
     int refus = -1;
     bool muette = false;
     bool coupure = false;
+    int lenteur = 0; // milliseconds before a clear to send
     fs::path recus;
     std::ofstream journal;
     std::map<std::string, Variable> variables; // "dossier\nom"
@@ -98,21 +106,26 @@ public:
 
     // The next packet from the computer; false when the link is closed or
     // the double is stopping.
+    //
+    // While the computer's side is closed, a read of the emulator link
+    // returns at once, takes nothing from the pipe and leaves the buffer as
+    // it was. So the header is read in one piece, once something is there to
+    // read: read in two parts, a computer that writes its last
+    // acknowledgement and closes at once would leave the second part unread,
+    // zeros in its place, and every later packet one byte off.
     bool lire(Paquet &p) {
         while (!arret) {
-            // The first byte with a short wait, so that a stop is seen soon;
-            // the rest of the header with a long one, so that a busy machine
-            // never cuts a header in two.
-            std::uint8_t entete[4] = {};
-            ticables_options_set_timeout(cable, 2);
-            int code = ticables_cable_recv(cable, entete, 1);
-            if (code == 0) {
-                ticables_options_set_timeout(cable, 20);
-                code = ticables_cable_recv(cable, entete + 1, 3);
+            CableStatus etat = STATUS_NONE;
+            if (ticables_cable_check(cable, &etat) != 0 || !(etat & STATUS_RX)) {
+                // Nothing yet, or the other side not open: short waits, so
+                // that a stop is seen soon.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
             }
-            if (code != 0 || (entete[0] == 0 && entete[1] == 0)) {
-                // Nothing yet, or the other side not open: its reads give zeros.
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::uint8_t entete[4] = {};
+            ticables_options_set_timeout(cable, 20);
+            if (ticables_cable_recv(cable, entete, 4) != 0 || (entete[0] == 0 && entete[1] == 0)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 continue;
             }
             p.machine = entete[0];
@@ -142,16 +155,14 @@ public:
     }
 
     void envoyer(std::uint8_t commande, const std::string &donnees = {}, bool moitie = false) {
-        std::string octets{static_cast<char>(machine), static_cast<char>(commande),
-                           static_cast<char>(donnees.size() & 0xFF),
-                           static_cast<char>((donnees.size() >> 8) & 0xFF)};
+        std::string octets{static_cast<char>(machine), static_cast<char>(commande)};
+        petitBoutiste(octets, donnees.size(), 2);
         if (porteDonnees(commande)) {
             octets += donnees;
             unsigned somme = 0;
             for (unsigned char c : donnees)
                 somme += c;
-            octets.push_back(static_cast<char>(somme & 0xFF));
-            octets.push_back(static_cast<char>((somme >> 8) & 0xFF));
+            petitBoutiste(octets, somme, 2);
         }
         if (moitie)
             octets.resize(octets.size() / 2);
@@ -171,42 +182,53 @@ public:
         return lire(p) && p.commande == commande;
     }
 
-    // The variable header of a request: size, type, name length, name.
-    static void lireEntete(const std::string &d, std::uint32_t &taille, std::uint8_t &type,
-                           std::string &nom) {
-        taille = 0;
-        type = 0;
-        nom.clear();
+    // A variable header, the data of a request to send and of a request:
+    // size (32 bits), type, name length, name.
+    struct Entete {
+        std::uint32_t taille = 0;
+        std::uint8_t type = 0;
+        std::string nom;
+    };
+
+    static Entete lireEntete(const std::string &d) {
+        Entete e;
         if (d.size() < 6)
-            return;
+            return e;
         for (int i = 0; i < 4; ++i)
-            taille |= std::uint32_t{static_cast<unsigned char>(d[i])} << (8 * i);
-        type = static_cast<std::uint8_t>(d[4]);
-        const std::size_t longueur = static_cast<unsigned char>(d[5]);
-        nom = d.substr(6, longueur);
+            e.taille |= std::uint32_t{static_cast<unsigned char>(d[i])} << (8 * i);
+        e.type = static_cast<std::uint8_t>(d[4]);
+        e.nom = d.substr(6, static_cast<unsigned char>(d[5]));
+        return e;
     }
 
-    static std::string entete(std::uint32_t taille, std::uint8_t type, const std::string &nom) {
+    static std::string entete(std::size_t taille, std::uint8_t type, const std::string &nom) {
         std::string d;
-        for (int i = 0; i < 4; ++i)
-            d.push_back(static_cast<char>((taille >> (8 * i)) & 0xFF));
+        petitBoutiste(d, taille, 4);
         d.push_back(static_cast<char>(type));
         d.push_back(static_cast<char>(nom.size()));
-        d += nom;
-        return d;
+        return d + nom;
+    }
+
+    // The computer's header read and acknowledged, as the calculator does
+    // before it answers.
+    Entete accuser(const Paquet &p) {
+        envoyer(ACK);
+        return lireEntete(p.donnees);
+    }
+
+    // A skip packet with the reason code instead of the answer.
+    void refuser(int code) {
+        envoyer(SKP, std::string{static_cast<char>(code), 0, 0});
+        attendre(ACK);
     }
 
     void recevoirVariable(const Paquet &rts) {
-        std::uint32_t taille;
-        std::uint8_t type;
-        std::string nom;
-        lireEntete(rts.donnees, taille, type, nom);
-        envoyer(ACK);
+        const std::string nom = accuser(rts).nom;
         if (refus >= 0) {
-            envoyer(SKP, std::string{static_cast<char>(refus), 0, 0});
-            attendre(ACK);
+            refuser(refus);
             return;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(lenteur));
         envoyer(CTS);
         if (!attendre(ACK))
             return;
@@ -236,7 +258,7 @@ public:
 
     // Sends the computer one variable (or a listing) as the answer to a request.
     void envoyerVariable(const std::string &nom, std::uint8_t type, const std::string &donnees) {
-        envoyer(VAR, entete(static_cast<std::uint32_t>(donnees.size()), type, nom));
+        envoyer(VAR, entete(donnees.size(), type, nom));
         if (!attendre(ACK) || !attendre(CTS))
             return;
         envoyer(ACK);
@@ -251,51 +273,59 @@ public:
         attendre(ACK);
     }
 
+    // One entry of a listing: name (8 bytes), type, attribute, size (24 bits), 0.
     static std::string entreeListe(const std::string &nom, std::uint8_t type, std::size_t taille) {
         std::string e = nom.substr(0, 8);
         e.resize(8, '\0');
         e.push_back(static_cast<char>(type));
-        e.push_back(0); // attribute
-        for (int i = 0; i < 3; ++i)
-            e.push_back(static_cast<char>((taille >> (8 * i)) & 0xFF));
+        e.push_back(0);
+        petitBoutiste(e, taille, 3);
         e.push_back(0);
         return e;
     }
 
-    void repondreDemande(const Paquet &req) {
-        std::uint32_t taille;
-        std::uint8_t type;
-        std::string nom;
-        lireEntete(req.donnees, taille, type, nom);
-        envoyer(ACK);
-        const std::uint8_t demande = static_cast<std::uint8_t>(taille >> 24);
-        if (type == 0x1A && demande == TypeDossier) {
-            // The folders.
-            std::map<std::string, std::size_t> dossiers{{"main", 0}};
-            for (const auto &[complet, v] : variables)
-                ++dossiers[complet.substr(0, complet.find('\\'))];
-            std::string liste;
-            for (const auto &[dossier, n] : dossiers)
-                liste += entreeListe(dossier, TypeDossier, n);
-            envoyerVariable("", TypeDossier, liste);
-        } else if (type == 0x1A) {
-            // The variables of folder `nom`, after the folder's own entry.
-            std::string liste = entreeListe(nom, TypeDossier, 0);
-            for (const auto &[complet, v] : variables) {
-                if (complet.substr(0, complet.find('\\')) == nom)
-                    liste += entreeListe(complet.substr(complet.find('\\') + 1), TypeTexte,
-                                         v.donnees.size());
-            }
-            envoyerVariable(nom, TypeDossier, liste);
-        } else {
-            const auto trouve = variables.find(nom);
-            if (trouve == variables.end() || refus >= 0) {
-                envoyer(SKP, std::string{static_cast<char>(refus >= 0 ? refus : 1), 0, 0});
-                attendre(ACK);
-                return;
-            }
-            envoyerVariable(nom, TypeTexte, trouve->second.donnees);
+    static std::string dossierDe(const std::string &complet) {
+        return complet.substr(0, complet.find('\\'));
+    }
+
+    // The folders, each with the number of its variables.
+    std::string listeDossiers() const {
+        std::map<std::string, std::size_t> dossiers{{"main", 0}};
+        for (const auto &[complet, v] : variables)
+            ++dossiers[dossierDe(complet)];
+        std::string liste;
+        for (const auto &[dossier, n] : dossiers)
+            liste += entreeListe(dossier, TypeDossier, n);
+        return liste;
+    }
+
+    // The variables of `dossier`, after the folder's own entry.
+    std::string listeVariables(const std::string &dossier) const {
+        std::string liste = entreeListe(dossier, TypeDossier, 0);
+        for (const auto &[complet, v] : variables) {
+            if (dossierDe(complet) == dossier)
+                liste +=
+                    entreeListe(complet.substr(dossier.size() + 1), TypeTexte, v.donnees.size());
         }
+        return liste;
+    }
+
+    void repondreDemande(const Paquet &req) {
+        const Entete demande = accuser(req);
+        if (demande.type == TypeListe) {
+            // The special type asked is in the size's high byte: the folders,
+            // or the variables of the folder the request names.
+            const bool dossiers = (demande.taille >> 24) == TypeDossier;
+            envoyerVariable(demande.nom, TypeDossier,
+                            dossiers ? listeDossiers() : listeVariables(demande.nom));
+            return;
+        }
+        const auto trouve = variables.find(demande.nom);
+        if (trouve == variables.end() || refus >= 0) {
+            refuser(refus >= 0 ? refus : 1);
+            return;
+        }
+        envoyerVariable(demande.nom, TypeTexte, trouve->second.donnees);
     }
 
     void servir() {
@@ -345,6 +375,8 @@ int main(int argc, char **argv) {
             calc.muette = true;
         } else if (a == "--couper") {
             calc.coupure = true;
+        } else if (a == "--lent" && suivant) {
+            calc.lenteur = std::max(std::atoi(argv[++i]), 0);
         } else if (a == "--recus" && suivant) {
             calc.recus = argv[++i];
         } else if (a == "--journal" && suivant) {

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/ipc.h>
+#include <sys/prctl.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,8 +68,14 @@ public:
         int tube[2];
         if (::pipe(tube) != 0)
             return;
+        const pid_t parent = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
+            // A test killed (by its time limit, say) takes its double with
+            // it, instead of leaving it on the link and on its output.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent)
+                ::_exit(1);
             ::dup2(tube[1], STDOUT_FILENO);
             ::close(tube[0]);
             ::close(tube[1]);

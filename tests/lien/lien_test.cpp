@@ -97,8 +97,8 @@ TEST_F(Liaison, TheCalculatorReceivesTheFilesVariableByteForByte) {
          "Deux\r\n",
          TypeFichier::TI92Plus, "92p"},
         {"ti92", "Texte\r\n&CFin", TypeFichier::TI92, "92"},
-        {"grand", texteDe(lien::MaxTexteLiaison), TypeFichier::TI89, "89"},
-        {"grand92", texteDe(lien::MaxTexteLiaison), TypeFichier::TI92Plus, "92p"},
+        {"grand", texteDe(calcfile::MaxTexteLien), TypeFichier::TI89, "89"},
+        {"grand92", texteDe(calcfile::MaxTexteLien), TypeFichier::TI92Plus, "92p"},
     };
     for (const CasEnvoi &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -133,7 +133,7 @@ TEST_F(Liaison, ReceivingGivesBackTheSentTextAsTheFileOfItsModel) {
          "Fin\r\n"},
         {"\xe9t\xe9", "\x80\x81",
          "Accents : \xe9\xe0\r\n"}, // names with calculator codes above 127
-        {"cours", "grand", texteDe(lien::MaxTexteLiaison)},
+        {"cours", "grand", texteDe(calcfile::MaxTexteLien)},
     };
     for (const calcfile::VariableTexte &t : textes) {
         const lien::Resultat envoi = liaison.envoyer(TypeFichier::TI89, t);
@@ -168,7 +168,7 @@ TEST_F(Liaison, ATextOverTheLinksLimitOrABadNameIsRefusedBeforeAnythingIsSent) {
         const char *message;
     };
     const std::vector<Cas> cas = {
-        {{"main", "long", texteDe(lien::MaxTexteLiaison + 1)}, "65 526 octets"},
+        {{"main", "long", texteDe(calcfile::MaxTexteLien + 1)}, "65 526 octets"},
         {{"main", "long", texteDe(calcfile::MaxTexteEcrit)}, "65 525 au plus"},
         {{"main", "1a", "x"}, "Le premier caractère du nom de variable n'est pas correct."},
         {{"ma-in", "a", "x"}, "Un caractère du nom de répertoire n'est pas correct."},
@@ -247,7 +247,7 @@ TEST_F(Liaison, ADropInTheMiddleFailsAndLeavesNothingHalfDone) {
 }
 
 TEST_F(Liaison, CancellingStopsTheTransfer) {
-    const calcfile::VariableTexte texte{"main", "cours", texteDe(lien::MaxTexteLiaison)};
+    const calcfile::VariableTexte texte{"main", "cours", texteDe(calcfile::MaxTexteLien)};
     const std::string variable = "main\\cours=" + fichier("c.89t", TypeFichier::TI89, texte);
     for (bool envoi : {true, false}) {
         SCOPED_TRACE(envoi ? "envoi" : "réception");

@@ -19,7 +19,7 @@ namespace {
 
 std::string grandTexte() {
     std::string texte;
-    while (calcfile::tailleCalculatrice(texte) + 40 < lien::MaxTexteLiaison)
+    while (calcfile::tailleCalculatrice(texte) + 40 < calcfile::MaxTexteLien)
         texte += "\r\n\x0c#UTitre#U &C ligne de texte ordinaire";
     return texte;
 }

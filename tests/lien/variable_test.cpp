@@ -31,10 +31,10 @@ TEST(Variable, TheDataAreTheFilesFromItsSizeFieldToTheTypeByte) {
 
 TEST(Variable, TheLinksLimitIs65525CalculatorBytes) {
     // One line-type byte is added before the text.
-    const lien::Donnees juste = lien::donneesTexte(std::string(lien::MaxTexteLiaison - 1, 'x'));
+    const lien::Donnees juste = lien::donneesTexte(std::string(calcfile::MaxTexteLien - 1, 'x'));
     ASSERT_TRUE(juste.ok()) << juste.erreur;
-    EXPECT_EQ(juste.octets.size(), lien::MaxTexteLiaison + 6);
-    const lien::Donnees trop = lien::donneesTexte(std::string(lien::MaxTexteLiaison, 'x'));
+    EXPECT_EQ(juste.octets.size(), calcfile::MaxTexteLien + 6);
+    const lien::Donnees trop = lien::donneesTexte(std::string(calcfile::MaxTexteLien, 'x'));
     EXPECT_TRUE(trop.octets.empty());
     EXPECT_EQ(trop.erreur, "Texte trop long pour la liaison : 65 526 octets sur la calculatrice, "
                            "la liaison en transmet 65 525 au plus (au-delà, la fin du texte "

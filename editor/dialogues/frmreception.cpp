@@ -1,0 +1,196 @@
+#include "editor/dialogues/frmreception.h"
+
+#include "calcfile/format.h"
+#include "charset/display.h"
+#include "editor/dialogues/choixliaison.h"
+#include "lien/tache.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+FrmReception::FrmReception(Reglages &reglages, calcfile::TypeFichier type, QWidget *parent)
+    : QDialog(parent), choix_(new ChoixLiaison(reglages, type, this)),
+      lstTextes_(new QTreeWidget(this)), lblEtat_(new QLabel(this)),
+      barProgression_(new QProgressBar(this)),
+      cmdLister_(new QPushButton(QStringLiteral("&Lister"), this)),
+      cmdRecevoir_(new QPushButton(QStringLiteral("&Recevoir"), this)),
+      cmdAnnuler_(new QPushButton(QStringLiteral("Annuler"), this)) {
+    setObjectName(QStringLiteral("frmReception"));
+    setWindowTitle(QStringLiteral("Recevoir de la calculatrice"));
+
+    lstTextes_->setObjectName(QStringLiteral("lstTextes"));
+    lstTextes_->setHeaderLabels(
+        {QStringLiteral("Dossier"), QStringLiteral("Variable"), QStringLiteral("Octets")});
+    lstTextes_->setRootIsDecorated(false);
+    lstTextes_->setUniformRowHeights(true);
+    lstTextes_->header()->setStretchLastSection(false);
+    lstTextes_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(lstTextes_, &QTreeWidget::itemDoubleClicked, this, &FrmReception::recevoir);
+    connect(lstTextes_, &QTreeWidget::currentItemChanged, this,
+            [this] { cmdRecevoir_->setEnabled(!enCours() && lstTextes_->currentItem()); });
+
+    lblEtat_->setObjectName(QStringLiteral("lblEtat"));
+    lblEtat_->setTextFormat(Qt::PlainText);
+    lblEtat_->setWordWrap(true);
+    reserverDeuxLignes(*lblEtat_);
+    barProgression_->setObjectName(QStringLiteral("barProgression"));
+    montrerOctets(*barProgression_, 0, 0);
+
+    cmdLister_->setObjectName(QStringLiteral("cmdLister"));
+    cmdLister_->setDefault(true);
+    cmdRecevoir_->setObjectName(QStringLiteral("cmdRecevoir"));
+    cmdRecevoir_->setEnabled(false);
+    cmdAnnuler_->setObjectName(QStringLiteral("cmdAnnuler"));
+    connect(cmdLister_, &QPushButton::clicked, this, &FrmReception::lister);
+    connect(cmdRecevoir_, &QPushButton::clicked, this, &FrmReception::recevoir);
+    connect(cmdAnnuler_, &QPushButton::clicked, this, &FrmReception::reject);
+
+    auto *boutons = new QHBoxLayout;
+    boutons->addWidget(cmdLister_);
+    boutons->addStretch();
+    boutons->addWidget(cmdRecevoir_);
+    boutons->addWidget(cmdAnnuler_);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->addWidget(choix_);
+    colonne->addWidget(lstTextes_, 1);
+    colonne->addWidget(barProgression_);
+    colonne->addWidget(lblEtat_);
+    colonne->addLayout(boutons);
+    resize(fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 24);
+}
+
+FrmReception::~FrmReception() = default;
+
+void FrmReception::showEvent(QShowEvent *evenement) {
+    QDialog::showEvent(evenement);
+    // The list is what the dialog is for: asked at once, over the cable
+    // last used; Lister asks again.
+    if (!listeDemandee_) {
+        listeDemandee_ = true;
+        QTimer::singleShot(0, this, &FrmReception::lister);
+    }
+}
+
+bool FrmReception::enCours() const {
+    return tache_ && tache_->enCours();
+}
+
+const lien::Reception &FrmReception::reception() const {
+    return reception_;
+}
+
+calcfile::TypeFichier FrmReception::modele() const {
+    return modele_;
+}
+
+void FrmReception::demarrer(const QString &etat, qint64 total) {
+    choix_->retenir();
+    delete tache_;
+    tache_ = new lien::Tache({choix_->cable()}, this);
+    connect(tache_, &lien::Tache::progression, this,
+            [this](qint64 fait, qint64 total) { montrerOctets(*barProgression_, fait, total); });
+    choix_->setEnabled(false);
+    cmdLister_->setEnabled(false);
+    cmdRecevoir_->setEnabled(false);
+    montrerOctets(*barProgression_, 0, total);
+    lblEtat_->setText(etat);
+}
+
+void FrmReception::lister() {
+    if (enCours() || !isVisible())
+        return;
+    demarrer(QStringLiteral("Lecture de la liste des textes…"));
+    connect(tache_, &lien::Tache::terminee, this, &FrmReception::listeRecue);
+    tache_->lister(choix_->modele());
+}
+
+void FrmReception::listeRecue() {
+    if (arrete())
+        return;
+    const lien::Liste &liste = tache_->liste();
+    if (!liste.ok()) {
+        lblEtat_->setText(QString::fromStdString(liste.erreur));
+        return;
+    }
+    textes_ = liste.textes;
+    lstTextes_->clear();
+    for (const lien::EntreeTexte &texte : textes_) {
+        auto *ligne = new QTreeWidgetItem(
+            lstTextes_, {QString::fromStdString(charset::versUtf8(texte.dossier)),
+                         QString::fromStdString(charset::versUtf8(texte.variable)),
+                         QString::fromStdString(calcfile::nombre(texte.taille))});
+        ligne->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lblEtat_->setText(textes_.empty() ? QStringLiteral("La calculatrice n'a aucun texte.")
+                      : textes_.size() == 1
+                          ? QStringLiteral("1 texte sur la calculatrice.")
+                          : QStringLiteral("%1 textes sur la calculatrice.").arg(textes_.size()));
+    if (!textes_.empty()) {
+        lstTextes_->setCurrentItem(lstTextes_->topLevelItem(0));
+        cmdRecevoir_->setDefault(true);
+        lstTextes_->setFocus();
+    }
+}
+
+void FrmReception::recevoir() {
+    const int rang = lstTextes_->indexOfTopLevelItem(lstTextes_->currentItem());
+    if (enCours() || rang < 0 || rang >= int(textes_.size()))
+        return;
+    const lien::EntreeTexte texte = textes_[std::size_t(rang)];
+    demarrer(QStringLiteral("Réception de %1\\%2…")
+                 .arg(QString::fromStdString(charset::versUtf8(texte.dossier)),
+                      QString::fromStdString(charset::versUtf8(texte.variable))),
+             qint64(texte.taille));
+    connect(tache_, &lien::Tache::terminee, this, &FrmReception::texteRecu);
+    modele_ = choix_->modele();
+    tache_->recevoir(modele_, texte.dossier, texte.variable);
+}
+
+void FrmReception::texteRecu() {
+    if (arrete())
+        return;
+    if (tache_->reception().ok()) {
+        reception_ = tache_->reception();
+        accept();
+        return;
+    }
+    lblEtat_->setText(QString::fromStdString(tache_->reception().erreur));
+}
+
+bool FrmReception::arrete() {
+    choix_->setEnabled(true);
+    cmdLister_->setEnabled(true);
+    cmdRecevoir_->setEnabled(lstTextes_->currentItem() != nullptr);
+    cmdAnnuler_->setEnabled(true);
+    if (!fermer_)
+        return false;
+    QDialog::reject();
+    return true;
+}
+
+void FrmReception::reject() {
+    if (enCours()) {
+        fermer_ = true;
+        lblEtat_->setText(QStringLiteral("Annulation…"));
+        cmdAnnuler_->setEnabled(false);
+        tache_->annuler();
+        return;
+    }
+    QDialog::reject();
+}
+
+void FrmReception::closeEvent(QCloseEvent *evenement) {
+    if (enCours()) {
+        evenement->ignore();
+        reject();
+        return;
+    }
+    QDialog::closeEvent(evenement);
+}
