@@ -232,6 +232,9 @@ public:
         envoyer(CTS);
         if (!attendre(ACK))
             return;
+        // A slow calculator also takes the data late: the computer's side
+        // waits with its first bytes sent.
+        std::this_thread::sleep_for(std::chrono::milliseconds(lenteur));
         Paquet donnees;
         if (!lire(donnees) || donnees.commande != XDP)
             return;

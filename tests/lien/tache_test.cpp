@@ -71,7 +71,9 @@ TEST_F(Tache, TheOwnersEventLoopRunsDuringTheTransferAndGetsProgressAndTheEnd) {
 }
 
 TEST_F(Tache, CancellingFromTheOwnerStopsIt) {
-    lien::test::Doublure calc({});
+    // The double takes the data late, so the first progress report reaches
+    // the owner while the transfer still waits, however loaded the machine.
+    lien::test::Doublure calc({"--lent", "300"});
     ASSERT_TRUE(calc.pret());
     lien::Tache tache(virtuel());
     QObject::connect(&tache, &lien::Tache::progression, &tache, &lien::Tache::annuler);
