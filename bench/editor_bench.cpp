@@ -40,6 +40,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace quillet;
+
 namespace {
 
 // Answers every box as if the user closed it.

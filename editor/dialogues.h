@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace quillet {
+
 class Dialogues : public virtual bureau::Boites {
 public:
     enum class Reponse { Oui, Non, Annuler, Ok };
@@ -26,3 +28,5 @@ public:
     // path when cancelled.
     virtual QString choisirDossier(const QString &dossier) = 0;
 };
+
+} // namespace quillet

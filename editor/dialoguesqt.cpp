@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
+namespace quillet {
+
 DialoguesQt::DialoguesQt(QWidget *parent) : bureau::BoitesQt(QStringLiteral("Quillet"), parent) {}
 
 Dialogues::Reponse DialoguesQt::questionOuiNonAnnuler(const QString &texte) {
@@ -51,3 +53,5 @@ QString DialoguesQt::choisirDossier(const QString &dossier) {
     }
     return QDir::cleanPath(dialogue.selectedFiles().constFirst());
 }
+
+} // namespace quillet

@@ -7,6 +7,8 @@
 
 #include "bureau/boitesqt.h"
 
+namespace quillet {
+
 class DialoguesQt : public Dialogues, public bureau::BoitesQt {
 public:
     explicit DialoguesQt(QWidget *parent = nullptr);
@@ -16,3 +18,5 @@ public:
     std::optional<QColor> choisirCouleur(const QColor &initiale) override;
     QString choisirDossier(const QString &dossier) override;
 };
+
+} // namespace quillet

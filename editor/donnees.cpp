@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace quillet {
+
 QString cheminDonnee(const QString &nom, const QString &dossierProgramme) {
     const QDir programme(dossierProgramme);
     const QString aCote = QDir::cleanPath(programme.absoluteFilePath(nom));
@@ -22,3 +24,5 @@ QString cheminDonnee(const QString &nom, const QString &dossierProgramme) {
 QString cheminDonnee(const QString &nom) {
     return cheminDonnee(nom, QCoreApplication::applicationDirPath());
 }
+
+} // namespace quillet

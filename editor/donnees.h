@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace quillet {
+
 // The folder of the installed data, relative to the program's folder.
 inline constexpr char DossierDonneesInstallees[] = "../share/quillet";
 
@@ -21,3 +23,5 @@ QString cheminDonnee(const QString &nom, const QString &dossierProgramme);
 
 // The same for the running program.
 QString cheminDonnee(const QString &nom);
+
+} // namespace quillet

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 int main(int argc, char **argv) {
+    using namespace quillet;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));

@@ -15,6 +15,8 @@
 #include <memory>
 #include <utility>
 
+namespace quillet {
+
 namespace {
 
 std::unique_ptr<QSettings> ouvrir(const std::optional<QString> &fichier) {
@@ -258,3 +260,5 @@ QString Reglages::modeleLiaison() const {
 void Reglages::ecrireModeleLiaison(const QString &modele) {
     ecrire(QStringLiteral("Liaison"), QStringLiteral("Modele"), modele);
 }
+
+} // namespace quillet

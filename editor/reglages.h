@@ -13,6 +13,8 @@
 
 class QSettings;
 
+namespace quillet {
+
 class Reglages {
 public:
     // The user's own store (QSettings' INI location for "Quillet").
@@ -120,3 +122,5 @@ private:
     std::optional<QString> fichier_;
     bool echecEcriture_ = false;
 };
+
+} // namespace quillet

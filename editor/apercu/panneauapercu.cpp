@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace quillet {
+
 PanneauApercu::PanneauApercu(Document &document, QWidget *parent)
     : QDockWidget(QStringLiteral("Aperçu de l'écran"), parent) {
     setObjectName(QStringLiteral("dockApercu"));
@@ -147,3 +149,5 @@ void PanneauApercu::ajusterLargeur(int largeur) {
     if (auto *fenetre = qobject_cast<QMainWindow *>(parentWidget()); fenetre && !isHidden())
         fenetre->resizeDocks({this}, {std::min(largeur, largeurVoulue())}, Qt::Horizontal);
 }
+
+} // namespace quillet

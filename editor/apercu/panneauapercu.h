@@ -10,6 +10,9 @@
 #include <QDockWidget>
 
 class QComboBox;
+
+namespace quillet {
+
 class VueApercu;
 class Document;
 
@@ -48,3 +51,5 @@ private:
     QComboBox *cboModele_ = nullptr;
     QComboBox *cboZoom_ = nullptr;
 };
+
+} // namespace quillet

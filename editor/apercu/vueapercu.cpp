@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace quillet {
+
 VueApercu::VueApercu(Document &document, QWidget *parent)
     : QAbstractScrollArea(parent), document_(document) {
     setObjectName(QStringLiteral("vueApercu"));
@@ -196,3 +198,5 @@ void VueApercu::showEvent(QShowEvent *event) {
 void VueApercu::scrollContentsBy(int, int) {
     viewport()->update();
 }
+
+} // namespace quillet

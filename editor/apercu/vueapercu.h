@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quillet {
+
 class Document;
 
 class VueApercu : public QAbstractScrollArea {
@@ -73,3 +75,5 @@ private:
     bool perime_ = true;
     bool suivreDemande_ = false;
 };
+
+} // namespace quillet

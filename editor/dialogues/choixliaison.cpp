@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace quillet {
+
 using calcfile::TypeFichier;
 
 namespace {
@@ -93,3 +95,5 @@ void montrerOctets(QProgressBar &barre, qint64 fait, qint64 total) {
 void reserverDeuxLignes(QWidget &etiquette) {
     etiquette.setMinimumHeight(etiquette.fontMetrics().lineSpacing() * 2);
 }
+
+} // namespace quillet

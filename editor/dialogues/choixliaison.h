@@ -9,6 +9,9 @@
 
 class QComboBox;
 class QProgressBar;
+
+namespace quillet {
+
 class Reglages;
 
 class ChoixLiaison : public QWidget {
@@ -37,3 +40,5 @@ void montrerOctets(QProgressBar &barre, qint64 fait, qint64 total);
 // Room for a state line of two lines, so that a message does not squeeze the
 // rest of a dialog.
 void reserverDeuxLignes(QWidget &etiquette);
+
+} // namespace quillet

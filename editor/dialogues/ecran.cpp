@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace quillet {
+
 namespace {
 
 const QScreen *ecranDe(const QWidget &fenetre) {
@@ -58,3 +60,5 @@ QSize redimensionnerDansEcran(QWidget &fenetre, QSize taille) {
     }
     return fenetre.size();
 }
+
+} // namespace quillet

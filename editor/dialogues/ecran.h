@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace quillet {
+
 // Moves `fenetre` to the middle of the screen it is on (the primary screen
 // before it is shown): left = (screen width - window width) / 2, and the same
 // for the top.
@@ -20,3 +22,5 @@ QRect placeDisponible(const QWidget &fenetre);
 // moves it as little as needed to keep it whole on that screen. Returns the
 // size it now has.
 QSize redimensionnerDansEcran(QWidget &fenetre, QSize taille);
+
+} // namespace quillet

@@ -15,6 +15,8 @@
 #error "QUILLET_VERSION_MAJEUR, _MINEUR and _REVISION come from the build"
 #endif
 
+namespace quillet {
+
 using bureau::px;
 
 namespace {
@@ -128,3 +130,5 @@ QString FrmAbout::texteVersion(int majeur, int mineur, int revision) {
 QString FrmAbout::texteVersionProgramme() {
     return texteVersion(QUILLET_VERSION_MAJEUR, QUILLET_VERSION_MINEUR, QUILLET_VERSION_REVISION);
 }
+
+} // namespace quillet

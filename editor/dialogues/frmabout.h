@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+namespace quillet {
+
 class FrmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ public:
     // The same for the version numbers of this build.
     static QString texteVersionProgramme();
 };
+
+} // namespace quillet

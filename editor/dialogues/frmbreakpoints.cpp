@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <string>
 
+namespace quillet {
+
 using bureau::px;
 using bureau::rectTwips;
 using bureau::twips;
@@ -152,3 +154,5 @@ void FrmBreakPoints::done(int resultat) {
     reglages_.ecrireFormatBp92(Option92_->isChecked());
     QDialog::done(resultat);
 }
+
+} // namespace quillet

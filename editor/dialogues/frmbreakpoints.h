@@ -16,6 +16,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace quillet {
+
 class Document;
 class Reglages;
 
@@ -72,3 +75,5 @@ private:
     QRadioButton *Option92_ = nullptr;
     QPushButton *cmdOk_ = nullptr;
 };
+
+} // namespace quillet

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace quillet {
+
 FrmEnvoi::FrmEnvoi(Reglages &reglages, calcfile::TypeFichier type, calcfile::VariableTexte contenu,
                    QWidget *parent)
     : QDialog(parent), contenu_(std::move(contenu)), choix_(new ChoixLiaison(reglages, type, this)),
@@ -125,3 +127,5 @@ void FrmEnvoi::closeEvent(QCloseEvent *evenement) {
     }
     QDialog::closeEvent(evenement);
 }
+
+} // namespace quillet

@@ -8,14 +8,17 @@
 
 #include <QDialog>
 
-class ChoixLiaison;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class Reglages;
 namespace lien {
 class Tache;
 }
+
+namespace quillet {
+
+class ChoixLiaison;
+class Reglages;
 
 class FrmEnvoi : public QDialog {
     Q_OBJECT
@@ -49,3 +52,5 @@ private:
     qint64 total_ = 0;    // bytes of the variable
     bool fermer_ = false; // close once the transfer has stopped
 };
+
+} // namespace quillet

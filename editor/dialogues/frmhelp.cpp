@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+namespace quillet {
+
 using bureau::px;
 
 namespace {
@@ -99,3 +101,5 @@ bool FrmHelp::eventFilter(QObject *objet, QEvent *evenement) {
     }
     return QDialog::eventFilter(objet, evenement);
 }
+
+} // namespace quillet

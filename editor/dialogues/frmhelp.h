@@ -9,6 +9,8 @@
 
 class QPlainTextEdit;
 
+namespace quillet {
+
 class FrmHelp : public QDialog {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ protected:
 private:
     QPlainTextEdit *text1_ = nullptr;
 };
+
+} // namespace quillet

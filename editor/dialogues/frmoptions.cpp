@@ -4,9 +4,8 @@
 #include "bureau/twips.h"
 #include "editor/dialogues.h"
 #include "editor/dialogues/ecran.h"
-#include "editor/reglages.h"
-#include "bureau/twips.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/reglages.h"
 
 #include "markup/tags.h"
 
@@ -22,6 +21,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace quillet {
 
 using bureau::depuisQColor;
 using bureau::px;
@@ -395,3 +396,5 @@ void FrmOptions::keyPressEvent(QKeyEvent *evenement) {
     }
     QDialog::keyPressEvent(evenement);
 }
+
+} // namespace quillet

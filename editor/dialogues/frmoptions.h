@@ -12,13 +12,16 @@
 
 #include <array>
 
-class Dialogues;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+
+namespace quillet {
+
+class Dialogues;
 class Reglages;
 class ZoneTexte;
 
@@ -85,3 +88,5 @@ private:
     QPushButton *cmdOK_ = nullptr;
     QPushButton *cmdCancel_ = nullptr;
 };
+
+} // namespace quillet

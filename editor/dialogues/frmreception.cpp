@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace quillet {
+
 FrmReception::FrmReception(Reglages &reglages, calcfile::TypeFichier type, QWidget *parent)
     : QDialog(parent), choix_(new ChoixLiaison(reglages, type, this)),
       lstTextes_(new QTreeWidget(this)), lblEtat_(new QLabel(this)),
@@ -194,3 +196,5 @@ void FrmReception::closeEvent(QCloseEvent *evenement) {
     }
     QDialog::closeEvent(evenement);
 }
+
+} // namespace quillet

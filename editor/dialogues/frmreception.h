@@ -9,15 +9,18 @@
 
 #include <QDialog>
 
-class ChoixLiaison;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
-class Reglages;
 namespace lien {
 class Tache;
 }
+
+namespace quillet {
+
+class ChoixLiaison;
+class Reglages;
 
 class FrmReception : public QDialog {
     Q_OBJECT
@@ -60,3 +63,5 @@ private:
     bool fermer_ = false;
     bool listeDemandee_ = false; // the first listing, when the dialog shows
 };
+
+} // namespace quillet

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace quillet {
+
 FrmRecherch::FrmRecherch(const Recherche &recherche, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmRecherch"));
     setWindowTitle(QStringLiteral("Rechercher..."));
@@ -98,3 +100,5 @@ void FrmRecherch::reject() {
     annule_ = true;
     QDialog::reject();
 }
+
+} // namespace quillet

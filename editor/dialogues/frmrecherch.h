@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace quillet {
+
 // What the last confirmed search looked for; it lives as long as the main
 // window and is never stored.
 struct Recherche {
@@ -48,3 +50,5 @@ private:
     QPushButton *cmdRecherch_ = nullptr;
     QPushButton *cmdAnnuler_ = nullptr;
 };
+
+} // namespace quillet

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace quillet {
+
 FrmRemplacer::FrmRemplacer(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmRemplacer"));
     setWindowTitle(QStringLiteral("Remplacer"));
@@ -130,3 +132,5 @@ void FrmRemplacer::Text1_Change() {
         b->setEnabled(texte);
     emit rechercheChangee();
 }
+
+} // namespace quillet

@@ -15,6 +15,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace quillet {
+
 // What the replace window replaces with; it lives as long as the main window
 // and is never stored.
 struct Remplacement {
@@ -58,3 +60,5 @@ private:
     QPushButton *cmdRemplacerTout_ = nullptr;
     QPushButton *cmdFermer_ = nullptr;
 };
+
+} // namespace quillet

@@ -2,6 +2,8 @@
 
 #include "editor/document/affichage.h"
 
+namespace quillet {
+
 QValidator::State ValidateurRecherche::validate(QString &texte, int &position) const {
     if (texte.contains(u'\r') || texte.contains(u'\n')) {
         static const QString SautCalculatrice = versAffichage("\r\n");
@@ -26,3 +28,5 @@ QValidator::State ValidateurRecherche::validate(QString &texte, int &position) c
     }
     return toutAffichable(texte) ? Acceptable : Invalid;
 }
+
+} // namespace quillet

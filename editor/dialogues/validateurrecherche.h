@@ -5,8 +5,12 @@
 
 #include <QValidator>
 
+namespace quillet {
+
 class ValidateurRecherche : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString &texte, int &position) const override;
 };
+
+} // namespace quillet

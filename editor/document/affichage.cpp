@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace quillet {
+
 QString versAffichage(std::string_view codes) {
     QString texte;
     texte.reserve(static_cast<qsizetype>(codes.size()));
@@ -45,3 +47,5 @@ int codeDe(QChar c) {
 QChar glyphe(char code) {
     return QChar(charset::versUnicode(static_cast<unsigned char>(code)));
 }
+
+} // namespace quillet

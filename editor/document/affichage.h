@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillet {
+
 // The characters that show `codes`.
 QString versAffichage(std::string_view codes);
 
@@ -23,3 +25,5 @@ int codeDe(QChar c);
 
 // The character that shows `code`.
 QChar glyphe(char code);
+
+} // namespace quillet

@@ -2,6 +2,8 @@
 
 #include "charset/utf8.h"
 
+namespace quillet {
+
 namespace {
 
 constexpr char16_t PremierEchappe = 0xDC80; // U+DC80 + byte, for bytes 0x80 to 0xFF
@@ -50,3 +52,5 @@ QString cheminDepuisUrl(const QUrl &url) {
     return cheminDepuisOctets(
         QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
+
+} // namespace quillet

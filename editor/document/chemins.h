@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace quillet {
+
 // The name of `octets` as a QString that gives them back.
 QString cheminDepuisOctets(const QByteArray &octets);
 
@@ -20,3 +22,5 @@ std::string octetsDuChemin(const QString &chemin);
 
 // The path of a local file's URL (a dropped file), its bytes kept.
 QString cheminDepuisUrl(const QUrl &url);
+
+} // namespace quillet

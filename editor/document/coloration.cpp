@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <string>
 
+namespace quillet {
+
 std::vector<std::uint32_t> couleursDe(std::string_view codes, const CouleursMarques &couleurs) {
     std::vector<std::uint32_t> resultat(codes.size(), 0);
     for (const markup::Marque &marque : markup::marques(codes)) {
@@ -123,3 +125,5 @@ void Coloriste::colorer(int debut, int fin) {
 void Coloriste::colorerTout() {
     colorerLignes(texte_.begin(), texte_.lastBlock());
 }
+
+} // namespace quillet

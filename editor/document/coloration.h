@@ -17,6 +17,8 @@
 class QTextBlock;
 class QTextDocument;
 
+namespace quillet {
+
 // Text with one colour per character (0xBBGGRR, red in the lowest byte).
 struct TexteColore {
     std::string codes;
@@ -72,3 +74,5 @@ private:
     bool actif_ = false;
     bool dansEdition_ = false;
 };
+
+} // namespace quillet

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace quillet {
+
 // How the text is held: each calculator code is one character of the display
 // table, except that a CR LF pair is the break between two lines (blocks) of
 // the document. A lone CR or LF is its own character (its display glyph). So
@@ -283,3 +285,5 @@ std::vector<std::uint32_t> Document::couleursAffichees(int debut, int fin) const
     const auto b = std::size_t(std::clamp(fin, int(a), int(couleurs.size())));
     return {couleurs.begin() + std::ptrdiff_t(a), couleurs.begin() + std::ptrdiff_t(b)};
 }
+
+} // namespace quillet

@@ -23,6 +23,8 @@ class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 
+namespace quillet {
+
 class Document : public QObject {
     Q_OBJECT
 public:
@@ -116,3 +118,5 @@ private:
     std::vector<int> marqueursLigne_; // one entry a line (block)
     int marqueurs_ = 0;
 };
+
+} // namespace quillet

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace quillet {
+
 struct FichierCourant {
     calcfile::TypeFichier typeFichier = calcfile::TypeFichier::TI89;
     QString chemin; // full path (editor/document/chemins.h); empty without a file
@@ -27,3 +29,5 @@ struct FichierCourant {
 
     bool operator==(const FichierCourant &) const = default;
 };
+
+} // namespace quillet

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace quillet {
+
 using calcfile::TypeFichier;
 
 namespace {
@@ -131,3 +133,5 @@ QString sansExtension(const QString &nom) {
 QString nomDeFichier(const QString &chemin) {
     return chemin.mid(chemin.lastIndexOf('/') + 1);
 }
+
+} // namespace quillet

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <string>
 
+namespace quillet {
+
 // An opened file: on success its text (calculator codes) and record; on
 // failure the reasons, the reader's own first when it has one, then the
 // opening message.
@@ -47,3 +49,5 @@ calcfile::Empreinte empreinteSurDisque(const FichierCourant &fichier);
 QString dossierDe(const QString &chemin);
 QString sansExtension(const QString &nom);
 QString nomDeFichier(const QString &chemin);
+
+} // namespace quillet

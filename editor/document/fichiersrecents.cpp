@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace quillet {
+
 namespace {
 
 QString propre(const QString &chemin) {
@@ -36,3 +38,5 @@ void FichiersRecents::ajouter(const QString &chemin) {
 bool FichiersRecents::retirer(const QString &chemin) {
     return chemins_.removeAll(propre(chemin)) > 0;
 }
+
+} // namespace quillet

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace quillet {
+
 class FichiersRecents {
 public:
     static constexpr int Maximum = 8;
@@ -26,3 +28,5 @@ public:
 private:
     QStringList chemins_;
 };
+
+} // namespace quillet

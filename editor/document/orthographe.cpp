@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace quillet {
+
 namespace {
 
 // What a line was checked as and its misspelt words; it lives with the line,
@@ -195,3 +197,5 @@ std::optional<orthographe::Mot> Orthographe::fauteEn(int position) const {
     }
     return std::nullopt;
 }
+
+} // namespace quillet

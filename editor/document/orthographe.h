@@ -22,6 +22,8 @@
 class QTextBlock;
 class QTextDocument;
 
+namespace quillet {
+
 class Orthographe : public QObject {
     Q_OBJECT
 public:
@@ -82,3 +84,5 @@ private:
     QFutureWatcher<std::vector<Ligne>> travail_;
     std::shared_ptr<std::atomic<bool>> abandon_;
 };
+
+} // namespace quillet

@@ -4,6 +4,8 @@
 
 #include <QMimeData>
 
+namespace quillet {
+
 namespace {
 
 // The platform's line end.
@@ -77,3 +79,5 @@ bool contientTexte(const QMimeData *donnees) {
         return true;
     return donnees->hasText() && !donnees->text().isEmpty();
 }
+
+} // namespace quillet

@@ -13,6 +13,8 @@
 
 class QMimeData;
 
+namespace quillet {
+
 inline constexpr char TypeMimeQuillet[] = "application/x-quillet-texte";
 
 // The plain text of `codes`: each code as its display character, a CR LF pair
@@ -28,3 +30,5 @@ std::optional<TexteColore> texteColoreDe(const QMimeData &donnees);
 
 // Whether `donnees` holds a text of at least one character, in either form.
 bool contientTexte(const QMimeData *donnees);
+
+} // namespace quillet

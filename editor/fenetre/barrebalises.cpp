@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace quillet {
+
 namespace {
 
 // Button sides, from the largest: one row of full pictures, one row of
@@ -178,3 +180,5 @@ void BarreBalises::disposer() {
         }
     }
 }
+
+} // namespace quillet

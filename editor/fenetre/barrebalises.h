@@ -15,6 +15,8 @@
 class QAction;
 class QIcon;
 
+namespace quillet {
+
 class BarreBalises : public QWidget {
     Q_OBJECT
 public:
@@ -64,3 +66,5 @@ private:
     int rangees_ = 1;
     int tailleImages_ = 0;
 };
+
+} // namespace quillet

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace quillet {
+
 BoutonSpechar::BoutonSpechar(int index, QWidget *parent) : QPushButton(parent), index_(index) {
     // Only the keyboard's press goes through `clicked`; the mouse inserts on
     // the press itself, below.
@@ -46,3 +48,5 @@ void BoutonSpechar::keyPressEvent(QKeyEvent *evenement) {
     }
     QPushButton::keyPressEvent(evenement);
 }
+
+} // namespace quillet

@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+namespace quillet {
+
 class BoutonSpechar : public QPushButton {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ private:
     int index_;
     bool enfonce_ = false; // a press not yet released
 };
+
+} // namespace quillet

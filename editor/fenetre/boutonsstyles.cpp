@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace quillet {
+
 using bureau::px;
 
 namespace {
@@ -59,3 +61,5 @@ Encadrement BoutonsStyles::decouper(const std::string &texte, int retrait) {
         ++coupure;
     return {texte.substr(0, coupure), texte.substr(coupure)};
 }
+
+} // namespace quillet

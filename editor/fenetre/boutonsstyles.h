@@ -13,6 +13,9 @@
 #include <string>
 
 class QPushButton;
+
+namespace quillet {
+
 class Reglages;
 
 class BoutonsStyles : public QWidget {
@@ -42,3 +45,5 @@ private:
     Reglages &reglages_;
     std::array<QPushButton *, 4> boutons_{};
 };
+
+} // namespace quillet

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace quillet {
+
 struct Encadrement {
     std::string avant;
     std::string apres;
@@ -13,3 +15,5 @@ struct Encadrement {
     bool vide() const { return avant.empty() && apres.empty(); }
     bool operator==(const Encadrement &) const = default;
 };
+
+} // namespace quillet

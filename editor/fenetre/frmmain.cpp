@@ -41,6 +41,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quillet {
+
 using bureau::px;
 using bureau::rectTwips;
 using bureau::twips;
@@ -246,3 +248,5 @@ bool FrmMain::demanderNomVariable(const QString &proposition) {
         dialogues_.message(QString::fromStdString(plainte) + QStringLiteral(" non valide."));
     }
 }
+
+} // namespace quillet

@@ -33,8 +33,6 @@
 #include <string>
 
 class QAction;
-class BarreBalises;
-class PanneauVerification;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -42,11 +40,16 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolBar;
-class PanneauApercu;
-class Orthographe;
 namespace orthographe {
 class Correcteur;
 }
+
+namespace quillet {
+
+class BarreBalises;
+class PanneauVerification;
+class PanneauApercu;
+class Orthographe;
 class Reglages;
 class ZoneTexte;
 class BarreBalises;
@@ -296,3 +299,5 @@ private:
     bool nouvelleRecherche_ = true; // the replace window's next search is its first
     std::size_t origine_ = 0;       // where its first search started
 };
+
+} // namespace quillet

@@ -12,6 +12,8 @@
 
 #include <QAction>
 
+namespace quillet {
+
 void FrmMain::creerApercu() {
     apercu_ = new PanneauApercu(*document_, this);
     // The pane shows the text area's caret and moves it on a click.
@@ -44,3 +46,5 @@ void FrmMain::ecrireReglagesApercu() {
     reglages_.ecrireApercuModele92(apercu_->modele() == apercu::Modele::TI92);
     reglages_.ecrireApercuZoom(apercu_->zoom());
 }
+
+} // namespace quillet

@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace quillet {
+
 namespace {
 
 int entier(std::size_t valeur) {
@@ -95,3 +97,5 @@ void FrmMain::mnuToolsSpecharTable_Click() {
         QStringLiteral("Aucune table des caractères n'a été trouvée (gucharmap, kcharselect).\r\n"
                        "Installez par exemple le paquet gucharmap."));
 }
+
+} // namespace quillet

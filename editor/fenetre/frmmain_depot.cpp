@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+namespace quillet {
+
 void FrmMain::ouvrirDepot(const QString &chemin) {
     if (!demanderEnregistrer())
         return;
@@ -67,3 +69,5 @@ bool FrmMain::depotSurEnfant(QObject *objet, QEvent *event) {
         return false;
     }
 }
+
+} // namespace quillet

@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quillet {
+
 using bureau::px;
 using bureau::twips;
 
@@ -325,3 +327,5 @@ void FrmMain::placerReperes() {
     lblLargeur_->move(std::max(debutLigne, lblModele_[0]->x() - ecart - lblLargeur_->width()),
                       haut);
 }
+
+} // namespace quillet

@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+namespace quillet {
+
 using calcfile::TypeFichier;
 
 namespace {
@@ -314,13 +316,15 @@ void FrmMain::afficherTitre() {
 // Path helpers
 
 QString FrmMain::dossierDe(const QString &chemin) {
-    return ::dossierDe(chemin);
+    return quillet::dossierDe(chemin);
 }
 
 QString FrmMain::sansExtension(const QString &nom) {
-    return ::sansExtension(nom);
+    return quillet::sansExtension(nom);
 }
 
 QString FrmMain::nomDeFichier(const QString &chemin) {
-    return ::nomDeFichier(chemin);
+    return quillet::nomDeFichier(chemin);
 }
+
+} // namespace quillet

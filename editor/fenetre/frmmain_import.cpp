@@ -26,6 +26,8 @@
 #include <QStatusBar>
 #include <QStyle>
 
+namespace quillet {
+
 namespace {
 
 // The longest Markdown or HTML file imported.
@@ -210,3 +212,5 @@ void FrmMain::mnuFileExportparts_Click() {
     dialogues_.message(QStringLiteral("Fichiers écrits : ") + ecrits.join(QStringLiteral(", ")),
                        Dialogues::Icone::Information);
 }
+
+} // namespace quillet

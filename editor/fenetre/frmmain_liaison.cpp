@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+namespace quillet {
+
 namespace {
 
 // Unix desktops give Ctrl+E to text fields as "end of line", as Emacs does:
@@ -79,3 +81,5 @@ void FrmMain::mnuToolsRecevoir_Click() {
     statusBar()->showMessage(QStringLiteral("Texte reçu de la calculatrice : %1\\%2")
                                  .arg(courant().nomDossier, courant().nomVariable));
 }
+
+} // namespace quillet

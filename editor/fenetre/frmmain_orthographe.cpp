@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace quillet {
+
 namespace {
 
 const QString Section = QStringLiteral("Settings");
@@ -99,3 +101,5 @@ void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
     });
     menu.addSeparator();
 }
+
+} // namespace quillet

@@ -9,6 +9,8 @@
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/zonetexte.h"
 
+namespace quillet {
+
 void FrmMain::mnuToolsOptions_Click() {
     FrmOptions frmOptions(reglages_, dialogues_, this);
     if (frmOptions.exec() != QDialog::Accepted) {
@@ -28,3 +30,5 @@ void FrmMain::mnuHelpAbout_Click() {
     FrmAbout frmAbout(this);
     frmAbout.exec();
 }
+
+} // namespace quillet

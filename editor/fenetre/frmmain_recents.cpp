@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+namespace quillet {
+
 namespace {
 
 const QString Section = QStringLiteral("Settings");
@@ -80,3 +82,5 @@ void FrmMain::ouvrirRecent(const QString &chemin) {
         return;
     ouvrirFichier(chemin);
 }
+
+} // namespace quillet

@@ -30,6 +30,8 @@
 
 #include <algorithm>
 
+namespace quillet {
+
 using bureau::px;
 using bureau::rectTwips;
 
@@ -377,3 +379,5 @@ void FrmMain::placerNoms(int largeur) {
         x += place + ecart;
     }
 }
+
+} // namespace quillet

@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace quillet {
+
 void FrmMain::mnuEditReplace_Click() {
     if (!frmRemplacer_) {
         frmRemplacer_ = new FrmRemplacer(this);
@@ -192,3 +194,5 @@ void FrmMain::remplacerTout() {
                        Dialogues::Icone::Information);
     revenirAuRemplacement();
 }
+
+} // namespace quillet

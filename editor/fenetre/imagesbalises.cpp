@@ -2,6 +2,13 @@
 
 #include "bureau/icone.h"
 
+// Qt declares a resource's initialiser in the global namespace.
+static void initialiserImagesBalises() {
+    Q_INIT_RESOURCE(balises);
+}
+
+namespace quillet {
+
 namespace {
 
 // The file of a key: the key itself, but for the two signs that make poor
@@ -17,7 +24,9 @@ QString fichierDe(std::string_view cle) {
 } // namespace
 
 QIcon imageBalise(std::string_view cle) {
-    Q_INIT_RESOURCE(balises);
+    initialiserImagesBalises();
     return bureau::iconeSvg(QStringLiteral(":/balises/%1.svg").arg(fichierDe(cle)),
                             {16, 20, 24, 32, 48});
 }
+
+} // namespace quillet

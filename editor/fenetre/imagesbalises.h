@@ -6,6 +6,10 @@
 
 #include <string_view>
 
+namespace quillet {
+
 // The picture of the button with key `cle` ("bp", "U", ..., "="); a null
 // icon for a key that has none.
 QIcon imageBalise(std::string_view cle);
+
+} // namespace quillet

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace quillet {
+
 namespace {
 constexpr int LigneCourte = 2000;
 } // namespace
@@ -35,3 +37,5 @@ void MiseEnPageLignes::documentChanged(int position, int retires, int ajoutes) {
     QPlainTextDocumentLayout::documentChanged(position, retires, ajoutes);
     lignes_ = lignes;
 }
+
+} // namespace quillet

@@ -7,6 +7,8 @@
 
 #include <QPlainTextDocumentLayout>
 
+namespace quillet {
+
 class MiseEnPageLignes : public QPlainTextDocumentLayout {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ private:
     // The text's revision at the last change.
     int revision_ = -1;
 };
+
+} // namespace quillet

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace quillet {
+
 using bureau::rectTwips;
 
 static_assert(PaletteCaracteres::NombreBoutons == charset::NombreBoutons);
@@ -77,3 +79,5 @@ void PaletteCaracteres::presser(int index) {
         derniers_[std::size_t(categorie)] = index;
     emit caractere(code.front());
 }
+
+} // namespace quillet

@@ -13,6 +13,8 @@
 class QComboBox;
 class QPushButton;
 
+namespace quillet {
+
 class PaletteCaracteres : public QGroupBox {
     Q_OBJECT
 public:
@@ -43,3 +45,5 @@ private:
     std::array<QPushButton *, NombreBoutons> boutons_{};
     std::array<int, 4> derniers_{};
 };
+
+} // namespace quillet

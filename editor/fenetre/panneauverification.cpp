@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+namespace quillet {
+
 PanneauVerification::PanneauVerification(QWidget *parent)
     : QDockWidget(QStringLiteral("Vérification"), parent) {
     setObjectName(QStringLiteral("Verification"));
@@ -46,3 +48,5 @@ void PanneauVerification::actualiser(std::string_view texte) {
     if (courante >= 0 && courante < liste_->count())
         liste_->setCurrentRow(courante);
 }
+
+} // namespace quillet

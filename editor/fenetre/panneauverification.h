@@ -12,6 +12,8 @@
 class QComboBox;
 class QListWidget;
 
+namespace quillet {
+
 class PanneauVerification : public QDockWidget {
     Q_OBJECT
 public:
@@ -34,3 +36,5 @@ private:
     QListWidget *liste_ = nullptr;
     verification::Verification verification_;
 };
+
+} // namespace quillet

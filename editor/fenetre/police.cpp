@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace quillet {
+
 bool chargerPolice(const QString &fichier) {
     const int id = QFontDatabase::addApplicationFont(fichier);
     if (id < 0) {
@@ -23,3 +25,5 @@ QFont policeCalculatrice(double points) {
     police.setStyleHint(QFont::TypeWriter);
     return police;
 }
+
+} // namespace quillet

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+namespace quillet {
+
 // The family name of the calculator font.
 inline constexpr char NomPolice[] = "ZA89 Ziza Riza 12d16";
 
@@ -20,3 +22,5 @@ bool chargerPolice();
 
 // The calculator font at `points` points.
 QFont policeCalculatrice(double points = 10.5);
+
+} // namespace quillet

@@ -26,6 +26,8 @@
 #include <optional>
 #include <utility>
 
+namespace quillet {
+
 namespace {
 
 constexpr QChar Saut = QChar::ParagraphSeparator;
@@ -453,3 +455,5 @@ void ZoneTexte::raccorder(int debut, int fin, bool saisie) {
 QString ZoneTexte::nomPolice() const {
     return QFontInfo(font()).family();
 }
+
+} // namespace quillet

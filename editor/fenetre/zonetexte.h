@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillet {
+
 class Document;
 
 class ZoneTexte : public QPlainTextEdit {
@@ -127,3 +129,5 @@ private:
     int finSaisie_ = -1;
     int revisionSaisie_ = -1;
 };
+
+} // namespace quillet

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+namespace quillet::test {
+
 namespace {
 
 class AideTest : public FenetreTest {
@@ -188,3 +190,5 @@ TEST_F(AideTest, AboutBoxShowsTheBuildsVersion) {
 }
 
 } // namespace
+
+} // namespace quillet::test

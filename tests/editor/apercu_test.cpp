@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace quillet::test {
+
 namespace {
 
 using Reponse = Dialogues::Reponse;
@@ -322,3 +324,5 @@ TEST(VueApercuSeule, FollowsTheDocumentWhateverTheOrderOfConnections) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace quillet::test {
+
 using bureau::px;
 
 namespace {
@@ -167,7 +169,10 @@ TEST_F(BalisesTest, AllButtonsReachableAtEveryWidth) {
             places.push_back(bouton->geometry());
         }
         EXPECT_EQ(places.size(), std::size_t(21));
-        EXPECT_LE(barre().geometry().bottom(), premierBouton.geometry().top());
+        // The style buttons sit in a widget of their own: compare in the
+        // toolbar's parent.
+        EXPECT_LE(barre().geometry().bottom(),
+                  premierBouton.mapTo(barre().parentWidget(), QPoint(0, 0)).y());
     }
 }
 
@@ -445,3 +450,5 @@ TEST_F(BalisesTest, AltAndTheUnderlinedLetterPressTheStyle) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
+namespace quillet::test {
+
 using calcfile::TypeFichier;
 using Genre = DialoguesScript::Genre;
 using Reponse = Dialogues::Reponse;
@@ -180,3 +182,5 @@ TEST_F(DepotTest, WhatIsNoLocalFileOpensNothing) {
 }
 
 } // namespace
+
+} // namespace quillet::test

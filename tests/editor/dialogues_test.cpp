@@ -18,6 +18,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+namespace quillet::test {
+
 namespace {
 
 // The file dialog's OK: QFileDialog keeps accept() protected, QDialog has it public.
@@ -170,3 +172,5 @@ TEST(DialoguesScript, ColourAndFolderAnswersAndRecords) {
 }
 
 } // namespace
+
+} // namespace quillet::test

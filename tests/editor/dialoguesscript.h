@@ -20,6 +20,8 @@
 #include <deque>
 #include <vector>
 
+namespace quillet::test {
+
 class DialoguesScript : public Dialogues {
 public:
     enum class Genre { Message, Question, Saisie, Ouvrir, Enregistrer, Couleur, Dossier };
@@ -150,3 +152,5 @@ private:
         return suivante(fichiers);
     }
 };
+
+} // namespace quillet::test

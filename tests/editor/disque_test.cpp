@@ -17,6 +17,8 @@
 #include <chrono>
 #include <filesystem>
 
+namespace quillet::test {
+
 using calcfile::TypeFichier;
 using Genre = DialoguesScript::Genre;
 using Reponse = Dialogues::Reponse;
@@ -233,3 +235,5 @@ TEST_F(FenetreTest, ANameThatIsNoUtf8Opens) {
 }
 
 } // namespace
+
+} // namespace quillet::test

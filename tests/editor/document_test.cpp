@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace quillet::test {
+
 namespace {
 
 // The history as a table: each step an action, then the text and the
@@ -380,3 +382,5 @@ TEST_F(FenetreTest, FileServiceOpensSavesAndRefuses) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillet::test {
+
 namespace {
 
 void creer(const QString &chemin) {
@@ -72,3 +74,5 @@ TEST(Donnees, TheRunningTestFindsTheBuildTreeCopies) {
 }
 
 } // namespace
+
+} // namespace quillet::test

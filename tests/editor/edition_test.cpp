@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace quillet::test {
+
 using Genre = DialoguesScript::Genre;
 using Reponse = Dialogues::Reponse;
 
@@ -333,3 +335,5 @@ TEST_F(EditionTest, DropIsOnePaste) {
 } // namespace
 
 namespace {} // namespace
+
+} // namespace quillet::test

@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+namespace quillet::test {
+
 class FenetreTest : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
@@ -81,3 +83,5 @@ protected:
         return ecriture.octets;
     }
 };
+
+} // namespace quillet::test

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+namespace quillet::test {
+
 using calcfile::TypeFichier;
 using Genre = DialoguesScript::Genre;
 using Reponse = Dialogues::Reponse;
@@ -530,3 +532,5 @@ TEST_F(FenetreTest, AfterAFileFromTheCommandLineDialogsStartInItsFolder) {
 }
 
 } // namespace
+
+} // namespace quillet::test

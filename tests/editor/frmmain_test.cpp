@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+namespace quillet::test {
+
 using Genre = DialoguesScript::Genre;
 using Reponse = Dialogues::Reponse;
 
@@ -433,3 +435,5 @@ TEST(Chemins, Helpers) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+namespace quillet::test {
+
 namespace {
 
 class ImportTest : public FenetreTest {
@@ -141,3 +143,5 @@ TEST_F(ImportTest, ExportInPartsWritesThePartsAndOnRequestTheGroup) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace quillet::test {
+
 void PrintTo(const Encadrement &e, std::ostream *sortie) {
     *sortie << '"' << e.avant << "\" | \"" << e.apres << '"';
 }
@@ -208,3 +210,5 @@ TEST_F(PaletteSeuleTest, ACategoryShowsItsButtons) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+namespace quillet::test {
+
 namespace {
 
 class LargeurTest : public FenetreTest {
@@ -193,3 +195,5 @@ TEST_F(LargeurTest, MaximisedIsRestoredMinimisedIsLeftAlone) {
 }
 
 } // namespace
+
+} // namespace quillet::test

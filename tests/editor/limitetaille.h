@@ -6,6 +6,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace quillet::test {
+
 class LimiteTaille {
 public:
     explicit LimiteTaille(rlim_t octets) {
@@ -26,3 +28,5 @@ private:
     rlimit avant_{};
     void (*ancien_)(int) = nullptr;
 };
+
+} // namespace quillet::test

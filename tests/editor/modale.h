@@ -3,3 +3,5 @@
 // program shares.
 
 #include "tests/bureau/modale.h"
+
+namespace quillet::test {} // namespace quillet::test

@@ -23,6 +23,8 @@
 
 #include <functional>
 
+namespace quillet::test {
+
 namespace {
 
 constexpr std::uint32_t Rouge = 0x0000FF; // 0xBBGGRR
@@ -505,3 +507,5 @@ TEST(FrmOptionsStockage, UnwritableStoreIsReportedAndTheDialogStays) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+namespace quillet::test {
+
 namespace {
 
 class OrthographeTest : public FenetreTest {
@@ -162,3 +164,5 @@ TEST_F(OrthographeTest, UnMotJusteNAjouteRienAuMenu) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -17,6 +17,8 @@
 
 #include <string>
 
+namespace quillet::test {
+
 namespace {
 
 class PaletteTest : public FenetreTest {
@@ -225,3 +227,5 @@ TEST_F(TableCaracteres, NoCharacterMapGivesTheMessage) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillet::test {
+
 namespace {
 
 QString fichierPolice() {
@@ -63,3 +65,5 @@ TEST(Police, DrawsEveryDisplayCharacterInOneCellWidth) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace quillet::test {
+
 using Genre = DialoguesScript::Genre;
 
 namespace {
@@ -65,3 +67,5 @@ TEST_F(PrecedentTest, ChaqueEntreeDeMenuAvecUnRaccourciLeMontre) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QMenu>
 
+namespace quillet::test {
+
 using Genre = DialoguesScript::Genre;
 
 namespace {
@@ -97,3 +99,5 @@ TEST_F(RecentsTest, UnFichierDisparuEstRetireAvecUnMessage) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace quillet::test {
+
 using Genre = DialoguesScript::Genre;
 
 namespace {
@@ -303,3 +305,5 @@ TEST_F(RechercheTest, ShortcutsFollowTheRule) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+namespace quillet::test {
+
 using Genre = DialoguesScript::Genre;
 using Reponse = Dialogues::Reponse;
 
@@ -364,3 +366,5 @@ TEST(ReglagesEndommages, TheUserStoreIsWhereQSettingsKeepsIt) {
 }
 
 } // namespace
+
+} // namespace quillet::test

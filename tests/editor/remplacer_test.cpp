@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 
+namespace quillet::test {
+
 using Genre = DialoguesScript::Genre;
 
 namespace {
@@ -417,3 +419,5 @@ TEST_F(RemplacerTest, CtrlHOpensIt) {
 }
 
 } // namespace
+
+} // namespace quillet::test

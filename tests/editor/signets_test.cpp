@@ -25,6 +25,8 @@
 #include <functional>
 #include <string>
 
+namespace quillet::test {
+
 using bureau::px;
 using bureau::rectTwips;
 using bureau::twips;
@@ -410,3 +412,5 @@ TEST_F(TableSeuleTest, BuiltFromTheDocumentItAsksForTheJump) {
 }
 
 } // namespace
+
+} // namespace quillet::test

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QStatusBar>
 
+namespace quillet::test {
+
 using calcfile::FormeTexte;
 using calcfile::TypeFichier;
 using Genre = DialoguesScript::Genre;
@@ -209,3 +211,5 @@ TEST_F(FenetreTest, FilesThatHoldNoSingleTextAreRefused) {
 }
 
 } // namespace
+
+} // namespace quillet::test

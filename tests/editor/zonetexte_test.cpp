@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace quillet::test {
+
 using namespace std::string_literals;
 
 namespace {
@@ -314,3 +316,5 @@ TEST_F(ZoneTexteTest, TextOutsideTheTableNeverStaysInTheDocument) {
 }
 
 } // namespace
+
+} // namespace quillet::test

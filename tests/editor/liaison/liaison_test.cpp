@@ -32,6 +32,8 @@
 #include <fstream>
 #include <functional>
 
+namespace quillet::test {
+
 namespace fs = std::filesystem;
 using calcfile::TypeFichier;
 
@@ -412,3 +414,5 @@ TEST_F(LiaisonFenetre, AFailedListingIsSaidAndTheDocumentStaysAsItWas) {
 }
 
 } // namespace
+
+} // namespace quillet::test
