@@ -5,22 +5,13 @@
 // has acknowledged the whole text.
 
 #include "calcfile/codec.h"
+#include "editor/dialogues/dialoguetransfert.h"
 
-#include <QDialog>
-
-class QLabel;
-class QProgressBar;
 class QPushButton;
-namespace lien {
-class Tache;
-}
 
 namespace quillet {
 
-class ChoixLiaison;
-class Reglages;
-
-class FrmEnvoi : public QDialog {
+class FrmEnvoi : public DialogueTransfert {
     Q_OBJECT
 public:
     // `contenu`: names in calculator codes, the editor text; `type` the
@@ -29,28 +20,15 @@ public:
              QWidget *parent = nullptr);
     ~FrmEnvoi() override;
 
-    // Whether a transfer runs.
-    bool enCours() const;
-
 public slots:
     void envoyer();
-    void reject() override; // Annuler: stops the transfer, or closes
-
-protected:
-    void closeEvent(QCloseEvent *evenement) override;
 
 private:
     void fin();
 
     calcfile::VariableTexte contenu_;
-    ChoixLiaison *choix_;
-    QLabel *lblEtat_;
-    QProgressBar *barProgression_;
     QPushButton *cmdEnvoyer_;
-    QPushButton *cmdAnnuler_;
-    lien::Tache *tache_ = nullptr;
-    qint64 total_ = 0;    // bytes of the variable
-    bool fermer_ = false; // close once the transfer has stopped
+    qint64 total_ = 0; // bytes of the variable
 };
 
 } // namespace quillet

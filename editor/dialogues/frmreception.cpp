@@ -5,7 +5,6 @@
 #include "editor/dialogues/choixliaison.h"
 #include "lien/tache.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,12 +17,9 @@
 namespace quillet {
 
 FrmReception::FrmReception(Reglages &reglages, calcfile::TypeFichier type, QWidget *parent)
-    : QDialog(parent), choix_(new ChoixLiaison(reglages, type, this)),
-      lstTextes_(new QTreeWidget(this)), lblEtat_(new QLabel(this)),
-      barProgression_(new QProgressBar(this)),
+    : DialogueTransfert(reglages, type, parent), lstTextes_(new QTreeWidget(this)),
       cmdLister_(new QPushButton(QStringLiteral("&Lister"), this)),
-      cmdRecevoir_(new QPushButton(QStringLiteral("&Recevoir"), this)),
-      cmdAnnuler_(new QPushButton(QStringLiteral("Annuler"), this)) {
+      cmdRecevoir_(new QPushButton(QStringLiteral("&Recevoir"), this)) {
     setObjectName(QStringLiteral("frmReception"));
     setWindowTitle(QStringLiteral("Recevoir de la calculatrice"));
 
@@ -38,21 +34,12 @@ FrmReception::FrmReception(Reglages &reglages, calcfile::TypeFichier type, QWidg
     connect(lstTextes_, &QTreeWidget::currentItemChanged, this,
             [this] { cmdRecevoir_->setEnabled(!enCours() && lstTextes_->currentItem()); });
 
-    lblEtat_->setObjectName(QStringLiteral("lblEtat"));
-    lblEtat_->setTextFormat(Qt::PlainText);
-    lblEtat_->setWordWrap(true);
-    reserverDeuxLignes(*lblEtat_);
-    barProgression_->setObjectName(QStringLiteral("barProgression"));
-    montrerOctets(*barProgression_, 0, 0);
-
     cmdLister_->setObjectName(QStringLiteral("cmdLister"));
     cmdLister_->setDefault(true);
     cmdRecevoir_->setObjectName(QStringLiteral("cmdRecevoir"));
     cmdRecevoir_->setEnabled(false);
-    cmdAnnuler_->setObjectName(QStringLiteral("cmdAnnuler"));
     connect(cmdLister_, &QPushButton::clicked, this, &FrmReception::lister);
     connect(cmdRecevoir_, &QPushButton::clicked, this, &FrmReception::recevoir);
-    connect(cmdAnnuler_, &QPushButton::clicked, this, &FrmReception::reject);
 
     auto *boutons = new QHBoxLayout;
     boutons->addWidget(cmdLister_);
@@ -80,10 +67,6 @@ void FrmReception::showEvent(QShowEvent *evenement) {
     }
 }
 
-bool FrmReception::enCours() const {
-    return tache_ && tache_->enCours();
-}
-
 const lien::Reception &FrmReception::reception() const {
     return reception_;
 }
@@ -93,16 +76,9 @@ calcfile::TypeFichier FrmReception::modele() const {
 }
 
 void FrmReception::demarrer(const QString &etat, qint64 total) {
-    choix_->retenir();
-    delete tache_;
-    tache_ = new lien::Tache({choix_->cable()}, this);
-    connect(tache_, &lien::Tache::progression, this,
-            [this](qint64 fait, qint64 total) { montrerOctets(*barProgression_, fait, total); });
-    choix_->setEnabled(false);
+    nouvelleTache(etat, total);
     cmdLister_->setEnabled(false);
     cmdRecevoir_->setEnabled(false);
-    montrerOctets(*barProgression_, 0, total);
-    lblEtat_->setText(etat);
 }
 
 void FrmReception::lister() {
@@ -167,34 +143,9 @@ void FrmReception::texteRecu() {
 }
 
 bool FrmReception::arrete() {
-    choix_->setEnabled(true);
     cmdLister_->setEnabled(true);
     cmdRecevoir_->setEnabled(lstTextes_->currentItem() != nullptr);
-    cmdAnnuler_->setEnabled(true);
-    if (!fermer_)
-        return false;
-    QDialog::reject();
-    return true;
-}
-
-void FrmReception::reject() {
-    if (enCours()) {
-        fermer_ = true;
-        lblEtat_->setText(QStringLiteral("Annulation…"));
-        cmdAnnuler_->setEnabled(false);
-        tache_->annuler();
-        return;
-    }
-    QDialog::reject();
-}
-
-void FrmReception::closeEvent(QCloseEvent *evenement) {
-    if (enCours()) {
-        evenement->ignore();
-        reject();
-        return;
-    }
-    QDialog::closeEvent(evenement);
+    return fermeApresTache();
 }
 
 } // namespace quillet

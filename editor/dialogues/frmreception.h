@@ -5,30 +5,20 @@
 // whole: reception() holds it.
 
 #include "calcfile/format.h"
+#include "editor/dialogues/dialoguetransfert.h"
 #include "lien/liaison.h"
 
-#include <QDialog>
-
-class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTreeWidget;
-namespace lien {
-class Tache;
-}
 
 namespace quillet {
 
-class ChoixLiaison;
-class Reglages;
-
-class FrmReception : public QDialog {
+class FrmReception : public DialogueTransfert {
     Q_OBJECT
 public:
     FrmReception(Reglages &reglages, calcfile::TypeFichier type, QWidget *parent = nullptr);
     ~FrmReception() override;
 
-    bool enCours() const;
     // The text received, and the model it was asked for.
     const lien::Reception &reception() const;
     calcfile::TypeFichier modele() const;
@@ -36,10 +26,8 @@ public:
 public slots:
     void lister();
     void recevoir();
-    void reject() override; // Annuler: stops the transfer, or closes
 
 protected:
-    void closeEvent(QCloseEvent *evenement) override;
     void showEvent(QShowEvent *evenement) override;
 
 private:
@@ -49,18 +37,12 @@ private:
     void texteRecu();
     bool arrete(); // true when the dialog closed
 
-    ChoixLiaison *choix_;
     QTreeWidget *lstTextes_;
-    QLabel *lblEtat_;
-    QProgressBar *barProgression_;
     QPushButton *cmdLister_;
     QPushButton *cmdRecevoir_;
-    QPushButton *cmdAnnuler_;
-    lien::Tache *tache_ = nullptr;
     std::vector<lien::EntreeTexte> textes_;
     lien::Reception reception_;
     calcfile::TypeFichier modele_ = calcfile::TypeFichier::TI89;
-    bool fermer_ = false;
     bool listeDemandee_ = false; // the first listing, when the dialog shows
 };
 
