@@ -2,6 +2,9 @@
 // Starts the calculator double (a program of its own: the emulator link
 // allows one user of each side per process) and stops it again.
 
+#include "calcfile/decoupage.h"
+#include "calcfile/format.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -55,6 +58,15 @@ inline void nettoyerLiaisonEmulateur() {
     shmid_ds etat{};
     if (id != -1 && ::shmctl(id, IPC_STAT, &etat) == 0 && etat.shm_nattch == 0)
         ::shmctl(id, IPC_RMID, nullptr);
+}
+
+// A text a little under the largest the link carries, in many lines with
+// bookmarks and tags: a transfer long enough to watch or to cancel.
+inline std::string grandTexte() {
+    std::string texte;
+    while (calcfile::tailleCalculatrice(texte) + 40 < calcfile::MaxTexteLien)
+        texte += "\r\n\x0c#UTitre#U &C ligne de texte ordinaire";
+    return texte;
 }
 
 class Doublure {

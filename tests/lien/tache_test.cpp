@@ -17,13 +17,6 @@ using calcfile::TypeFichier;
 
 namespace {
 
-std::string grandTexte() {
-    std::string texte;
-    while (calcfile::tailleCalculatrice(texte) + 40 < calcfile::MaxTexteLien)
-        texte += "\r\n\x0c#UTitre#U &C ligne de texte ordinaire";
-    return texte;
-}
-
 class Tache : public ::testing::Test {
 protected:
     lien::test::VerrouLiaison verrou; // first in, last out
@@ -35,7 +28,7 @@ TEST_F(Tache, TheOwnersEventLoopRunsDuringTheTransferAndGetsProgressAndTheEnd) {
     lien::test::Doublure calc({});
     ASSERT_TRUE(calc.pret());
     lien::Tache tache(virtuel());
-    const calcfile::VariableTexte texte{"main", "grand", grandTexte()};
+    const calcfile::VariableTexte texte{"main", "grand", lien::test::grandTexte()};
     const qint64 total = static_cast<qint64>(lien::donneesTexte(texte.texte).octets.size());
 
     int tours = 0; // timer ticks of the owner's loop while the task runs
@@ -78,7 +71,7 @@ TEST_F(Tache, CancellingFromTheOwnerStopsIt) {
     lien::Tache tache(virtuel());
     QObject::connect(&tache, &lien::Tache::progression, &tache, &lien::Tache::annuler);
     QSignalSpy fin(&tache, &lien::Tache::terminee);
-    ASSERT_TRUE(tache.envoyer(TypeFichier::TI89, {"main", "grand", grandTexte()}));
+    ASSERT_TRUE(tache.envoyer(TypeFichier::TI89, {"main", "grand", lien::test::grandTexte()}));
     ASSERT_TRUE(fin.wait(10000));
     EXPECT_EQ(tache.resultat().erreur, lien::Liaison::MessageAnnule);
 }

@@ -39,13 +39,6 @@ using calcfile::TypeFichier;
 
 namespace {
 
-std::string grandTexte() {
-    std::string texte;
-    while (calcfile::tailleCalculatrice(texte) + 40 < calcfile::MaxTexteLien)
-        texte += "\r\n\x0c#UTitre#U &C ligne de texte ordinaire";
-    return texte;
-}
-
 template <class T> T *enfant(QWidget *parent, const char *nom) {
     T *trouve = parent->findChild<T *>(QString::fromLatin1(nom));
     EXPECT_NE(trouve, nullptr) << nom;
@@ -197,7 +190,7 @@ TEST_F(LiaisonFenetre, TheWindowStaysLiveWhileASlowCalculatorTakesTheLargestText
     lien::test::Doublure calc({"--lent", "700", "--recus", recus()});
     ASSERT_TRUE(calc.pret());
     ouvrir();
-    const std::string texte = grandTexte();
+    const std::string texte = lien::test::grandTexte();
     fenetre->document().charger(texte);
     fenetre->txtPath().setText(QStringLiteral("cours"));
     fenetre->txtFile().setText(QStringLiteral("grand"));
