@@ -29,6 +29,13 @@ std::string minuscules(std::string s) {
     return s;
 }
 
+// Code-0 bytes a reader left out of the text are said on standard error.
+void signalerZeros(std::ostream &erreurs, std::size_t zerosOtes, const std::string &chemin) {
+    if (zerosOtes > 0)
+        erreurs << "calctext : " << calcfile::nombre(zerosOtes)
+                << " caractère(s) de code 0 laissé(s) de côté (" << chemin << ")\n";
+}
+
 } // namespace
 
 std::string lireArguments(const std::vector<std::string> &args,
@@ -126,9 +133,7 @@ std::optional<Entree> lireEntree(const std::string &chemin, std::ostream &erreur
             raison = lecture.erreur + " (" + chemin + ")";
             return std::nullopt;
         }
-        if (lecture.zerosOtes > 0)
-            erreurs << "calctext : " << calcfile::nombre(lecture.zerosOtes)
-                    << " caractère(s) de code 0 laissé(s) de côté (" << chemin << ")\n";
+        signalerZeros(erreurs, lecture.zerosOtes, chemin);
         entree.texte = std::move(lecture.contenu.texte);
         entree.dossier = std::move(lecture.contenu.dossier);
         entree.modele = modele;
@@ -139,9 +144,7 @@ std::optional<Entree> lireEntree(const std::string &chemin, std::ostream &erreur
         raison = lecture.erreur + " (" + chemin + ")";
         return std::nullopt;
     }
-    if (lecture.zerosOtes > 0)
-        erreurs << "calctext : " << calcfile::nombre(lecture.zerosOtes)
-                << " caractère(s) de code 0 laissé(s) de côté (" << chemin << ")\n";
+    signalerZeros(erreurs, lecture.zerosOtes, chemin);
     entree.texte = std::move(lecture.texte);
     return entree;
 }
