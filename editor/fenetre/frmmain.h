@@ -217,7 +217,7 @@ private:
     void chercherTexte(int debut);
     // Selects what a search found, or says that it found nothing; with
     // `versLeTexte`, the focus goes to the text.
-    bool montrerOccurrence(const std::optional<charset::Trouvaille> &trouve, bool arriere,
+    void montrerOccurrence(const std::optional<charset::Trouvaille> &trouve, bool arriere,
                            bool versLeTexte);
 
     // The replace window's commands (frmmain_remplacer.cpp).

@@ -195,11 +195,11 @@ void FrmMain::chercherTexte(int debut) {
 
 // A match is selected, the view showing it from below; a search that went on
 // from the other end of the text says so on the status bar.
-bool FrmMain::montrerOccurrence(const std::optional<charset::Trouvaille> &trouve, bool arriere,
+void FrmMain::montrerOccurrence(const std::optional<charset::Trouvaille> &trouve, bool arriere,
                                 bool versLeTexte) {
     if (!trouve) {
         dialogues_.message(QStringLiteral("Texte introuvable dans la zone de recherche."));
-        return false;
+        return;
     }
     txt_->setSelStart(txt_->longueur());
     txt_->setSelStart(static_cast<int>(trouve->position));
@@ -210,7 +210,6 @@ bool FrmMain::montrerOccurrence(const std::optional<charset::Trouvaille> &trouve
                                  5000);
     if (versLeTexte)
         txt_->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 // ---------------------------------------------------------------------------
