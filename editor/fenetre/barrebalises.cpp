@@ -54,6 +54,7 @@ BarreBalises::BarreBalises(QWidget *parent) : QWidget(parent) {
             ajouterSeparateur();
         ajouterBouton(bouton);
     }
+    disposer();
     connect(this, &BarreBalises::actionTriggered, this,
             [this](QAction *action) { presser(action->data().toString()); });
 }
@@ -82,7 +83,6 @@ QAction *BarreBalises::ajouter(const QIcon &image, const QString &texte) {
     bouton->setFocusPolicy(Qt::NoFocus);
     connect(bouton, &QToolButton::triggered, this, &BarreBalises::actionTriggered);
     elements_.push_back({action, bouton});
-    disposer();
     return action;
 }
 
@@ -94,7 +94,6 @@ void BarreBalises::ajouterSeparateur() {
     trait->setFrameShape(QFrame::VLine);
     trait->setFrameShadow(QFrame::Sunken);
     elements_.push_back({action, trait});
-    disposer();
 }
 
 QWidget *BarreBalises::widgetForAction(QAction *action) const {

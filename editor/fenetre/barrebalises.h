@@ -46,7 +46,7 @@ protected:
 
 private:
     // A button for a new action with this picture and text; a separator
-    // between two groups.
+    // between two groups. The buttons are laid out once all are in.
     QAction *ajouter(const QIcon &image, const QString &texte);
     void ajouterSeparateur();
 
