@@ -36,10 +36,18 @@ using CouleursMarques = std::array<std::uint32_t, 3>;
 // The colour of each character of `codes` (calculator codes, CR LF line ends).
 std::vector<std::uint32_t> couleursDe(std::string_view codes, const CouleursMarques &couleurs);
 
+// A line longer than this many characters is costly to lay out: Qt lays a
+// whole line out again at each edit, and formats in its layout cut it into
+// pieces shaped one by one. Such a line's layout carries one format only, that
+// draws it in no colour; its colours are kept beside it, and the view draws
+// the part of it in view, row by row.
+inline constexpr int LigneLongue = 2000;
+
 // Paints the lines of a QTextDocument from their text: the colours are formats
-// of each line's layout, not of its characters, so they never enter the
-// document's history and always follow the text. Extra ranges (an underline of
-// a misspelt word, say) are merged over them by the hook `supplement`.
+// of each line's layout (or, for a long line, kept with the line for the view
+// to draw), not of its characters, so they never enter the document's history
+// and always follow the text. Extra ranges (an underline of a misspelt word,
+// say) are merged over them by the hook `supplement`.
 class Coloriste {
 public:
     using Supplement = std::function<QList<QTextLayout::FormatRange>(const QTextBlock &bloc)>;
@@ -63,9 +71,21 @@ public:
     // from the line's text alone.
     std::vector<std::uint32_t> couleursLigne(const QString &ligne) const;
 
+    // Whether `bloc` is a long line, whose colours the view draws.
+    static bool longue(const QTextBlock &bloc);
+    // What a view draws over the characters [debut, fin) of a long line:
+    // ranges that do not overlap, in order, each with its colour and the
+    // extra ranges over it merged (the last extra range over a character
+    // wins). Empty for a line of ordinary length.
+    QList<QTextLayout::FormatRange> formatsPeints(const QTextBlock &bloc, int debut, int fin) const;
+    // The colour each character of the line shows (0 where none is given).
+    std::vector<std::uint32_t> couleursAffichees(const QTextBlock &bloc) const;
+
 private:
-    // Whether the line's colours changed.
-    bool colorerBloc(const QTextBlock &bloc);
+    enum class Changement { Aucun, Vue, MiseEnPage };
+    // What the line's new colours need: nothing, a repaint of the line (a
+    // long line's colours), or a new layout (its layout's formats changed).
+    Changement colorerBloc(const QTextBlock &bloc);
     void colorerLignes(QTextBlock bloc, const QTextBlock &dernier);
 
     QTextDocument &texte_;

@@ -1,6 +1,5 @@
 #include "document.h"
 
-#include "bureau/couleur.h"
 #include "editor/document/affichage.h"
 
 #include "markup/tags.h"
@@ -8,7 +7,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -25,12 +23,6 @@ namespace {
 constexpr QChar Saut = QChar::ParagraphSeparator;
 constexpr char CR = 13;
 constexpr char LF = 10;
-
-std::uint32_t couleurDe(const QTextCharFormat &format) {
-    if (!format.hasProperty(QTextFormat::ForegroundBrush))
-        return 0;
-    return bureau::depuisQColor(format.foreground().color());
-}
 
 } // namespace
 
@@ -266,18 +258,8 @@ std::vector<std::uint32_t> Document::couleursAffichees(int debut, int fin) const
     std::vector<std::uint32_t> couleurs;
     couleurs.reserve(std::size_t(longueur()));
     for (QTextBlock bloc = texte_->begin(); bloc.isValid(); bloc = bloc.next()) {
-        const std::size_t depart = couleurs.size();
-        couleurs.resize(depart + std::size_t(bloc.length() - 1), 0);
-        if (const QTextLayout *mise = bloc.layout()) {
-            for (const QTextLayout::FormatRange &plage : mise->formats()) {
-                if (!plage.format.hasProperty(QTextFormat::ForegroundBrush))
-                    continue;
-                const int a = std::clamp(plage.start, 0, bloc.length() - 1);
-                const int b = std::clamp(plage.start + plage.length, a, bloc.length() - 1);
-                std::fill(couleurs.begin() + std::ptrdiff_t(depart) + a,
-                          couleurs.begin() + std::ptrdiff_t(depart) + b, couleurDe(plage.format));
-            }
-        }
+        const std::vector<std::uint32_t> ligne = coloriste_->couleursAffichees(bloc);
+        couleurs.insert(couleurs.end(), ligne.begin(), ligne.end());
         if (bloc.next().isValid())
             couleurs.insert(couleurs.end(), 2, 0);
     }

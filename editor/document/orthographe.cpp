@@ -1,8 +1,9 @@
 #include "orthographe.h"
 
+#include "editor/document/donneesligne.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextBlockUserData>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -11,23 +12,6 @@
 #include <utility>
 
 namespace quillet {
-
-namespace {
-
-// What a line was checked as and its misspelt words; it lives with the line,
-// so that lines moved by an edit elsewhere keep their underlines.
-class FautesLigne : public QTextBlockUserData {
-public:
-    QString texte;
-    int generation = 0;
-    QList<orthographe::Mot> fautes;
-};
-
-FautesLigne *fautesDe(const QTextBlock &bloc) {
-    return dynamic_cast<FautesLigne *>(bloc.userData());
-}
-
-} // namespace
 
 Orthographe::Orthographe(QTextDocument &texte, std::shared_ptr<orthographe::Correcteur> correcteur,
                          Repeindre repeindre, QObject *parent)
@@ -101,9 +85,9 @@ void Orthographe::lancer() {
         const QTextBlock bloc = texte_.findBlockByNumber(n);
         if (!bloc.isValid())
             continue;
-        const FautesLigne *connues = fautesDe(bloc);
+        const DonneesLigne *connues = DonneesLigne::de(bloc);
         const QString texte = bloc.text();
-        if (connues && connues->generation == generation_ && connues->texte == texte)
+        if (connues && connues->generation == generation_ && connues->texteVerifie == texte)
             continue;
         lot.push_back({n, texte, generation_, {}});
     }
@@ -142,18 +126,14 @@ void Orthographe::recevoir() {
             enAttente_.insert(ligne.numero);
             continue;
         }
-        FautesLigne *fautes = fautesDe(bloc);
-        if (!fautes) {
-            fautes = new FautesLigne;
-            bloc.setUserData(fautes);
-        }
+        DonneesLigne &donnees = DonneesLigne::pour(bloc);
         // A line painted without underlines and still without any needs no
         // painting; any other does (the line was painted when it changed,
         // before its words were known).
-        const bool peindre = !fautes->fautes.isEmpty() || !ligne.fautes.isEmpty();
-        fautes->texte = ligne.texte;
-        fautes->generation = ligne.generation;
-        fautes->fautes = ligne.fautes;
+        const bool peindre = !donnees.fautes.isEmpty() || !ligne.fautes.isEmpty();
+        donnees.texteVerifie = ligne.texte;
+        donnees.generation = ligne.generation;
+        donnees.fautes = ligne.fautes;
         if (peindre)
             repeindre_(bloc.position(), bloc.position() + bloc.length() - 1);
     }
@@ -165,7 +145,7 @@ void Orthographe::recevoir() {
 
 QList<QTextLayout::FormatRange> Orthographe::soulignements(const QTextBlock &bloc) const {
     QList<QTextLayout::FormatRange> formats;
-    const FautesLigne *fautes = actif_ ? fautesDe(bloc) : nullptr;
+    const DonneesLigne *fautes = actif_ ? DonneesLigne::de(bloc) : nullptr;
     if (!fautes)
         return formats;
     QTextCharFormat vague;
@@ -174,10 +154,10 @@ QList<QTextLayout::FormatRange> Orthographe::soulignements(const QTextBlock &blo
     // A line typed into since its check keeps the underlines of the words
     // still in place, so that they do not blink while the line is checked.
     const QString ligne = bloc.text();
-    const bool aJour = fautes->texte == ligne;
+    const bool aJour = fautes->texteVerifie == ligne;
     for (const orthographe::Mot &mot : fautes->fautes) {
         if (aJour || (QStringView(ligne).mid(mot.position, mot.longueur) ==
-                          QStringView(fautes->texte).mid(mot.position, mot.longueur) &&
+                          QStringView(fautes->texteVerifie).mid(mot.position, mot.longueur) &&
                       (mot.position + mot.longueur == ligne.size() ||
                        !ligne.at(mot.position + mot.longueur).isLetterOrNumber())))
             formats.append({int(mot.position), int(mot.longueur), vague});
@@ -187,8 +167,8 @@ QList<QTextLayout::FormatRange> Orthographe::soulignements(const QTextBlock &blo
 
 std::optional<orthographe::Mot> Orthographe::fauteEn(int position) const {
     const QTextBlock bloc = texte_.findBlock(position);
-    const FautesLigne *fautes = actif_ && bloc.isValid() ? fautesDe(bloc) : nullptr;
-    if (!fautes || fautes->texte != bloc.text())
+    const DonneesLigne *fautes = actif_ && bloc.isValid() ? DonneesLigne::de(bloc) : nullptr;
+    if (!fautes || fautes->texteVerifie != bloc.text())
         return std::nullopt;
     const int dansLigne = position - bloc.position();
     for (const orthographe::Mot &mot : fautes->fautes) {

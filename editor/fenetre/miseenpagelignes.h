@@ -6,6 +6,7 @@
 // line, and Qt lays out and repaints everything in view at each keystroke.
 
 #include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 
 namespace quillet {
 
@@ -14,10 +15,19 @@ class MiseEnPageLignes : public QPlainTextDocumentLayout {
 public:
     explicit MiseEnPageLignes(QTextDocument *texte);
 
+signals:
+    // An edit inside a long line changed its rows [premiere, derniere] only,
+    // and not its height: the views repaint those rows alone.
+    void rangeesChangees(const QTextBlock &bloc, int premiere, int derniere);
+
 protected:
     void documentChanged(int position, int retires, int ajoutes) override;
 
 private:
+    // Lays out the long line `bloc` after an edit at `position` and tells
+    // which of its rows changed; false when its rows were not known before.
+    bool changerLigneLongue(const QTextBlock &bloc, int position, int retires, int ajoutes);
+
     // The number of lines at the last change, as the base class knew it.
     int lignes_ = -1;
     // The text's revision at the last change.

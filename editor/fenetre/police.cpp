@@ -23,6 +23,11 @@ QFont policeCalculatrice(double points) {
     QFont police(QString::fromUtf8(NomPolice));
     police.setPointSizeF(points);
     police.setStyleHint(QFont::TypeWriter);
+    // The calculator draws one glyph per code, side by side: no ligature, no
+    // kerning. Without them Qt also lays text out without shaping it, which
+    // is most of the cost of laying out a long line.
+    police.setStyleStrategy(QFont::PreferNoShaping);
+    police.setKerning(false);
     return police;
 }
 

@@ -5,6 +5,7 @@
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/miseenpagelignes.h"
 #include "editor/fenetre/police.h"
+#include "editor/fenetre/rangeeslongues.h"
 
 #include "calcfile/format.h"
 
@@ -85,10 +86,13 @@ Saisie filtrer(const QString &texte, bool sautsDeLigne) {
 } // namespace
 
 ZoneTexte::ZoneTexte(Document &document, QWidget *parent)
-    : QPlainTextEdit(parent), document_(document) {
+    : QPlainTextEdit(parent), document_(document), rangees_(std::make_unique<RangeesLongues>()) {
     QTextDocument &texte = document_.texte();
-    if (!qobject_cast<MiseEnPageLignes *>(texte.documentLayout()))
-        texte.setDocumentLayout(new MiseEnPageLignes(&texte));
+    auto *mise = qobject_cast<MiseEnPageLignes *>(texte.documentLayout());
+    if (!mise) {
+        mise = new MiseEnPageLignes(&texte);
+        texte.setDocumentLayout(mise);
+    }
     setDocument(&texte);
     setFont(policeCalculatrice());
     // Calculator text is black on white whatever the desktop's colours.
@@ -96,6 +100,7 @@ ZoneTexte::ZoneTexte(Document &document, QWidget *parent)
     couleurs.setColor(QPalette::Base, Qt::white);
     couleurs.setColor(QPalette::Text, Qt::black);
     setPalette(couleurs);
+    connect(mise, &MiseEnPageLignes::rangeesChangees, this, &ZoneTexte::repeindreRangees);
     connect(&texte, &QTextDocument::contentsChange, this, &ZoneTexte::noterChangement);
     connect(this, &QPlainTextEdit::textChanged, this, &ZoneTexte::apresChangement);
 }
@@ -103,6 +108,8 @@ ZoneTexte::ZoneTexte(Document &document, QWidget *parent)
 ZoneTexte::ZoneTexte(QWidget *parent) : ZoneTexte(*new Document, parent) {
     document_.setParent(this);
 }
+
+ZoneTexte::~ZoneTexte() = default;
 
 // ---- Positions ----
 

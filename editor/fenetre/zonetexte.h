@@ -12,12 +12,14 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace quillet {
 
 class Document;
+class RangeesLongues;
 
 class ZoneTexte : public QPlainTextEdit {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
     explicit ZoneTexte(Document &document, QWidget *parent = nullptr);
     // A box with a document of its own (the options' style boxes).
     explicit ZoneTexte(QWidget *parent = nullptr);
+    ~ZoneTexte() override;
 
     Document &modele() { return document_; }
 
@@ -91,6 +94,8 @@ signals:
     void finsDeLigneChangees(int nombre);
 
 protected:
+    // Long lines are drawn in their colours before Qt paints (coloration.h).
+    void paintEvent(QPaintEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override;
     void inputMethodEvent(QInputMethodEvent *evenement) override;
     // The clipboard and drag and drop carry both forms of pressepapiers.h;
@@ -101,6 +106,9 @@ protected:
     void dropEvent(QDropEvent *evenement) override;
 
 private:
+    void peindreLignesLongues(const QRect &zone);
+    void repeindreRangees(const QTextBlock &bloc, int premiere, int derniere);
+
     // Positions both ways (widget positions count a line break as one).
     int versCalculatrice(int positionWidget) const;
     int versWidget(int positionCalculatrice) const;
@@ -115,6 +123,8 @@ private:
     void annoncerChange();
 
     Document &document_;
+    // The rows of long lines lately drawn.
+    std::unique_ptr<RangeesLongues> rangees_;
     // Set while the class edits the document itself: no check then of what
     // was typed.
     bool interne_ = false;
