@@ -1,8 +1,8 @@
 // The editor's main window on Qt's offscreen platform: opening and colouring
 // the largest texts, one keystroke, a tag toolbar click, a palette press,
 // find next, replace all, undo and redo in the largest text, a keystroke in a text of one
-// long line; one keystroke with the screen preview open, and the preview's
-// parts.
+// long line and a page scrolled in it; one keystroke with the screen preview open, and the
+// preview's parts.
 //
 //   build/bin/editor_bench
 //
@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -201,6 +202,25 @@ void BM_FrappeLigneUnique65530(benchmark::State &etat) {
     txt.setText(ligne);
     txt.setSelStart(static_cast<int>(ligne.size() / 2));
     mesurerFrappe(etat, banc);
+}
+
+// One page scrolled in the text of a single 65,530-character line: the rows
+// that come into view are drawn in their colours for the first time.
+void BM_DefilementLigneUnique65530(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    std::string ligne = texteBalise(calcfile::MaxTexteEcrit);
+    std::erase_if(ligne, [](char c) { return c == '\r' || c == '\n' || c == '\f'; });
+    ligne.resize(65530, 'x');
+    txt.setText(ligne);
+    QCoreApplication::processEvents();
+    QScrollBar *barre = txt.verticalScrollBar();
+    for (auto _ : etat) {
+        barre->setValue(barre->value() + barre->pageStep() < barre->maximum()
+                            ? barre->value() + barre->pageStep()
+                            : 0);
+        QCoreApplication::processEvents();
+    }
 }
 
 // Find next in the 65,531-byte text whose only match is at its very end: the
@@ -437,6 +457,7 @@ BENCHMARK(BM_OuvrirFichier65531)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_TexteColore65531)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_FrappeLigneUnique65530)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DefilementLigneUnique65530)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Palette65531)->Unit(benchmark::kMicrosecond);

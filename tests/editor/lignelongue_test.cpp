@@ -55,6 +55,25 @@ std::unique_ptr<ZoneTexte> zone(const std::string &texte, const CouleursMarques 
     return zone;
 }
 
+// Underlines "quatre#1cinq", a tag inside, wherever it is, with the spell
+// check's wave; with `pair`, only while the line's length is even.
+void souligner(ZoneTexte &zone, bool pair = false) {
+    zone.modele().coloriste().setSupplement([pair](const QTextBlock &bloc) {
+        QList<QTextLayout::FormatRange> plages;
+        if (pair && bloc.text().size() % 2 != 0)
+            return plages;
+        QTextCharFormat vague;
+        vague.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        vague.setUnderlineColor(Qt::red);
+        const QString mot = QStringLiteral("quatre#1cinq");
+        for (qsizetype i = bloc.text().indexOf(mot); i >= 0; i = bloc.text().indexOf(mot, i + 1))
+            plages.append({int(i), int(mot.size()), vague});
+        return plages;
+    });
+    zone.modele().coloriste().colorerTout();
+    QApplication::processEvents();
+}
+
 // What the screen shows of the area's text: the window's last drawing, not a
 // new one.
 QImage ecran(ZoneTexte &zone) {
@@ -113,9 +132,11 @@ QImage bande(const QImage &image, int haut, int hauteur) {
 } // namespace
 
 // Each row of the long line in view looks exactly as the same characters do
-// as a short line of their own: same glyphs, same places, same colours.
+// as a short line of their own: same glyphs, same places, same colours, same
+// underlines.
 TEST(LigneLongue, RowsLookAsTheSameTextOnAShortLine) {
     const auto longue = zone(longueLigne(), Couleurs);
+    souligner(*longue);
     ASSERT_GT(longue->document()->firstBlock().length(), LigneLongue);
     longue->verticalScrollBar()->setValue(longue->verticalScrollBar()->maximum() / 2);
     const QImage vue = ecran(*longue);
@@ -130,6 +151,7 @@ TEST(LigneLongue, RowsLookAsTheSameTextOnAShortLine) {
         const Rangee r = rangee(*longue, 0, i);
         ASSERT_FALSE(r.texte.isEmpty());
         const auto courte = zone(r.texte.toStdString(), Couleurs);
+        souligner(*courte);
         const Rangee seule = rangee(*courte, 0, 0);
         ASSERT_EQ(seule.texte, r.texte);
         EXPECT_TRUE(memesPixels(bande(vue, r.haut, r.hauteur),
@@ -176,31 +198,15 @@ TEST(LigneLongue, TheScreenFollowsEditsAndScrolling) {
 }
 
 // Extra ranges (the spell check's underlines) can change far from an edit:
-// here every "deux" is underlined while the line's length is even. A letter
+// here they are there while the line's length is even. A letter
 // typed and taken back adds and removes them all; the rows that the edit did
 // not reflow are repainted too.
 TEST(LigneLongue, FarChangesOfExtraRangesReachTheScreen) {
-    const auto soulignerPair = [](ZoneTexte &zone) {
-        zone.modele().coloriste().setSupplement([](const QTextBlock &bloc) {
-            QList<QTextLayout::FormatRange> plages;
-            if (bloc.text().size() % 2 != 0)
-                return plages;
-            QTextCharFormat souligne;
-            souligne.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-            souligne.setUnderlineColor(Qt::red);
-            for (qsizetype i = bloc.text().indexOf(QStringLiteral("deux")); i >= 0;
-                 i = bloc.text().indexOf(QStringLiteral("deux"), i + 1))
-                plages.append({int(i), 4, souligne});
-            return plages;
-        });
-        zone.modele().coloriste().colorerTout();
-        QApplication::processEvents();
-    };
     const auto longue = zone(longueLigne(), Couleurs);
-    soulignerPair(*longue);
+    souligner(*longue, true);
     const auto memeTexte = [&] {
         const auto neuve = zone(longue->text(), Couleurs);
-        soulignerPair(*neuve);
+        souligner(*neuve, true);
         return ecran(*neuve);
     };
     longue->setTextCursor(longue->cursorForPosition({8, 40}));
