@@ -185,7 +185,10 @@ Coloriste::Changement Coloriste::colorerBloc(const QTextBlock &bloc) {
         const auto couleurs = partieChangee(donnees.traits, traits, donnees.longueur, longueur);
         const auto soulignes =
             partieChangee(donnees.supplement, supplement, donnees.longueur, longueur);
-        std::tie(donnees.changeDebut, donnees.changeFin) = reunion(couleurs, soulignes);
+        // An edit lays the line out and repaints the rows this names; any
+        // other change repaints the whole line.
+        std::tie(donnees.changeDebut, donnees.changeFin) =
+            dansEdition_ ? reunion(couleurs, soulignes) : Partie{0, 0};
         donnees.longueur = longueur;
         if (couleurs || soulignes) {
             donnees.traits = std::move(traits);

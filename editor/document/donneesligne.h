@@ -46,9 +46,10 @@ public:
     std::vector<Trait> traits;
     QList<QTextLayout::FormatRange> supplement;
     int longueur = 0;
-    // The characters [changeDebut, changeFin) whose drawing that colouring
-    // changed, beyond the shift of an edit (a typed tag, say): the rows that
-    // hold them are to be repainted with the rows the edit reflowed.
+    // The characters [changeDebut, changeFin) whose drawing the colouring of
+    // an edit changed beyond the edit's own shift (underlines that go until
+    // the line is checked again, say): the layout repaints the rows that hold
+    // them with the rows the edit reflowed.
     int changeDebut = 0;
     int changeFin = 0;
 };

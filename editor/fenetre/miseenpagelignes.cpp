@@ -94,8 +94,9 @@ bool MiseEnPageLignes::changerLigneLongue(const QTextBlock &bloc, int position, 
             derniere = i;
         }
     }
-    // The rows whose colours the edit changed beyond its own (a tag typed
-    // can change how the rest of the line reads).
+    // The rows whose drawing the edit changed beyond its own: the underlines
+    // of the misspelt words after it, say, which go until the line is
+    // checked again.
     if (DonneesLigne *donnees = DonneesLigne::de(bloc)) {
         for (int i = 0; i < mise->lineCount(); ++i) {
             const QTextLine rangee = mise->lineAt(i);
