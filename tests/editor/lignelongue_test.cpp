@@ -160,7 +160,7 @@ TEST(LigneLongue, RowsLookAsTheSameTextOnAShortLine) {
 }
 
 // Typing into the long line, a tag among it, taking it back, at several places
-// in view, then scrolling: the screen then shows what a new area with the
+// in view, undoing and redoing, then scrolling: the screen then shows what a new area with the
 // same text shows.
 TEST(LigneLongue, TheScreenFollowsEditsAndScrolling) {
     const auto longue = zone(longueLigne(), Couleurs);
@@ -191,6 +191,13 @@ TEST(LigneLongue, TheScreenFollowsEditsAndScrolling) {
         for (qsizetype n = 0; n < frappe.texte.size(); ++n)
             QTest::keyClick(longue.get(), Qt::Key_Backspace);
         EXPECT_EQ(longue->text(), longueLigne());
+        EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
+    }
+    {
+        SCOPED_TRACE("undo and redo");
+        longue->annuler();
+        EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
+        longue->retablir();
         EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
     }
     longue->verticalScrollBar()->setValue(longue->verticalScrollBar()->value() + 7);
