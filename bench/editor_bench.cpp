@@ -190,29 +190,32 @@ void BM_Frappe65531(benchmark::State &etat) {
     mesurerFrappe(etat, banc);
 }
 
+// A text of a single 65,530-character line with tags along it.
+std::string ligneUnique() {
+    std::string ligne = texteBalise(calcfile::MaxTexteEcrit);
+    std::erase_if(ligne, [](char c) { return c == '\r' || c == '\n' || c == '\f'; });
+    ligne.resize(65530, 'x');
+    return ligne;
+}
+
 // One typed character in the middle of a text of a single 65,530-character
 // line with tags along it: the whole line is the block the change touches, so
 // its recolouring and its layout are the cost.
 void BM_FrappeLigneUnique65530(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    std::string ligne = texteBalise(calcfile::MaxTexteEcrit);
-    std::erase_if(ligne, [](char c) { return c == '\r' || c == '\n' || c == '\f'; });
-    ligne.resize(65530, 'x');
-    txt.setText(ligne);
-    txt.setSelStart(static_cast<int>(ligne.size() / 2));
+    txt.setText(ligneUnique());
+    txt.setSelStart(txt.longueur() / 2);
     mesurerFrappe(etat, banc);
 }
 
-// One page scrolled in the text of a single 65,530-character line: the rows
-// that come into view are drawn in their colours for the first time.
+// One page scrolled in the text of a single 65,530-character line, round and
+// round: the rows that come into view are drawn in their colours (the rows
+// drawn before are kept).
 void BM_DefilementLigneUnique65530(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    std::string ligne = texteBalise(calcfile::MaxTexteEcrit);
-    std::erase_if(ligne, [](char c) { return c == '\r' || c == '\n' || c == '\f'; });
-    ligne.resize(65530, 'x');
-    txt.setText(ligne);
+    txt.setText(ligneUnique());
     QCoreApplication::processEvents();
     QScrollBar *barre = txt.verticalScrollBar();
     for (auto _ : etat) {
