@@ -4,6 +4,8 @@
 // layout, and Qt counts a change of them as the whole line removed and put
 // back; added to the edit itself, the change then seems to reach the next
 // line, and Qt lays out and repaints everything in view at each keystroke.
+// An edit inside a long line (coloration.h) repaints only the rows it changed,
+// where Qt would repaint all of the line that is in view.
 
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
