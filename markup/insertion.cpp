@@ -3,35 +3,47 @@
 #include "tags.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace markup {
 
 namespace {
 
-// `texte` split so that its last `apres` characters (kept within
-// 0..length) go after the selection (s, n) and the rest before it.
-Insertion autourDeLaSelection(std::string_view texte, int apres, std::size_t s, std::size_t n) {
-    const std::size_t fermeture =
-        std::min(static_cast<std::size_t>(std::max(apres, 0)), texte.size());
-    const std::size_t longueurOuverture = texte.size() - fermeture;
+// The length of `texte` less its last `apres` characters (kept within
+// 0..length): where it splits around a selection.
+std::size_t coupure(std::string_view texte, int apres) {
+    return texte.size() - std::min(static_cast<std::size_t>(std::max(apres, 0)), texte.size());
+}
+
+Insertion autourDeLaSelection(std::string_view texte, std::size_t coupure, std::size_t s,
+                              std::size_t n) {
+    return entourer(std::string(texte.substr(0, coupure)), std::string(texte.substr(coupure)), s,
+                    n);
+}
+
+} // namespace
+
+Insertion entourer(std::string avant, std::string apres, std::size_t s, std::size_t n) {
+    const std::size_t longueurOuverture = avant.size();
     return Insertion{
         .positionOuverture = s,
-        .ouverture = std::string(texte.substr(0, longueurOuverture)),
+        .ouverture = std::move(avant),
         .positionFermeture = s + longueurOuverture + n,
-        .fermeture = std::string(texte.substr(longueurOuverture)),
+        .fermeture = std::move(apres),
         .selStart = s + longueurOuverture,
         .selLength = n,
     };
 }
 
-} // namespace
-
 Insertion insererBalise(std::string_view texte, int fermeture, std::size_t s, std::size_t n) {
-    return autourDeLaSelection(texte, fermeture, s, n);
+    return autourDeLaSelection(texte, coupure(texte, fermeture), s, n);
 }
 
 Insertion insererStyle(std::string_view texte, int retrait, std::size_t s, std::size_t n) {
-    return autourDeLaSelection(texte, retrait, s, n);
+    std::size_t c = coupure(texte, retrait);
+    if (c > 0 && c < texte.size() && texte[c - 1] == '\r' && texte[c] == '\n')
+        ++c;
+    return autourDeLaSelection(texte, c, s, n);
 }
 
 Bascule basculerSignet(std::string_view texte, std::size_t s, std::size_t n) {

@@ -20,11 +20,17 @@ struct Insertion {
     std::size_t selLength;
 };
 
+// `avant` put before the selection (s, n) and `apres` after it; the selected
+// characters stay selected.
+Insertion entourer(std::string avant, std::string apres, std::size_t s, std::size_t n);
+
 // A tag text split by its closing length k around the selection (s, n).
 Insertion insererBalise(std::string_view texte, int fermeture, std::size_t s, std::size_t n);
 
 // A title style text with its cursor offset (kept within 0..length) around
-// the selection (s, n).
+// the selection (s, n). An offset that falls between the CR and the LF of a
+// line end (a hand-edited setting) keeps the line end whole, before the
+// selection.
 Insertion insererStyle(std::string_view texte, int retrait, std::size_t s, std::size_t n);
 
 // The bookmark toggle on the line that holds the selection start s: the

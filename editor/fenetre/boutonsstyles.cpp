@@ -4,9 +4,11 @@
 #include "editor/document/affichage.h"
 #include "editor/reglages.h"
 
+#include "markup/insertion.h"
+
 #include <QPushButton>
 
-#include <algorithm>
+#include <utility>
 
 namespace quillet {
 
@@ -54,12 +56,8 @@ void BoutonsStyles::presser(int n) {
 }
 
 Encadrement BoutonsStyles::decouper(const std::string &texte, int retrait) {
-    const auto apres = std::size_t(std::clamp(retrait, 0, int(texte.size())));
-    std::size_t coupure = texte.size() - apres;
-    if (coupure > 0 && coupure < texte.size() && texte[coupure - 1] == '\r' &&
-        texte[coupure] == '\n')
-        ++coupure;
-    return {texte.substr(0, coupure), texte.substr(coupure)};
+    markup::Insertion morceaux = markup::insererStyle(texte, retrait, 0, 0);
+    return {std::move(morceaux.ouverture), std::move(morceaux.fermeture)};
 }
 
 } // namespace quillet

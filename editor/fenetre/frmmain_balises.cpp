@@ -33,15 +33,15 @@ void FrmMain::encadrer(const Encadrement &encadrement) {
         txt_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const int debut = txt_->selStart();
-    const int longueur = txt_->selLength();
-    const int avant = entier(encadrement.avant.size());
+    const auto insertion =
+        markup::entourer(encadrement.avant, encadrement.apres, std::size_t(txt_->selStart()),
+                         std::size_t(txt_->selLength()));
     inserer(
         {
-            {debut, 0, encadrement.avant},
-            {debut + avant + longueur, 0, encadrement.apres},
+            {entier(insertion.positionOuverture), 0, insertion.ouverture},
+            {entier(insertion.positionFermeture), 0, insertion.fermeture},
         },
-        debut + avant, longueur);
+        entier(insertion.selStart), entier(insertion.selLength));
 }
 
 void FrmMain::insererCaractere(char code) {

@@ -94,6 +94,7 @@ TEST(InsererStyle, StylesParDefautEtRetraitsExtremes) {
         {"RetraitTropGrand", "xy", "#W", 9, 1, 0, {"x#Wy", 1, 0}},
         {"RetraitNegatif", "xy", "#W", -3, 1, 0, {"x#Wy", 3, 0}},
         {"TexteVide", "xyz", "", 0, 1, 1, {"xyz", 1, 1}},
+        {"RetraitEntreCRetLF", "xy", "a\r\nb", 2, 1, 0, {"xa\r\nby", 4, 0}},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(appliquer(c.document, insererStyle(c.style, c.retrait, c.s, c.n)), c.attendu)
