@@ -1,6 +1,7 @@
 #include "lien/variable.h"
 
 #include "calcfile/format.h"
+#include "charset/display.h"
 
 namespace lien {
 
@@ -10,6 +11,10 @@ namespace {
 constexpr std::size_t DebutDonnees = calcfile::PosTailleVariable;
 
 } // namespace
+
+std::string nomLisible(std::string_view dossier, std::string_view variable) {
+    return charset::versUtf8(dossier) + "\\" + charset::versUtf8(variable);
+}
 
 Donnees donneesTexte(std::string_view texte) {
     const std::size_t longueur = calcfile::tailleCalculatrice(texte);

@@ -18,6 +18,10 @@ struct Donnees {
     bool ok() const { return erreur.empty(); }
 };
 
+// A variable's names (calculator codes) as people read them:
+// "dossier\variable", in UTF-8.
+std::string nomLisible(std::string_view dossier, std::string_view variable);
+
 // The data of the text variable holding `texte` (editor text); refused, with
 // the reason, when its calculator form is longer than calcfile::MaxTexteLien.
 Donnees donneesTexte(std::string_view texte);

@@ -1,7 +1,6 @@
 #include "editor/dialogues/frmenvoi.h"
 
 #include "calcfile/format.h"
-#include "charset/display.h"
 #include "editor/dialogues/choixliaison.h"
 #include "lien/tache.h"
 #include "lien/variable.h"
@@ -26,8 +25,8 @@ FrmEnvoi::FrmEnvoi(Reglages &reglages, calcfile::TypeFichier type, calcfile::Var
     // whole is said at once.
     const lien::Donnees donnees = lien::donneesTexte(contenu_.texte);
     total_ = qint64(donnees.octets.size());
-    const QString nom = QString::fromStdString(charset::versUtf8(contenu_.dossier) + "\\" +
-                                               charset::versUtf8(contenu_.variable));
+    const QString nom =
+        QString::fromStdString(lien::nomLisible(contenu_.dossier, contenu_.variable));
     const std::size_t octets =
         donnees.ok() ? donnees.octets.size() : calcfile::tailleCalculatrice(contenu_.texte);
     auto *lblQuoi = new QLabel(QStringLiteral("Texte « %1 » : %2 octets")

@@ -4,6 +4,7 @@
 #include "charset/display.h"
 #include "editor/dialogues/choixliaison.h"
 #include "lien/tache.h"
+#include "lien/variable.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -122,9 +123,8 @@ void FrmReception::recevoir() {
     if (enCours() || rang < 0 || rang >= int(textes_.size()))
         return;
     const lien::EntreeTexte texte = textes_[std::size_t(rang)];
-    demarrer(QStringLiteral("Réception de %1\\%2…")
-                 .arg(QString::fromStdString(charset::versUtf8(texte.dossier)),
-                      QString::fromStdString(charset::versUtf8(texte.variable))),
+    demarrer(QStringLiteral("Réception de %1…")
+                 .arg(QString::fromStdString(lien::nomLisible(texte.dossier, texte.variable))),
              qint64(texte.taille));
     connect(tache_, &lien::Tache::terminee, this, &FrmReception::texteRecu);
     modele_ = choix_->modele();

@@ -10,6 +10,7 @@
 #include "charset/display.h"
 #include "commandes.h"
 #include "lien/liaison.h"
+#include "lien/variable.h"
 
 #include <unistd.h>
 
@@ -137,10 +138,6 @@ private:
     bool affiche_ = false;
 };
 
-std::string nomAffiche(const std::string &dossier, const std::string &variable) {
-    return charset::versUtf8(dossier) + "\\" + charset::versUtf8(variable);
-}
-
 } // namespace
 
 // The longest file read to be sent: a group of parts cut from a long text.
@@ -188,7 +185,7 @@ int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ost
     lien::Liaison liaison(options.lien);
     for (std::size_t i = 0; i < fichiers.size(); ++i) {
         const AEnvoyer &f = fichiers[i];
-        const std::string nom = nomAffiche(f.contenu.dossier, f.contenu.variable);
+        const std::string nom = lien::nomLisible(f.contenu.dossier, f.contenu.variable);
         lien::Resultat resultat;
         {
             Avancement avancement(erreurs, "Envoi de " + nom);
@@ -278,7 +275,7 @@ int liste(const std::vector<std::string> &args, std::ostream &sortie, std::ostre
     if (!liste.ok())
         return refus(erreurs, liste.erreur);
     for (const lien::EntreeTexte &texte : liste.textes)
-        sortie << nomAffiche(texte.dossier, texte.variable) << '\t' << texte.taille << '\n';
+        sortie << lien::nomLisible(texte.dossier, texte.variable) << '\t' << texte.taille << '\n';
     return Succes;
 }
 
