@@ -132,7 +132,7 @@ void FrmMain::placerFenetre() {
 }
 
 void FrmMain::verifierPolice() {
-    if (txt_->nomPolice() == QLatin1String("ZA89 Ziza Riza 12d16"))
+    if (txt_->nomPolice() == QLatin1String(NomPolice))
         return;
     dialogues_.message(QStringLiteral(
         "La police de caractères ZA89 Ziza Riza 12d16 (TI89fake.fon) est soit absente soit non "

@@ -242,7 +242,9 @@ private:
     // A program's own edit, then the selection and the focus to the text.
     void inserer(std::initializer_list<Document::Morceau> morceaux, int selStart, int selLength);
     // The caret to a calculator position, by way of the end of the text so
-    // that the view shows it from below; the focus to the text.
+    // that the view shows it from below.
+    void placerDepuisLaFin(int position);
+    // The same, and the focus to the text.
     void allerA(int position);
 
     Dialogues &dialogues_;

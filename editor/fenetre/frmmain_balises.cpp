@@ -56,9 +56,13 @@ void FrmMain::inserer(std::initializer_list<Document::Morceau> morceaux, int sel
     txt_->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmMain::allerA(int position) {
+void FrmMain::placerDepuisLaFin(int position) {
     txt_->setSelStart(document_->longueur());
     txt_->setSelStart(position);
+}
+
+void FrmMain::allerA(int position) {
+    placerDepuisLaFin(position);
     txt_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -201,8 +201,7 @@ void FrmMain::montrerOccurrence(const std::optional<charset::Trouvaille> &trouve
         dialogues_.message(QStringLiteral("Texte introuvable dans la zone de recherche."));
         return;
     }
-    txt_->setSelStart(txt_->longueur());
-    txt_->setSelStart(static_cast<int>(trouve->position));
+    placerDepuisLaFin(static_cast<int>(trouve->position));
     txt_->setSelLength(static_cast<int>(recherche_.texte.size()));
     if (trouve->reprise)
         statusBar()->showMessage(arriere ? QStringLiteral("Recherche reprise à la fin du texte.")
