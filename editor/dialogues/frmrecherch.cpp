@@ -2,7 +2,6 @@
 
 #include "editor/dialogues/validateurrecherche.h"
 #include "editor/document/affichage.h"
-#include "editor/fenetre/police.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -25,8 +24,7 @@ FrmRecherch::FrmRecherch(const Recherche &recherche, QWidget *parent) : QDialog(
     Label1_->setObjectName(QStringLiteral("Label1"));
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setFont(policeCalculatrice());
-    Text1_->setValidator(new ValidateurRecherche(Text1_));
+    preparerBoiteRecherche(*Text1_);
     Label1_->setBuddy(Text1_);
     chkCasse_ = new QCheckBox(QStringLiteral("Respecter la &casse"), this);
     chkCasse_->setObjectName(QStringLiteral("chkCasse"));
@@ -52,7 +50,6 @@ FrmRecherch::FrmRecherch(const Recherche &recherche, QWidget *parent) : QDialog(
     tout->addLayout(saisie, 1);
     tout->addLayout(boutons);
     tout->setSizeConstraint(QLayout::SetFixedSize);
-    Text1_->setMinimumWidth(Text1_->fontMetrics().horizontalAdvance(QString(24, u'M')));
 
     connect(Text1_, &QLineEdit::textChanged, this, &FrmRecherch::Text1_Change);
     connect(cmdRecherch_, &QPushButton::clicked, this, &FrmRecherch::cmdRecherch_Click);

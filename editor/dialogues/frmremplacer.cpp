@@ -2,7 +2,6 @@
 
 #include "editor/dialogues/validateurrecherche.h"
 #include "editor/document/affichage.h"
-#include "editor/fenetre/police.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,9 +23,7 @@ FrmRemplacer::FrmRemplacer(QWidget *parent) : QDialog(parent) {
     auto boite = [this](const char *nom) {
         auto *ligne = new QLineEdit(this);
         ligne->setObjectName(QString::fromLatin1(nom));
-        ligne->setFont(policeCalculatrice());
-        ligne->setValidator(new ValidateurRecherche(ligne));
-        ligne->setMinimumWidth(ligne->fontMetrics().horizontalAdvance(QString(24, u'M')));
+        preparerBoiteRecherche(*ligne);
         return ligne;
     };
     auto etiquette = [this](const QString &texte, const char *nom, QLineEdit *boite) {

@@ -1,6 +1,9 @@
 #include "validateurrecherche.h"
 
 #include "editor/document/affichage.h"
+#include "editor/fenetre/police.h"
+
+#include <QLineEdit>
 
 namespace quillet {
 
@@ -27,6 +30,12 @@ QValidator::State ValidateurRecherche::validate(QString &texte, int &position) c
         position = curseur;
     }
     return toutAffichable(texte) ? Acceptable : Invalid;
+}
+
+void preparerBoiteRecherche(QLineEdit &boite) {
+    boite.setFont(policeCalculatrice());
+    boite.setValidator(new ValidateurRecherche(&boite));
+    boite.setMinimumWidth(boite.fontMetrics().horizontalAdvance(QString(24, u'M')));
 }
 
 } // namespace quillet

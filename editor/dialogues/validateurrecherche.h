@@ -5,6 +5,8 @@
 
 #include <QValidator>
 
+class QLineEdit;
+
 namespace quillet {
 
 class ValidateurRecherche : public QValidator {
@@ -12,5 +14,9 @@ public:
     using QValidator::QValidator;
     State validate(QString &texte, int &position) const override;
 };
+
+// Makes `boite` a search or replace box: the calculator font, this
+// validator, room for 24 wide characters.
+void preparerBoiteRecherche(QLineEdit &boite);
 
 } // namespace quillet
