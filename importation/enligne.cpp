@@ -382,8 +382,7 @@ private:
             if (fin > 0)
                 return i + fin + 3;
         }
-        if (const std::optional<Balise> b = lireBalise(reste);
-            b && reste[b->longueur - 1] == u'>') {
+        if (const std::optional<Balise> b = lireBalise(reste, true)) {
             balise(*b);
             return i + b->longueur;
         }

@@ -271,12 +271,8 @@ private:
         const std::string &nom = b.nom;
         if (tete_ && !parmi(nom, DansLaTete))
             fermerJusqua(chercher("head", std::array<std::string_view, 0>{}));
-        if (nom == "head") {
+        if (nom == "head")
             tete_ = true;
-        } else if (nom == "body" || nom == "html") {
-            limite();
-            return; // their content is the page: nothing to keep open
-        }
 
         // What a start tag closes by itself.
         static constexpr std::array<std::string_view, 7> BornesP{"td",         "th", "table", "li",
@@ -309,6 +305,10 @@ private:
             resultat_.ressources += ressourcesStyle(*style);
         if (nom == "link" || nom == "iframe" || nom == "frame" || nom == "embed")
             ++resultat_.ressources;
+        if (nom == "body" || nom == "html") {
+            limite();
+            return; // their content is the page: nothing to keep open
+        }
         if (nom == "img" || nom == "image" || nom == "video" || nom == "canvas") {
             ++resultat_.images;
             return;
@@ -372,8 +372,10 @@ private:
         }
         if (nom == "center")
             e.alignement = 'C';
-        if (nom == "pre" || nom == "listing" || nom == "plaintext")
+        if (nom == "pre" || nom == "listing" || nom == "plaintext") {
             e.pre = true;
+            debutPre_ = true; // a line end just after the tag is none of the text
+        }
         if (nom == "ul" || nom == "ol" || nom == "menu" || nom == "dir") {
             ++e.listes;
             e.numerotation = 0;
@@ -503,6 +505,15 @@ private:
         if (texte_.isEmpty())
             return;
         const Element *p = parent();
+        if (debutPre_ && p && p->pre) {
+            if (texte_.startsWith(u"\r\n"))
+                texte_.remove(0, 2);
+            else if (texte_.startsWith(u'\n'))
+                texte_.remove(0, 1);
+        }
+        debutPre_ = false;
+        if (texte_.isEmpty())
+            return;
         if (!tete_) {
             const bool pre = p && p->pre;
             const bool visible = pre || std::any_of(texte_.cbegin(), texte_.cend(),
@@ -527,6 +538,7 @@ private:
     QString texte_; // text read since the last tag, references decoded
     bool nouveauBloc_ = true;
     bool tete_ = false;
+    bool debutPre_ = false;
 };
 
 } // namespace
@@ -539,7 +551,7 @@ const QString *Balise::attribut(std::string_view nom) const {
     return nullptr;
 }
 
-std::optional<Balise> lireBalise(QStringView texte) {
+std::optional<Balise> lireBalise(QStringView texte, bool strict) {
     Balise b;
     qsizetype i = 1;
     const qsizetype n = texte.size();
@@ -551,6 +563,8 @@ std::optional<Balise> lireBalise(QStringView texte) {
         return std::nullopt;
     while (i < n && !blanc(texte[i]) && texte[i] != u'/' && texte[i] != u'>') {
         const char16_t u = texte[i].unicode();
+        if (strict && !(lettre(texte[i]) || (u >= '0' && u <= '9') || u == '-'))
+            return std::nullopt;
         if (b.nom.size() < 32)
             b.nom += u < 128 ? static_cast<char>(u >= 'A' && u <= 'Z' ? u | 0x20 : u) : '?';
         ++i;
@@ -567,9 +581,11 @@ std::optional<Balise> lireBalise(QStringView texte) {
             b.longueur = i + 1;
             return b;
         }
+        if (strict && texte[i] == u'<')
+            return std::nullopt;
         std::string nom;
         while (i < n && !blanc(texte[i]) && texte[i] != u'>' && texte[i] != u'/' &&
-               (texte[i] != u'=' || nom.empty())) {
+               !(strict && texte[i] == u'<') && (texte[i] != u'=' || nom.empty())) {
             const char16_t u = texte[i].unicode();
             if (nom.size() < 32)
                 nom += u < 128 ? static_cast<char>(u >= 'A' && u <= 'Z' ? u | 0x20 : u) : '?';
@@ -590,8 +606,11 @@ std::optional<Balise> lireBalise(QStringView texte) {
                 i = fin < 0 ? n : fin + 1;
             } else {
                 const qsizetype debut = i;
-                while (i < n && !blanc(texte[i]) && texte[i] != u'>')
+                while (i < n && !blanc(texte[i]) && texte[i] != u'>') {
+                    if (strict && texte[i] == u'<')
+                        return std::nullopt;
                     ++i;
+                }
                 ajouterDecode(valeur, texte.sliced(debut, i - debut));
             }
         }
@@ -599,6 +618,8 @@ std::optional<Balise> lireBalise(QStringView texte) {
             b.attributs.emplace_back(std::move(nom), std::move(valeur));
     }
     // No ">" before the end: the rest is the tag.
+    if (strict)
+        return std::nullopt;
     b.longueur = n;
     return b;
 }

@@ -29,8 +29,9 @@ struct Balise {
 };
 
 // The tag that `texte` starts with ("<" first), or nothing when "<" starts
-// no tag there.
-std::optional<Balise> lireBalise(QStringView texte);
+// no tag there. Strict, as Markdown takes inline HTML: a tag ends with ">"
+// and holds no "<" outside quotes; else a tag without ">" runs to the end.
+std::optional<Balise> lireBalise(QStringView texte, bool strict = false);
 
 // Reads `html` into `redacteur`; counts in `resultat` what it leaves out.
 // `suivi` may stop it; its progress goes from `debut` to `fin` (per mille).

@@ -230,6 +230,28 @@ void definitions(QString &texte, References &references) {
     }
 }
 
+// A line that starts an HTML block: a comment, a declaration, a tag of the
+// block elements, or any whole tag alone on its line.
+bool debutHtml(QStringView l) {
+    if (!l.startsWith(u'<'))
+        return false;
+    if (l.startsWith(u"<!") || l.startsWith(u"<?"))
+        return true;
+    static constexpr std::string_view Blocs[] = {
+        "address", "article", "aside", "blockquote", "body",    "center",   "details",    "dialog",
+        "dir",     "div",     "dl",    "dd",         "dt",      "fieldset", "figcaption", "figure",
+        "footer",  "form",    "h1",    "h2",         "h3",      "h4",       "h5",         "h6",
+        "head",    "header",  "hr",    "html",       "li",      "main",     "menu",       "nav",
+        "ol",      "p",       "pre",   "script",     "section", "style",    "summary",    "table",
+        "tbody",   "td",      "tfoot", "th",         "thead",   "title",    "tr",         "ul"};
+    const std::optional<Balise> b = lireBalise(l.first(std::min<qsizetype>(l.size(), 4096)), true);
+    if (!b)
+        return false;
+    if (std::find(std::begin(Blocs), std::end(Blocs), b->nom) != std::end(Blocs))
+        return true;
+    return vide(l.sliced(b->longueur));
+}
+
 std::string numeroDe(int n, QChar delimiteur) {
     Q_UNUSED(delimiteur);
     return std::to_string(n) + '.';
@@ -459,8 +481,7 @@ private:
             retraitBarriere_ = e;
             return;
         }
-        if (!paragrapheOuvert() && e < 4 && l[e] == u'<' && e + 1 < l.size() &&
-            (l[e + 1].isLetter() || l[e + 1] == u'/' || l[e + 1] == u'!' || l[e + 1] == u'?')) {
+        if (!paragrapheOuvert() && debutHtml(l.sliced(e))) {
             nouvelleFeuille(Feuille::Html);
             ajouterLigne(l);
             return;
@@ -469,7 +490,7 @@ private:
             nouvelleFeuille(Feuille::Paragraphe);
             lignesParagraphe_ = 0;
         }
-        ajouterLigne(l.trimmed());
+        ajouterLigne(l.sliced(e));
         ++lignesParagraphe_;
     }
 
