@@ -111,7 +111,7 @@ TEST_F(ImportTest, ImportRefusesWhatIsNoFile) {
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.chemin.toStdString());
-        txt().setText("gardé");
+        txt().setText("gard\xE9");
         fenetre->document().marquerEnregistre();
         dialogues.fichiers.push_back({c.chemin, 0});
         fenetre->mnuFileImport_Click();
@@ -166,12 +166,12 @@ TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
         if (b->text() == QStringLiteral("Annuler"))
             annuler = b;
     ASSERT_NE(annuler, nullptr);
-    EXPECT_TRUE(annuler->isVisible());
+    EXPECT_TRUE(annuler->isVisibleTo(fenetre->statusBar()));
     annuler->click();
     QTRY_VERIFY(!fenetre->conversion().enCours());
     EXPECT_EQ(txt().text(), "avant coll\xE9");
     EXPECT_FALSE(txt().isReadOnly());
-    EXPECT_FALSE(annuler->isVisible());
+    EXPECT_FALSE(annuler->isVisibleTo(fenetre->statusBar()));
     EXPECT_EQ(fenetre->statusBar()->currentMessage(), QStringLiteral("Collage annulé."));
 }
 
