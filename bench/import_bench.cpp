@@ -59,6 +59,60 @@ void ImporterMarkdown1Mo(benchmark::State &state) {
 }
 BENCHMARK(ImporterMarkdown1Mo)->Unit(benchmark::kMillisecond);
 
+std::string repeter(std::string_view motif, std::size_t octets) {
+    std::string s;
+    s.reserve(octets + motif.size());
+    while (s.size() < octets)
+        s += motif;
+    return s;
+}
+
+// 1 MB of each shape that costs the square of its length to a parser that
+// builds a tree or looks back: the time and memory must stay linear.
+struct Forme {
+    const char *nom;
+    importation::Format format;
+    std::string (*source)();
+};
+const Forme Formes[] = {
+    {"md_long_tableau", importation::Format::Markdown,
+     [] { return "| a | b |\n|---|---|\n" + repeter("| x | f(x) = *y* |\n", 1 << 20); }},
+    {"md_long_paragraphe", importation::Format::Markdown,
+     [] { return repeter("mot *et* **gras** [lien](http://x.fr) `code` ", 1 << 20); }},
+    {"md_imbrication", importation::Format::Markdown,
+     [] { return repeter("> - ", 1 << 19) + "x\n" + repeter("*", 1 << 19); }},
+    {"md_crochets", importation::Format::Markdown,
+     [] { return repeter("[", 1 << 19) + repeter("](", 1 << 18); }},
+    {"html_long_paragraphe", importation::Format::Html,
+     [] { return "<p>" + repeter("mot <b>et</b> <u>souligné</u> &eacute; ", 1 << 20); }},
+    {"html_imbrication", importation::Format::Html,
+     [] { return repeter("<b>", 1 << 19) + "x" + repeter("</i>", 1 << 18); }},
+    {"html_long_tableau", importation::Format::Html,
+     [] { return "<table>" + repeter("<tr><td>a<td colspan=999999 rowspan=999999>b", 1 << 20); }},
+    {"html_tableaux_imbriques", importation::Format::Html,
+     [] { return repeter("<table><tr><td>", 1 << 20); }},
+};
+
+void ImporterForme(benchmark::State &state, const Forme &forme) {
+    const std::string source = forme.source();
+    std::size_t taille = 0;
+    for (auto _ : state) {
+        importation::Resultat r = importation::depuisFichier(source, forme.format);
+        taille = r.texte.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["octets_source"] = static_cast<double>(source.size());
+    state.counters["octets_markup"] = static_cast<double>(taille);
+}
+
+[[maybe_unused]] const bool FormesEnregistrees = [] {
+    for (const Forme &f : Formes)
+        benchmark::RegisterBenchmark((std::string("Importer1Mo/") + f.nom).c_str(), ImporterForme,
+                                     f)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
 void VerifierToutLePlusGrandTexte(benchmark::State &state) {
     const std::string texte = texteBalise(calcfile::MaxTexteEcrit);
     for (auto _ : state) {

@@ -92,6 +92,25 @@ Ouverture lireFichier(const QString &chemin) {
     return ouverture;
 }
 
+LectureImport lireImport(const QString &chemin, std::size_t limite) {
+    LectureImport lecture;
+    std::string raison;
+    // One byte more than the limit shows a longer file.
+    std::optional<std::string> octets =
+        calcfile::lireFichier(octetsDuChemin(chemin), limite + 1, &raison);
+    if (!octets) {
+        lecture.raison = MessageOuverture + chemin + QStringLiteral(" (") +
+                         QString::fromStdString(raison) + QLatin1Char(')');
+    } else if (octets->size() > limite) {
+        lecture.raison = QStringLiteral("Fichier trop volumineux : %1 (%2 Mio au plus).")
+                             .arg(chemin)
+                             .arg(limite >> 20);
+    } else {
+        lecture.octets = std::move(octets);
+    }
+    return lecture;
+}
+
 QString ecrireFichier(const std::string &texte, const FichierCourant &fichier) {
     if (fichier.typeFichier != TypeFichier::Texte) {
         const calcfile::Ecriture ecriture =

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -29,6 +30,15 @@ struct Ouverture {
 // A plain text is read whatever its length on the calculator (up to 8 MiB);
 // the record keeps the mark of the file read (empreinte.h).
 Ouverture lireFichier(const QString &chemin);
+
+// The bytes of a file to import (Markdown, HTML): at most `limite` bytes of
+// a regular file, through the file layer's guarded read (a pipe or a device
+// is refused, never waited on). On failure, nothing and the French reason.
+struct LectureImport {
+    std::optional<std::string> octets;
+    QString raison;
+};
+LectureImport lireImport(const QString &chemin, std::size_t limite);
 
 // The writing of `texte` in the form its record says (a calculator file or
 // plain text) at the record's path, through the file layer's safe writer: an

@@ -48,6 +48,7 @@ namespace quillet {
 
 class BarreBalises;
 class PanneauVerification;
+class ConversionEnFond;
 class PanneauApercu;
 class Orthographe;
 class Reglages;
@@ -149,6 +150,8 @@ public:
     void mnuFileExportparts_Click();
     void mnuToolsCheck_Click();
     PanneauVerification &verification() { return *verification_; }
+    // The import or paste conversion running off the window's thread.
+    ConversionEnFond &conversion();
     PanneauApercu &apercu() { return *apercu_; }
 
     // Read access for the program's other parts and for tests.
@@ -284,6 +287,7 @@ private:
     QAction *mnuEditPastetext_ = nullptr;
     QAction *mnuToolsCheck_ = nullptr;
     PanneauVerification *verification_ = nullptr;
+    ConversionEnFond *conversion_ = nullptr;
     QAction *mnuToolsEnvoyer_ = nullptr;
     QAction *mnuToolsRecevoir_ = nullptr;
     Recherche recherche_;

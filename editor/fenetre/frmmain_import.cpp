@@ -7,7 +7,9 @@
 #include "calcfile/groupe.h"
 #include "charset/display.h"
 #include "editor/dialogues.h"
+#include "editor/document/fichiers.h"
 #include "editor/document/pressepapiers.h"
+#include "editor/fenetre/conversionenfond.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/zonetexte.h"
@@ -17,7 +19,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ namespace quillet {
 namespace {
 
 // The longest Markdown or HTML file imported.
-constexpr qint64 MaxOctetsImport = 64 << 20;
+constexpr std::size_t MaxOctetsImport = 64 << 20;
 
 } // namespace
 
@@ -48,17 +49,44 @@ void FrmMain::annoncerImport(const importation::Resultat &resultat, const QStrin
     statusBar()->showMessage(resume.empty() ? sinon : QString::fromStdString(resume));
 }
 
+ConversionEnFond &FrmMain::conversion() {
+    if (!conversion_)
+        conversion_ = new ConversionEnFond(*statusBar());
+    return *conversion_;
+}
+
+// The text stays as it is while a conversion runs off the window's thread:
+// its result goes where the caret was, or replaces the document.
 bool FrmMain::collerFormate() {
     const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
     if (!donnees || donnees->hasFormat(QString::fromLatin1(TypeMimeQuillet)) || !donnees->hasHtml())
         return false;
-    const importation::Resultat resultat = importation::depuisHtml(donnees->html(), titresImport());
-    if (resultat.texte.empty())
-        return false;
-    const int debut = txt_->selStart();
-    inserer({{debut, txt_->selLength(), resultat.texte}},
-            debut + static_cast<int>(resultat.texte.size()), 0);
-    annoncerImport(resultat, QString());
+    if (conversion().enCours())
+        return true;
+    const bool lectureSeule = txt_->isReadOnly();
+    txt_->setReadOnly(true);
+    conversion().lancer(
+        QStringLiteral("Collage"),
+        [html = donnees->html(), titres = titresImport()](const importation::Suivi &suivi) {
+            return importation::depuisHtml(html, titres, suivi);
+        },
+        [this, lectureSeule](const importation::Resultat *resultat, const QString &raison) {
+            txt_->setReadOnly(lectureSeule);
+            if (!resultat) {
+                statusBar()->showMessage(raison.isEmpty() ? QStringLiteral("Collage annulé.")
+                                                          : raison);
+                return;
+            }
+            if (resultat->texte.empty()) {
+                // Nothing the viewer shows: the plain text, as without HTML.
+                txt_->paste();
+                return;
+            }
+            const int debut = txt_->selStart();
+            inserer({{debut, txt_->selLength(), resultat->texte}},
+                    debut + static_cast<int>(resultat->texte.size()), 0);
+            annoncerImport(*resultat, QString());
+        });
     return true;
 }
 
@@ -76,28 +104,43 @@ void FrmMain::mnuFileImport_Click() {
         return;
     premierDialogue_ = false;
     const auto format = importation::formatParExtension(choix.chemin.toStdString());
-    QFile fichier(choix.chemin);
-    if (!format || !fichier.open(QIODevice::ReadOnly)) {
+    if (!format) {
         dialogues_.message(QStringLiteral("Erreur lors de l'ouverture du fichier : ") +
                            choix.chemin);
         return;
     }
-    if (fichier.size() > MaxOctetsImport) {
-        dialogues_.message(QString::fromUtf8(calcfile::TropVolumineux));
+    LectureImport lecture = lireImport(choix.chemin, MaxOctetsImport);
+    if (!lecture.octets) {
+        dialogues_.message(lecture.raison);
         return;
     }
-    const QByteArray octets = fichier.readAll();
-    const importation::Resultat resultat = importation::depuisFichier(
-        std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())), *format,
-        titresImport());
-    // A new untitled document that holds the import, not saved yet.
-    courant() = FichierCourant{};
-    document_->charger(resultat.texte);
-    txtPath_->setText(courant().nomDossier);
-    txtFile_->setText(courant().nomVariable);
-    document_->marquerModifie();
-    afficherTitre();
-    annoncerImport(resultat, QStringLiteral("Importé : ") + QFileInfo(choix.chemin).fileName());
+    if (conversion().enCours())
+        return;
+    const bool lectureSeule = txt_->isReadOnly();
+    txt_->setReadOnly(true);
+    const QString nom = QFileInfo(choix.chemin).fileName();
+    conversion().lancer(
+        QStringLiteral("Importation"),
+        [octets = std::move(*lecture.octets), format = *format,
+         titres = titresImport()](const importation::Suivi &suivi) {
+            return importation::depuisFichier(octets, format, titres, suivi);
+        },
+        [this, lectureSeule, nom](const importation::Resultat *resultat, const QString &raison) {
+            txt_->setReadOnly(lectureSeule);
+            if (!resultat) {
+                statusBar()->showMessage(raison.isEmpty() ? QStringLiteral("Importation annulée.")
+                                                          : raison);
+                return;
+            }
+            // A new untitled document that holds the import, not saved yet.
+            courant() = FichierCourant{};
+            document_->charger(resultat->texte);
+            txtPath_->setText(courant().nomDossier);
+            txtFile_->setText(courant().nomVariable);
+            document_->marquerModifie();
+            afficherTitre();
+            annoncerImport(*resultat, QStringLiteral("Importé : ") + nom);
+        });
 }
 
 void FrmMain::creerVerification() {

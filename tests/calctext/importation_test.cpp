@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -156,6 +159,59 @@ TEST_F(Importation, ImporterRefusals) {
     ASSERT_EQ(lancer({"importer", chemin("long.md"), chemin("long.txt")}), 0);
     EXPECT_EQ(erreurs.str(), "calctext : le texte dépasse ce qu'un fichier de calculatrice "
                              "contient (65 531 octets) : calctext decouper le coupe en parties\n");
+}
+
+// The program itself, as a terminal without a display runs it: code and
+// preformatted text in HTML, and inline HTML in Markdown, import as plain
+// text.
+TEST_F(Importation, CodeImportsWithoutADisplay) {
+    poser("page.html", "<h1>Algorithme</h1><pre>\nPour i de 1 a n\n  s &lt;- s + i</pre>"
+                       "<p><code>f(x)</code>, <tt>t</tt>, <kbd>k</kbd>, <samp>s</samp></p>");
+    poser("cours.md", "Voir <code>f(x)</code> et <pre>p</pre>\n\n    retrait\n");
+    auto executer = [](std::vector<std::string> arguments) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("QT_QPA_PLATFORM");
+            ::dup2(::open("/dev/null", O_WRONLY), 1);
+            std::vector<char *> argv{const_cast<char *>(CALCTEXT_BINAIRE)};
+            for (std::string &a : arguments)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(CALCTEXT_BINAIRE, argv.data());
+            ::_exit(122);
+        }
+        int statut = 0;
+        ::waitpid(pid, &statut, 0);
+        return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+    };
+    const struct {
+        std::vector<std::string> arguments;
+        int statut;
+        const char *ecrit;
+        std::string texte;
+    } cas[] = {
+        {{"importer", chemin("page.html"), chemin("page.89t")},
+         0,
+         "page.89t",
+         "\f&L#3#UAlgorithme#U#2\r\nPour i de 1 a n\r\n  s <- s + i\r\nf(x), t, k, s"},
+        {{"importer", chemin("cours.md"), chemin("cours.89t")},
+         0,
+         "cours.89t",
+         "Voir f(x) et p\r\nretrait"},
+        {{"verifier", chemin("page.html")}, 0, nullptr, {}},
+        {{"decouper", chemin("page.html"), chemin("partie")}, 0, "partie1.89t", {}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.arguments[0]);
+        EXPECT_EQ(executer(c.arguments), c.statut);
+        if (c.ecrit && !c.texte.empty()) {
+            EXPECT_EQ(texte(c.ecrit), c.texte);
+        } else if (c.ecrit) {
+            EXPECT_TRUE(presents().count(c.ecrit));
+        }
+    }
 }
 
 TEST_F(Importation, VerifierListsWhatToReportAndSaysItByItsExitCode) {

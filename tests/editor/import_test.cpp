@@ -6,6 +6,7 @@
 #include "fenetre.h"
 
 #include "calcfile/groupe.h"
+#include "editor/fenetre/conversionenfond.h"
 #include "editor/fenetre/panneauverification.h"
 
 #include <QApplication>
@@ -13,8 +14,12 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet::test {
 
@@ -81,6 +86,93 @@ TEST_F(ImportTest, ImportOpensAMarkdownFileAsANewUntitledDocument) {
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(), QStringLiteral("Importé : cours.md"));
     EXPECT_TRUE(dialogues.toutRepondu());
+}
+
+// A file that is no regular file (a named pipe, a link onto /dev/zero) is
+// refused with its reason at once; the text in the window stays.
+TEST_F(ImportTest, ImportRefusesWhatIsNoFile) {
+    const QString tube = chemin(QStringLiteral("tube.md"));
+    ASSERT_EQ(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+    const QString zero = chemin(QStringLiteral("zero.html"));
+    ASSERT_EQ(::symlink("/dev/zero", zero.toLocal8Bit().constData()), 0);
+    const QString grand = chemin(QStringLiteral("grand.html"));
+    ecrire(grand, std::string((64 << 20) + 1, ' '));
+    demarrer();
+    const struct {
+        QString chemin;
+        QString message;
+    } cas[] = {
+        {tube, QStringLiteral("Erreur lors de l'ouverture du fichier : ") + tube +
+                   QStringLiteral(" (Ce n'est pas un fichier ordinaire)")},
+        {zero, QStringLiteral("Erreur lors de l'ouverture du fichier : ") + zero +
+                   QStringLiteral(" (Ce n'est pas un fichier ordinaire)")},
+        {grand, QStringLiteral("Fichier trop volumineux : ") + grand +
+                    QStringLiteral(" (64 Mio au plus).")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.chemin.toStdString());
+        txt().setText("gard\xE9");
+        fenetre->document().marquerEnregistre();
+        dialogues.fichiers.push_back({c.chemin, 0});
+        fenetre->mnuFileImport_Click();
+        ASSERT_FALSE(dialogues.boites.empty());
+        EXPECT_EQ(dialogues.boites.back().texte, c.message);
+        EXPECT_EQ(txt().text(), "gard\xE9");
+        EXPECT_TRUE(dialogues.toutRepondu());
+    }
+}
+
+// Pasted HTML that names local resources: none is read, each is counted.
+TEST_F(ImportTest, PasteLoadsNothingThePageNames) {
+    const QString tube = chemin(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+    demarrer();
+    for (const QString &ressource : {tube, QStringLiteral("/dev/zero")}) {
+        txt().setText("");
+        copierHtml(QStringLiteral("<div style=\"background-image:url(%1)\">a</div>"
+                                  "<table background='%1'><tr><td>b</td></tr></table>"
+                                  "<style>@import url(%1);</style><img src='%1'>")
+                       .arg(ressource),
+                   QStringLiteral("a b"));
+        fenetre->mnuEditPaste_Click();
+        EXPECT_EQ(txt().text(), "a\r\nb");
+        EXPECT_EQ(fenetre->statusBar()->currentMessage(),
+                  QStringLiteral("1 image laissée de côté ; 3 fonds ou feuilles de style non "
+                                 "chargés."));
+    }
+}
+
+// A conversion that takes longer than a moment runs off the window's thread
+// with its progress and Annuler; cancelled, it leaves the text as it was.
+TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
+    demarrer();
+    fenetre->conversion().moment = std::chrono::milliseconds(0);
+    txt().setText("avant ");
+    txt().setSelStart(6);
+    copierHtml(QStringLiteral("<p>coll\u00E9</p>"), QStringLiteral("collé"));
+    fenetre->mnuEditPaste_Click();
+    QTRY_VERIFY(!fenetre->conversion().enCours());
+    EXPECT_EQ(txt().text(), "avant coll\xE9");
+
+    QString long_;
+    for (int i = 0; i < 400000; ++i)
+        long_ += QStringLiteral("<p>un <b>mot</b></p>");
+    copierHtml(long_, QStringLiteral("un mot"));
+    fenetre->mnuEditPaste_Click();
+    ASSERT_TRUE(fenetre->conversion().enCours());
+    EXPECT_TRUE(txt().isReadOnly());
+    QPushButton *annuler = nullptr;
+    for (QPushButton *b : fenetre->statusBar()->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Annuler"))
+            annuler = b;
+    ASSERT_NE(annuler, nullptr);
+    EXPECT_TRUE(annuler->isVisibleTo(fenetre->statusBar()));
+    annuler->click();
+    QTRY_VERIFY(!fenetre->conversion().enCours());
+    EXPECT_EQ(txt().text(), "avant coll\xE9");
+    EXPECT_FALSE(txt().isReadOnly());
+    EXPECT_FALSE(annuler->isVisibleTo(fenetre->statusBar()));
+    EXPECT_EQ(fenetre->statusBar()->currentMessage(), QStringLiteral("Collage annulé."));
 }
 
 TEST_F(ImportTest, CheckPaneFollowsTheTextAndPutsTheCaretOnTheLine) {

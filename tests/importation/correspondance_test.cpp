@@ -1,5 +1,4 @@
 #include "importation/correspondance.h"
-#include "importation/morceaux.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +44,7 @@ const Cas Regles[] = {
     {"gras, italique et code", Format::Markdown, "**gras** *ital* `code`", "gras ital code"},
     {"lien", Format::Html, "<p>voir <a href='http://x.fr'>ici</a>.</p>", "voir ici."},
     {"tableau", Format::Markdown, "| a | b |\n|---|---|\n| c | d |", "a | b\r\nc | d"},
-    {"image", Format::Markdown, "a ![img](x.png) b", "a  b", 0, 1},
+    {"image", Format::Markdown, "a ![img](x.png) b", "a b", 0, 1},
     {"saut de ligne dans un paragraphe centré", Format::Html, "<p align=center>a<br><u>b</u></p>",
      "&Ca\r\n&C#Ub#U"},
     {"saut de ligne dans une liste", Format::Html, "<ul><li>a<br>b</li></ul>", "&,\x7F a\r\n&,  b"},
@@ -101,31 +100,21 @@ TEST(Correspondance, FilesByExtensionAndEncoding) {
     EXPECT_EQ(depuisFichier("<p>\xC3\xA9t\xC3\xA9</p>", Format::Html).texte, "\xE9t\xE9");
 }
 
-// A text read in pieces gives what the whole gives: the cuts fall only
-// before headings outside code, and reference links hold everywhere.
-TEST(Correspondance, PiecesReadAsTheWhole) {
+// Code blocks keep their lines, which no heading cuts; reference links hold
+// wherever they are defined.
+TEST(Correspondance, CodeAndReferences) {
     const QString markdown = QString::fromUtf8("# Un\n\ntexte [lien][ref] et *plus*\n\n"
                                                "1. premier\n2. second\n\n"
                                                "```\n\n# pas un titre\n\n```\n\n"
-                                               "## Deux\n\n| a | b |\n|---|---|\n| c | d |\n\n"
-                                               "- liste\n\n- lâche\n\n"
-                                               "~~~~\n```\n\n# toujours du code\n~~~~\n\n"
+                                               "~~~~\n```\n# toujours du code\n~~~~\n\n"
                                                "### Trois [encore][ref]\nsuite\n\n"
-                                               "#sans espace\n\n"
                                                "[ref]: http://exemple.fr\n");
-    const Resultat entier = depuisMarkdown(markdown, titresParDefaut(), 1 << 20);
-    EXPECT_NE(entier.texte.find("texte lien et plus"), std::string::npos);
-    EXPECT_NE(entier.texte.find("# pas un titre"), std::string::npos);
-    for (const qsizetype taille : {1, 10, 40, 100}) {
-        const Morceaux m = morceauxMarkdown(markdown, taille);
-        EXPECT_GT(m.morceaux.size(), 1u) << taille;
-        EXPECT_EQ(m.definitions, "[ref]: http://exemple.fr\n");
-        EXPECT_EQ(depuisMarkdown(markdown, titresParDefaut(), taille).texte, entier.texte)
-            << taille;
-    }
-    // Pieces start at headings only.
-    for (const QStringView morceau : morceauxMarkdown(markdown, 1).morceaux)
-        EXPECT_TRUE(morceau.startsWith(u'#')) << morceau.toString().toStdString();
+    EXPECT_EQ(depuisMarkdown(markdown).texte, "\f&L#3#UUn#U#2\r\n"
+                                              "texte lien et plus\r\n"
+                                              "&,1. premier\r\n&,2. second\r\n"
+                                              "\r\n# pas un titre\r\n\r\n"
+                                              "```\r\n# toujours du code\r\n"
+                                              "&.#NTrois encore#N\r\nsuite");
 }
 
 } // namespace

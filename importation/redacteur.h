@@ -1,0 +1,86 @@
+#pragma once
+// The viewer's markup of a formatted text, written as a reader walks it: the
+// HTML and Markdown readers say where blocks, lines, table cells and styled
+// words are, and this writer turns them into title styles, line tags, list
+// margins and style tags (the rules are listed in correspondance.h). It keeps
+// no tree: every call costs the length of what it writes.
+
+#include "correspondance.h"
+
+#include <QStringView>
+
+#include <cstdint>
+#include <string>
+
+namespace importation {
+
+// Style flags of a piece of text, in the order their tags open.
+enum : std::uint8_t { Souligne = 1, Barre = 2, Exposant = 4 };
+
+// What starts a block: a heading (1 to 3 get a title style, deeper ones are
+// paragraphs), its alignment, and for a list item its depth (1 and up) and
+// its mark (the bullet or the number; neither for a further paragraph of
+// the same item, which lines up under the text).
+struct Tete {
+    int titre = 0;
+    char alignement = 0; // 'C', 'R' or nothing
+    int liste = 0;
+    bool puce = false;  // the diamond
+    std::string marque; // else the number, UTF-8
+};
+
+class Redacteur {
+public:
+    Redacteur(const Titres &titres, Resultat &resultat) : titres_(titres), r_(resultat) {}
+
+    // Ends the block in progress and starts another; nothing is written for
+    // a block that gets no text.
+    void bloc(Tete tete);
+    void finBloc();
+    // Text whose runs of white space read as one space, none at the start or
+    // end of a line.
+    void mots(QStringView texte, std::uint8_t styles);
+    // Text kept as it is; its line ends start new lines.
+    void brut(QStringView texte, std::uint8_t styles);
+    // A line break inside the block (a space in headings and table cells).
+    void saut();
+    void regle();
+    void image() { ++r_.images; }
+
+    // Tables: one line a row, cells apart by " | ". A table inside a cell
+    // reads as the cell's text.
+    void debutRangee();
+    void cellule();
+    void finRangee();
+
+    bool dansCellule() const { return rangee_ && cellule_; }
+
+private:
+    void nouvelleLigne();
+    void ecrire(std::string_view codes) { r_.texte += codes; }
+    void styles(std::uint8_t voulus);
+    // Writes what a block owes before its first character.
+    void commencer();
+    void caracteres(QStringView texte, std::uint8_t styles);
+
+    const Titres &titres_;
+    Resultat &r_;
+    bool premiere_ = true;
+    std::uint8_t ouverts_ = 0; // styles written open on the current line
+    std::uint8_t herites_ = 0; // styles the title style has open
+
+    Tete tete_;
+    bool enBloc_ = false;    // a block has been asked for
+    bool commence_ = false;  // and its head is written
+    std::string suite_;      // what a new line inside the block starts with
+    bool espace_ = false;    // a space is owed before the next word
+    bool debutLigne_ = true; // nothing written yet on the block's current line
+    std::uint8_t stylesEspace_ = 0;
+
+    bool rangee_ = false;  // inside a table row
+    bool cellule_ = false; // inside one of its cells
+    bool ligneRangee_ = false;
+    bool celluleVide_ = true;
+};
+
+} // namespace importation
