@@ -7,7 +7,7 @@ namespace exportation {
 
 namespace {
 
-constexpr double EcartColonnes = 18; // points between two columns
+constexpr double EcartColonnes = 14; // points between two columns
 constexpr double EcartRangees = 8;   // points between a number and the next frame
 // The header line over the screens: the name and the page number.
 constexpr double Entete = 24;

@@ -142,7 +142,7 @@ private:
     void fermerDerniere() {
         Liste &l = ouvertes_.back();
         fermerElement(l);
-        sortie_ += l.numero ? QLatin1StringView("</ol>\n") : QLatin1StringView("</ul>\n");
+        sortie_ += l.numero ? QLatin1StringView("</ol>") : QLatin1StringView("</ul>");
         ouvertes_.pop_back();
     }
 
@@ -173,22 +173,28 @@ QString html(const std::vector<Bloc> &blocs, const QString &titre) {
             const QChar niveau(u'0' + std::clamp(b.niveau, 1, 3));
             sortie += QStringLiteral("<h") + niveau + style(b) + u'>';
             segments(sortie, b.segments);
-            sortie += QStringLiteral("</h") + niveau + QStringLiteral(">\n");
+            sortie += QStringLiteral("</h") + niveau + u'>';
             break;
         }
         case Genre::Regle:
-            sortie += b.regleDouble ? QLatin1StringView("<hr style=\"border-style:double\">\n")
-                                    : QLatin1StringView("<hr>\n");
+            sortie += b.regleDouble ? QLatin1StringView("<hr style=\"border-style:double\">")
+                                    : QLatin1StringView("<hr>");
             break;
         default:
             sortie += QStringLiteral("<p") + style(b) + u'>';
+            // An empty line keeps its height, with a character that every
+            // reader leaves out.
+            if (b.segments.empty())
+                sortie += QChar(0x200B);
             segments(sortie, b.segments);
-            sortie += QLatin1StringView("</p>\n");
+            sortie += QLatin1StringView("</p>");
             break;
         }
     }
     listes.fermer();
-    sortie += QLatin1StringView("</body>\n</html>\n");
+    // Nothing after the last block: a reader that keeps spaces would add it
+    // to that block.
+    sortie += QLatin1StringView("</body></html>");
     return sortie;
 }
 

@@ -25,10 +25,6 @@ namespace exportation {
 
 namespace {
 
-// The resolution of the PDF files: a point is 20 units, so that every pixel
-// size of the screens (a multiple of a quarter point) is a whole number of
-// them.
-constexpr int ResolutionPdf = 1440;
 constexpr double PiedDePage = 24; // points under the text for the page number
 
 // A painter over one device, in points from the corner of the page's paint
@@ -37,7 +33,7 @@ class Surface {
 public:
     Surface(QPagedPaintDevice &appareil, QPainter &peintre)
         : appareil_(appareil), peintre_(peintre), base_(peintre.transform()),
-          zone_(appareil.pageLayout().paintRect(QPageLayout::Point)),
+          zone_(zoneDePage(appareil.pageLayout(), appareil.logicalDpiY())),
           echelle_(appareil.logicalDpiY() / 72.0) {}
 
     QPagedPaintDevice &appareil() { return appareil_; }
@@ -186,6 +182,13 @@ Rendu document(Surface &s, std::string_view texte, const Options &o) {
 }
 
 } // namespace
+
+QRectF zoneDePage(const QPageLayout &mise, int resolution) {
+    const QRect pixels = mise.paintRectPixels(resolution);
+    const double points = 72.0 / std::max(resolution, 1);
+    return QRectF(pixels.x() * points, pixels.y() * points, pixels.width() * points,
+                  pixels.height() * points);
+}
 
 Rendu dessinerPages(QPagedPaintDevice &appareil, std::string_view texte, const Options &options) {
     QPainter peintre;

@@ -18,7 +18,9 @@
 #include "apercu/modele.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
 
 #include <string_view>
@@ -45,8 +47,17 @@ struct Rendu {
     std::vector<EntreeSommaire> sommaire;
 };
 
+// The resolution of the PDF files: a point is 20 units, so that every pixel
+// size of the screens (a multiple of a quarter point) is a whole number of
+// them.
+constexpr int ResolutionPdf = 1440;
+
 // The margins of the pages that this program sets up itself, in millimetres.
 constexpr double MargePage = 15;
+
+// The area that a device paints of a page: in points from the page's
+// top-left corner, where the device puts it at `resolution` (dots per inch).
+QRectF zoneDePage(const QPageLayout &mise, int resolution);
 
 // Paints every page of `texte` (calculator codes, CR LF line ends) on the
 // device, which starts on its first page; one bookmark after another in the

@@ -5,6 +5,7 @@
 #include "calcfile/codec.h"
 #include "calcfile/disque.h"
 #include "calcfile/format.h"
+#include "calcfile/raisons.h"
 #include "entrees.h"
 #include "exportation/html.h"
 #include "exportation/pages.h"
@@ -51,20 +52,21 @@ bool finitPar(std::string_view nom, std::string_view extension) {
 std::optional<Entree> lireTexte(const std::string &entree, const std::string &sortie,
                                 std::ostream &erreurs) {
     if (calcfile::memeFichier(entree, sortie)) {
-        refuser(erreurs, "L'entrée et la sortie sont le même fichier : " + sortie);
+        refuser(erreurs,
+                "L'entrée et la sortie sont le même fichier : " + calcfile::cheminLisible(sortie));
         return std::nullopt;
     }
     std::string raison;
     std::optional<Entree> lue = lireEntree(entree, erreurs, raison);
     if (!lue) {
-        refuser(erreurs, raison);
+        refuser(erreurs, calcfile::cheminLisible(raison));
         return std::nullopt;
     }
     if (const std::size_t longueur = calcfile::tailleCalculatrice(lue->texte);
         longueur > calcfile::MaxTexteEcrit) {
         refuser(erreurs, "Texte trop long pour la calculatrice : " + calcfile::nombre(longueur) +
                              " octets (" + calcfile::nombre(calcfile::MaxTexteEcrit) +
-                             " au plus). (" + entree + ")");
+                             " au plus). (" + calcfile::cheminLisible(entree) + ")");
         return std::nullopt;
     }
     return lue;
@@ -80,8 +82,8 @@ int ecrire(const std::string &chemin, const QByteArray &octets, std::ostream &er
     const std::string raison = calcfile::ecrireFichier(
         chemin, std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
     if (!raison.empty())
-        return refuser(erreurs,
-                       "Erreur lors de l'écriture du fichier : " + chemin + " (" + raison + ")");
+        return refuser(erreurs, "Erreur lors de l'écriture du fichier : " +
+                                    calcfile::cheminLisible(chemin) + " (" + raison + ")");
     return 0;
 }
 
@@ -142,25 +144,29 @@ int pdf(const std::vector<std::string> &args, std::ostream &, std::ostream &erre
     exportation::Options options;
     if (auto it = lus.options.find("--mise-en-page"); it != lus.options.end()) {
         if (it->second != "ecrans" && it->second != "document")
-            return erreurUsage(erreurs, "--mise-en-page attend ecrans ou document : " + it->second);
+            return erreurUsage(erreurs, "--mise-en-page attend ecrans ou document : " +
+                                            calcfile::cheminLisible(it->second));
         options.disposition = it->second == "ecrans" ? exportation::Disposition::Ecrans
                                                      : exportation::Disposition::Document;
     }
     std::optional<apercu::Modele> modele;
     if (auto it = lus.options.find("--modele"); it != lus.options.end()) {
         if (it->second != "89" && it->second != "92")
-            return erreurUsage(erreurs, "--modele attend 89 ou 92 : " + it->second);
+            return erreurUsage(erreurs,
+                               "--modele attend 89 ou 92 : " + calcfile::cheminLisible(it->second));
         modele = it->second == "89" ? apercu::Modele::TI89 : apercu::Modele::TI92;
     }
     if (auto it = lus.options.find("--papier"); it != lus.options.end()) {
         if (it->second != "A4" && it->second != "Letter")
-            return erreurUsage(erreurs, "--papier attend A4 ou Letter : " + it->second);
+            return erreurUsage(erreurs, "--papier attend A4 ou Letter : " +
+                                            calcfile::cheminLisible(it->second));
         options.papier = it->second == "A4" ? QPageSize::A4 : QPageSize::Letter;
     }
     const std::string &entree = lus.fichiers[0];
     const std::string &sortie = lus.fichiers[1];
     if (!finitPar(sortie, ".pdf"))
-        return erreurUsage(erreurs, "le fichier de sortie doit finir par .pdf : " + sortie);
+        return erreurUsage(erreurs, "le fichier de sortie doit finir par .pdf : " +
+                                        calcfile::cheminLisible(sortie));
     const std::optional<Entree> lue = lireTexte(entree, sortie, erreurs);
     if (!lue)
         return Refus;
@@ -172,7 +178,8 @@ int pdf(const std::vector<std::string> &args, std::ostream &, std::ostream &erre
     options.titre = titreDe(entree);
     const QByteArray octets = exportation::pdf(lue->texte, options);
     if (octets.isEmpty())
-        return refuser(erreurs, "Le document PDF n'a pas pu être fait. (" + entree + ")");
+        return refuser(erreurs, "Le document PDF n'a pas pu être fait. (" +
+                                    calcfile::cheminLisible(entree) + ")");
     return ecrire(sortie, octets, erreurs);
 }
 
@@ -185,7 +192,8 @@ int html(const std::vector<std::string> &args, std::ostream &, std::ostream &err
     const std::string &entree = lus.fichiers[0];
     const std::string &sortie = lus.fichiers[1];
     if (!finitPar(sortie, ".html") && !finitPar(sortie, ".htm"))
-        return erreurUsage(erreurs, "le fichier de sortie doit finir par .html : " + sortie);
+        return erreurUsage(erreurs, "le fichier de sortie doit finir par .html : " +
+                                        calcfile::cheminLisible(sortie));
     const std::optional<Entree> lue = lireTexte(entree, sortie, erreurs);
     if (!lue)
         return Refus;
