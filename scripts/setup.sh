@@ -13,6 +13,7 @@ packages=(
   fontconfig fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils
   dpkg-dev file
+  poppler-utils qpdf
 )
 
 missing=()

@@ -11,6 +11,7 @@
 //   frmmain_apercu.cpp    the calculator-screen preview
 //   frmmain_orthographe.cpp  the spell check as one types, its menu entries
 //   frmmain_recents.cpp   the recent files of the File menu
+//   frmmain_impression.cpp printing, the PDF and HTML exports
 //   frmmain_regions.cpp   building the window's regions and menus
 
 #include "editor/dialogues.h"
@@ -47,6 +48,7 @@ class Correcteur;
 namespace quillet {
 
 class BarreBalises;
+class CommandesImpression;
 class PanneauVerification;
 class ConversionEnFond;
 class PanneauApercu;
@@ -153,6 +155,8 @@ public:
     // The import or paste conversion running off the window's thread.
     ConversionEnFond &conversion();
     PanneauApercu &apercu() { return *apercu_; }
+    // Printing and the PDF and HTML exports (frmmain_impression.cpp).
+    CommandesImpression &impression() { return *impression_; }
 
     // Read access for the program's other parts and for tests.
     Document &document() { return *document_; }
@@ -187,6 +191,7 @@ private:
     void creerApercu();
     void creerVerification();
     void creerOrthographe();
+    void creerImpression(QMenu &fichier);
     void completerMenuTexte(QMenu &menu, const QPoint &position);
     void noterRecent(const QString &chemin);
     void actualiserRecents();
@@ -294,6 +299,7 @@ private:
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
+    CommandesImpression *impression_ = nullptr;
     std::shared_ptr<orthographe::Correcteur> correcteur_;
     Orthographe *orthographe_ = nullptr;
     QAction *mnuToolsOrthographe_ = nullptr;

@@ -246,6 +246,8 @@ void FrmMain::creerMenus() {
     entree(fichier, "mnuFileExportparts", QStringLiteral("Exporter en plusieurs &parties..."),
            &FrmMain::mnuFileExportparts_Click);
     fichier->addSeparator();
+    creerImpression(*fichier);
+    fichier->addSeparator();
     mnuFileRecent_ = fichier->addMenu(QStringLiteral("Fichiers &récents"));
     mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
     mnuFileRecent_->setToolTipsVisible(true);

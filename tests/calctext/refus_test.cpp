@@ -116,6 +116,13 @@ protected:
     fs::path racine;
 };
 
+// The page of an empty text, titled with the input's name ("vide").
+const std::string PageVide =
+    "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>vide</title>\n"
+    "</head>\n<body style=\"font-family:'DejaVu Sans',sans-serif;max-width:48em;margin:2em "
+    "auto;padding:0 1em;line-height:1.4\">\n<p style=\"white-space:pre-wrap\">\u200B</p></body>"
+    "</html>";
+
 TEST_F(CalctextRefus, EveryRefusalNamesItsReasonAndLeavesEveryFileAsItWas) {
     const std::string texte = "Bonjour\r\n";
     const std::string calc =
@@ -221,6 +228,38 @@ TEST_F(CalctextRefus, EveryRefusalNamesItsReasonAndLeavesEveryFileAsItWas) {
          texte},
         {"info et --", {"info", "--", "-x.9xt"}, {}, 0, "", "", ""},
         {"apercu sur lui-meme", {"apercu", "t.png", "t.png"}, {}, 1, "même fichier", "", ""},
+        {"pdf sur l'entree", {"pdf", "a.9xt", "lienP.pdf"}, {}, 1, "même fichier", "", ""},
+        {"html sur l'entree", {"html", "a.9xt", "lienH.html"}, {}, 1, "même fichier", "", ""},
+        {"pdf en lecture seule",
+         {"pdf", "a.9xt", "lecture-seule.pdf"},
+         {},
+         1,
+         "Erreur lors de l'écriture du fichier : lecture-seule.pdf (Fichier en lecture seule)",
+         "",
+         ""},
+        {"pdf dans un tube",
+         {"pdf", "a.9xt", "tube.pdf"},
+         {},
+         1,
+         "(Ce n'est pas un fichier ordinaire)",
+         "",
+         ""},
+        {"html d'un tube",
+         {"html", "tube", "x.html"},
+         {},
+         1,
+         "(Ce n'est pas un fichier ordinaire)",
+         "",
+         ""},
+        {"pdf dans un dossier", {"pdf", "a.9xt", "sous.pdf"}, {}, 1, "(C'est un dossier)", "", ""},
+        {"pdf au-dela de la limite de taille",
+         {"pdf", "grand.txt", "ancien.pdf"},
+         {2048, false},
+         1,
+         "(Taille de fichier limite dépassée)",
+         "",
+         ""},
+        {"html par un lien", {"html", "vide.txt", "lienV.html"}, {}, 0, "", "vrai.html", PageVide},
     };
     int numero = 0;
     for (const Cas &c : cas) {
@@ -238,6 +277,15 @@ TEST_F(CalctextRefus, EveryRefusalNamesItsReasonAndLeavesEveryFileAsItWas) {
         poser(ici / "vrai.txt", "vrai", 0640);
         fs::create_symlink("vrai.txt", ici / "lien.txt");
         fs::create_symlink("a.9xt", ici / "lienA");
+        fs::create_symlink("a.9xt", ici / "lienP.pdf");
+        fs::create_symlink("a.9xt", ici / "lienH.html");
+        poser(ici / "lecture-seule.pdf", "précieux", 0444);
+        poser(ici / "ancien.pdf", "ancien contenu");
+        poser(ici / "vide.txt", "");
+        poser(ici / "vrai.html", "vrai", 0640);
+        fs::create_symlink("vrai.html", ici / "lienV.html");
+        fs::create_directory(ici / "sous.pdf");
+        ASSERT_EQ(::mkfifo((ici / "tube.pdf").c_str(), 0644), 0);
         fs::create_directory(ici / "sous");
         ASSERT_EQ(::mkfifo((ici / "tube").c_str(), 0644), 0);
         if (c.contraintes.sansDroitSurDossier) {

@@ -15,6 +15,9 @@
 #ifdef AVEC_LIEN
 #include "liaison.h"
 #endif
+#ifdef AVEC_EXPORTATION
+#include "exporter.h"
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +42,9 @@ constexpr std::string_view TexteUsage =
 std::string usageComplet() {
     std::string usage(TexteUsage);
     usage.insert(usage.rfind("        calctext --help"), UsageImportation);
+#ifdef AVEC_EXPORTATION
+    usage.insert(usage.rfind("        calctext --help"), UsageExportation);
+#endif
     return usage;
 }
 
@@ -473,9 +479,18 @@ int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
         return verifier(arguments, sortie, erreurs);
     if (commande == "decouper")
         return decouper(arguments, sortie, erreurs);
+#ifdef AVEC_EXPORTATION
+    if (commande == "pdf")
+        return pdf(arguments, sortie, erreurs);
+    if (commande == "html")
+        return html(arguments, sortie, erreurs);
+#endif
     if (commande == "--help" || commande == "-h" || commande == "aide") {
         std::string aide(TexteAide);
         aide.insert(aide.find("\n--bytes"), AideImportation);
+#ifdef AVEC_EXPORTATION
+        aide.insert(aide.find("\n--bytes"), AideExportation);
+#endif
         sortie << usageComplet() << aide;
 #ifdef AVEC_LIEN
         sortie << "\n" << UsageLiaison << AideLiaison;

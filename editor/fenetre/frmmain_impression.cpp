@@ -1,0 +1,26 @@
+// The main window's printing and exports: the commands (CommandesImpression)
+// read the document's text and names through the window.
+
+#include "frmmain.h"
+
+#include "editor/fenetre/commandesimpression.h"
+
+#include <QLineEdit>
+#include <QStatusBar>
+
+namespace quillet {
+
+void FrmMain::creerImpression(QMenu &fichier) {
+    impression_ =
+        new CommandesImpression(dialogues_, reglages_,
+                                {.texte = [this] { return document_->codes(); },
+                                 .variable = [this] { return txtFile_->text(); },
+                                 .fichier = [this] { return document_->fichier().chemin; },
+                                 .dossier = [this] { return dossierDialogue(); }},
+                                this);
+    impression_->ajouterAuMenu(fichier);
+    connect(impression_, &CommandesImpression::annonce, this,
+            [this](const QString &texte) { statusBar()->showMessage(texte); });
+}
+
+} // namespace quillet

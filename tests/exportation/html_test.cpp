@@ -1,0 +1,74 @@
+#include "exportation/html.h"
+
+#ifdef AVEC_IMPORTATION
+#include "importation/correspondance.h"
+#endif
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace exportation {
+namespace {
+
+std::string page(const std::string &texte, const QString &titre = QStringLiteral("cours")) {
+    return html(texte, titresParDefaut(), titre);
+}
+
+#ifdef AVEC_IMPORTATION
+// Texts as Quillet writes them: the importer reads their page back into the
+// same text ("\f" the bookmark marker, "\x7F" the bullet, other codes the
+// calculator's: 0xE9 é, 0x80 α, 0x9C ≤).
+const struct {
+    const char *nom;
+    std::string texte;
+} AllerRetour[] = {
+    {"titres", "\f&L#3#UChapitre un#U#2\r\n\f&,#U* Partie#U\r\n&.#NPoint#N"},
+    {"styles", "Le #Uth\xE9or\xE8me#U de x#E2#E est #Sfaux#S."},
+    {"styles qui se suivent", "#Ua#Sb#Uc#S"},
+    {"alignements", "&Cau milieu\r\n&R\xE0 droite"},
+    {"règle", "avant\r\n&-\r\napr\xE8s"},
+    {"listes", "&,\x7F un\r\n&;\x7F deux\r\n&.\x7F trois\r\n&,\x7F quatre"},
+    {"liste numérotée", "&,1. un\r\n&,2. deux"},
+    {"suite d'un élément", "&,\x7F un\r\n&,  suite"},
+    {"caractères de la calculatrice", "\x80 \x9C \x81, \xAB guillemets \xBB"},
+    {"espaces", "a   b  c"},
+    {"signes du HTML", "a < b && c > d # \"e\""},
+    {"lignes vides", "a\r\n\r\n\r\nb"},
+};
+
+TEST(Html, TheImporterReadsThePageBackIntoTheSameText) {
+    for (const auto &c : AllerRetour) {
+        SCOPED_TRACE(c.nom);
+        const std::string p = page(c.texte);
+        EXPECT_EQ(importation::depuisHtml(QString::fromUtf8(p)).texte, c.texte) << p;
+    }
+}
+#endif
+
+TEST(Html, ThePageStandsAlone) {
+    const std::string p = page("\f&L#3#UT#U#2\r\n&Pimage\r\n#Ia#I x#E2#E &Ey");
+    EXPECT_TRUE(p.starts_with("<!DOCTYPE html>\n"));
+    EXPECT_NE(p.find("<meta charset=\"utf-8\">"), std::string::npos);
+    for (const char *externe : {"src=", "href=", "<link", "<script", "url(", "@import"})
+        EXPECT_EQ(p.find(externe), std::string::npos) << externe;
+    EXPECT_NE(p.find("<title>cours</title>"), std::string::npos);
+}
+
+TEST(Html, TextNeverBecomesMarkup) {
+    const std::string p = page("<script>alert(1)</script> &amp;", QStringLiteral("<b>nom</b>"));
+    EXPECT_EQ(p.find("<script>"), std::string::npos);
+    EXPECT_EQ(p.find("<b>"), std::string::npos);
+    EXPECT_NE(p.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp;amp;"), std::string::npos);
+    EXPECT_NE(p.find("<title>&lt;b&gt;nom&lt;/b&gt;</title>"), std::string::npos);
+}
+
+TEST(Html, CalculatorCharactersAreTheirUnicodeCharactersInUtf8) {
+    const std::string p = page("\x80\x9C\x81\xE9\x7F");
+    EXPECT_NE(p.find("\u03B1\u2264\u03B2\u00E9\u25C6"), std::string::npos);
+}
+
+} // namespace
+} // namespace exportation
