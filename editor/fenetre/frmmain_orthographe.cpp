@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,6 +38,8 @@ void FrmMain::creerOrthographe() {
         [&document](int debut, int fin) { document.coloriste().colorer(debut, fin); }, this);
     document.coloriste().setSupplement(
         [this](const QTextBlock &bloc) { return orthographe_->soulignements(bloc); });
+    if (const QString probleme = correcteur_->problemePersonnel(); !probleme.isEmpty())
+        statusBar()->showMessage(probleme);
 
     if (!correcteur_->disponible()) {
         mnuToolsOrthographe_->setEnabled(false);
