@@ -311,8 +311,7 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     if (ouverture.sommeIncorrecte) {
         document_->marquerModifie();
         statusBar()->showMessage(QStringLiteral(
-            "Attention : la somme de contrôle du fichier est incorrecte, il est peut-être abîmé. "
-            "Vérifiez le texte et enregistrez-le à nouveau."));
+            "Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et enregistrez-le."));
     }
     empreinteRefusee_ = {};
     afficherTitre();

@@ -134,7 +134,7 @@ TEST_F(FenetreTest, AFileWithAWrongChecksumOpensWithAWarning) {
         fenetre->ouvrirFichier(fichier);
         EXPECT_EQ(txt().text(), "Ligne un\r\nLigne deux");
         EXPECT_EQ(fenetre->statusBar()->currentMessage().contains(
-                      QStringLiteral("la somme de contrôle du fichier est incorrecte")),
+                      QStringLiteral("Fichier abîmé (somme de contrôle incorrecte)")),
                   c.averti)
             << fenetre->statusBar()->currentMessage().toStdString();
         EXPECT_EQ(modifie(), c.averti);
