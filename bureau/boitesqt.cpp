@@ -65,10 +65,11 @@ void BoitesQt::message(const QString &texte, Icone icone, const QString &titre) 
 
 QMessageBox::StandardButton BoitesQt::question(const QString &texte, Icone icone,
                                                QMessageBox::StandardButtons boutons,
-                                               QMessageBox::StandardButton echap) const {
+                                               QMessageBox::StandardButton echap,
+                                               QMessageBox::StandardButton defaut) const {
     QMessageBox boite(iconeQt(icone), titre_, texte, boutons, parent_);
     boite.setTextFormat(Qt::PlainText);
-    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setDefaultButton(defaut);
     boite.setEscapeButton(echap); // closing the box too
     const int bouton = boite.exec();
     return boutons.testFlag(QMessageBox::StandardButton(bouton))

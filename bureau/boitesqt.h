@@ -38,11 +38,12 @@ public:
     static QString extensionParDefaut(const QString &filtre);
 
 protected:
-    // A question in a message box with `boutons`; Enter presses Yes, Escape
-    // and closing the box press `echap`. The button pressed.
-    QMessageBox::StandardButton question(const QString &texte, Icone icone,
-                                         QMessageBox::StandardButtons boutons,
-                                         QMessageBox::StandardButton echap) const;
+    // A question in a message box with `boutons`; Enter presses `defaut`,
+    // Escape and closing the box press `echap`. The button pressed.
+    QMessageBox::StandardButton
+    question(const QString &texte, Icone icone, QMessageBox::StandardButtons boutons,
+             QMessageBox::StandardButton echap,
+             QMessageBox::StandardButton defaut = QMessageBox::Yes) const;
 
     const QString &titre() const { return titre_; }
     QWidget *parent() const { return parent_; }

@@ -268,6 +268,40 @@ std::string ecrireFichier(const fs::path &chemin, std::string_view octets) {
     return {};
 }
 
+std::string ajouterAuFichier(const fs::path &chemin, std::string_view octets) {
+    const Cible examen = examinerCible(chemin);
+    if (!examen.raison.empty())
+        return examen.raison;
+    if (!examen.existe)
+        return ecrireFichier(examen.chemin, octets);
+    Descripteur fd(::open(examen.chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valide())
+        return raisonSysteme(errno);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0)
+        return raisonSysteme(errno);
+    if (!S_ISREG(info.st_mode))
+        return std::string(PasFichierOrdinaire);
+    if (octets.empty())
+        return {};
+    const off_t fin = info.st_size;
+    // Back to the old length on any failure: nothing half-added stays.
+    auto abandonner = [&](int code) {
+        (void)::ftruncate(fd.get(), fin);
+        return raisonSysteme(code);
+    };
+    if (const int code = ::posix_fallocate(fd.get(), fin, static_cast<off_t>(octets.size()));
+        code != 0)
+        return abandonner(code);
+    if (const int code = ecrireTout(fd.get(), octets, fin); code != 0)
+        return abandonner(code);
+    if (::fsync(fd.get()) != 0)
+        return abandonner(errno);
+    if (const int code = fd.fermer(); code != 0)
+        return raisonSysteme(code);
+    return {};
+}
+
 bool memeFichier(const fs::path &a, const fs::path &b) {
     struct stat infoA, infoB;
     if (::stat(a.c_str(), &infoA) != 0 || ::stat(b.c_str(), &infoB) != 0)

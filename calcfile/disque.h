@@ -40,6 +40,14 @@ std::string cibleRefusee(const std::filesystem::path &chemin);
 // any, holds what it held before.
 std::string ecrireFichier(const std::filesystem::path &chemin, std::string_view octets);
 
+// Adds `octets` at the end of the file at `chemin`, or makes it with them
+// when there is none (as ecrireFichier). The same targets are refused. The
+// room is taken before any byte is added, so that a full disk or a size limit
+// fails first; on any failure the file holds what it held before. Empty on
+// success, otherwise the French reason. Writers that may add to one file at
+// the same time take a lock of their own around the call.
+std::string ajouterAuFichier(const std::filesystem::path &chemin, std::string_view octets);
+
 // Whether the two paths name one existing file (through links, hard links
 // included).
 bool memeFichier(const std::filesystem::path &a, const std::filesystem::path &b);

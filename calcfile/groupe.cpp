@@ -160,6 +160,7 @@ LectureGroupe lireGroupe(std::string_view octets) {
         }
         if (type != TypeVariableTexte) {
             lecture.textes.clear();
+            lecture.sommesCorrectes.clear();
             lecture.erreur = "Ce fichier de calculatrice contient une variable qui n'est pas un "
                              "texte : " +
                              charset::versUtf8(variable) + ".";
@@ -171,11 +172,20 @@ LectureGroupe lireGroupe(std::string_view octets) {
             (std::size_t{octet(donnees)} << 8 | octet(donnees + 1)) < MinTailleLue ||
             octets.size() - donnees - 2 < (std::size_t{octet(donnees)} << 8 | octet(donnees + 1))) {
             lecture.textes.clear();
+            lecture.sommesCorrectes.clear();
             lecture.erreur = "Fichier tronqué : les données de la variable " +
                              charset::versUtf8(variable) + " n'y sont pas.";
             return lecture;
         }
         const std::size_t taille = std::size_t{octet(donnees)} << 8 | octet(donnees + 1);
+        // The checksum covers the size field and what it counts.
+        const std::size_t finDonnees = donnees + 2 + taille;
+        unsigned somme = 0;
+        for (std::size_t pos = donnees; pos < finDonnees; ++pos)
+            somme += octet(pos);
+        lecture.sommesCorrectes.push_back(
+            octets.size() >= finDonnees + 2 &&
+            (somme & 0xFFFF) == (octet(finDonnees) | unsigned{octet(finDonnees + 1)} << 8));
         std::string texte = versEditeur(octets.substr(donnees + 4, taille - 4));
         lecture.zerosOtes += std::erase(texte, '\0');
         lecture.textes.push_back({dossier, variable, std::move(texte)});

@@ -28,6 +28,8 @@ bool estGroupe(std::string_view octets);
 
 struct LectureGroupe {
     std::vector<VariableTexte> textes;
+    // For each text, whether the checksum after its data matches them.
+    std::vector<bool> sommesCorrectes;
     std::size_t zerosOtes{}; // code-0 characters left out of the texts
     std::string erreur;      // French one-line reason; empty on success
     bool ok() const { return erreur.empty(); }

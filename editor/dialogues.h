@@ -17,8 +17,11 @@ class Dialogues : public virtual bureau::Boites {
 public:
     enum class Reponse { Oui, Non, Annuler, Ok };
 
-    // Yes, No and Cancel; closing the box answers Annuler.
-    virtual Reponse questionOuiNonAnnuler(const QString &texte) = 0;
+    // Yes, No and Cancel; closing the box answers Annuler. Entrée presses
+    // `parDefaut` (Oui, Non or Annuler): a question whose Oui throws the
+    // user's text away makes the answer that keeps it the default.
+    virtual Reponse questionOuiNonAnnuler(const QString &texte,
+                                          Reponse parDefaut = Reponse::Oui) = 0;
     // An input box with a proposed answer; an empty string when cancelled.
     virtual QString saisie(const QString &invite, const QString &proposition) = 0;
 

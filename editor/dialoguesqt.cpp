@@ -9,10 +9,13 @@ namespace quillet {
 
 DialoguesQt::DialoguesQt(QWidget *parent) : bureau::BoitesQt(QStringLiteral("Quillet"), parent) {}
 
-Dialogues::Reponse DialoguesQt::questionOuiNonAnnuler(const QString &texte) {
+Dialogues::Reponse DialoguesQt::questionOuiNonAnnuler(const QString &texte, Reponse parDefaut) {
+    const QMessageBox::StandardButton defaut = parDefaut == Reponse::Non       ? QMessageBox::No
+                                               : parDefaut == Reponse::Annuler ? QMessageBox::Cancel
+                                                                               : QMessageBox::Yes;
     switch (question(texte, Icone::Question,
-                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                     QMessageBox::Cancel)) {
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+                     defaut)) {
     case QMessageBox::Yes:
         return Reponse::Oui;
     case QMessageBox::No:

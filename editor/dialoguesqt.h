@@ -13,7 +13,7 @@ class DialoguesQt : public Dialogues, public bureau::BoitesQt {
 public:
     explicit DialoguesQt(QWidget *parent = nullptr);
 
-    Reponse questionOuiNonAnnuler(const QString &texte) override;
+    Reponse questionOuiNonAnnuler(const QString &texte, Reponse parDefaut = Reponse::Oui) override;
     QString saisie(const QString &invite, const QString &proposition) override;
     std::optional<QColor> choisirCouleur(const QColor &initiale) override;
     QString choisirDossier(const QString &dossier) override;

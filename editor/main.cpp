@@ -28,7 +28,8 @@ int main(int argc, char **argv) {
     chargerPolice();
 
     // A store file that is no regular file would block start-up (a named
-    // pipe) or lose every setting: it is set aside first. When it cannot be,
+    // pipe) or lose every setting, and a huge one would hold every read and
+    // write of a setting: it is set aside first. When it cannot be,
     // the run keeps its settings in a store of its own, which goes with it.
     QStringList misDeCote;
     bool storeUtilisable = true;

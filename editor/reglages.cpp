@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -58,11 +59,18 @@ std::optional<Reglages::MiseDeCote> Reglages::mettreDeCote(const QString &fichie
     const fs::path chemin(QFile::encodeName(fichier).toStdString());
     std::error_code erreur;
     const fs::file_status etat = fs::status(chemin, erreur);
-    if (!fs::exists(etat) || fs::is_regular_file(etat))
+    if (!fs::exists(etat))
+        return std::nullopt;
+    const bool ordinaire = fs::is_regular_file(etat);
+    const std::uintmax_t taille = ordinaire ? fs::file_size(chemin, erreur) : 0;
+    if (ordinaire && (erreur || taille <= std::uintmax_t(TailleMaxFichier)))
         return std::nullopt;
 
     const QString debut = QStringLiteral("Le fichier des réglages « ") + fichier +
-                          QStringLiteral(" » n'est pas un fichier ordinaire");
+                          (ordinaire ? QStringLiteral(" » est trop grand (%1 octets, %2 au plus)")
+                                           .arg(QLocale().toString(qulonglong(taille)),
+                                                QLocale().toString(qulonglong(TailleMaxFichier)))
+                                     : QStringLiteral(" » n'est pas un fichier ordinaire"));
     for (int n = 1; n <= 100; ++n) {
         QString nouveau = fichier + QStringLiteral(".mis-de-cote");
         if (n > 1)

@@ -79,15 +79,21 @@ public:
     static QStringList fichiersUtilisateur();
 
     // A store file that is no regular file (a named pipe would block every
-    // read, a folder holds no settings) is set aside: renamed beside itself
+    // read, a folder holds no settings) or is longer than TailleMaxFichier
+    // (every read and write goes through the whole file: a huge one would
+    // hold the window for seconds) is set aside: renamed beside itself
     // ("….mis-de-cote"), so that a new store can take its place. What to tell
     // the user, and whether the file could be renamed; nothing when the file
-    // is regular or absent.
+    // is absent, or regular and of a sane size.
     struct MiseDeCote {
         QString message;
         bool faite = false;
     };
     static std::optional<MiseDeCote> mettreDeCote(const QString &fichier);
+
+    // The longest store file used: the program's own settings take a few
+    // kilobytes.
+    static constexpr qint64 TailleMaxFichier = 1024 * 1024;
 
     // The longest stored text read: longer ones (a hand-edited file, a damaged
     // one) read as the default, so that no setting can hold up the window.

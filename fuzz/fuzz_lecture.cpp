@@ -1,8 +1,9 @@
-// Arbitrary bytes as a calculator file: lireTI, checksumValide and the typing
-// must never read out of bounds, and a file that lireTI accepts, written again
-// by ecrireTI, must read back to the same content.
+// Arbitrary bytes as a calculator file: lireTI, lireGroupe, checksumValide and
+// the typing must never read out of bounds, and a file that lireTI accepts,
+// written again by ecrireTI, must read back to the same content.
 
 #include "calcfile/codec.h"
+#include "calcfile/groupe.h"
 #include "verifier.h"
 
 #include <cstdint>
@@ -74,11 +75,28 @@ void verifierRelecture(std::string_view octets) {
         VERIFIER(valide);
 }
 
+// The same bytes as a group file: every text has its checksum verdict, and
+// the texts written again as a group read back with sound checksums.
+void verifierGroupe(std::string_view octets) {
+    const LectureGroupe lecture = lireGroupe(octets);
+    VERIFIER(lecture.sommesCorrectes.size() == lecture.textes.size());
+    if (!lecture.ok() || lecture.textes.empty())
+        return;
+    const Ecriture ecriture = ecrireGroupe(TypeFichier::TI89, lecture.textes);
+    if (!ecriture.ok())
+        return;
+    const LectureGroupe relecture = lireGroupe(ecriture.octets);
+    VERIFIER(relecture.ok());
+    for (const bool correcte : relecture.sommesCorrectes)
+        VERIFIER(correcte);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille) {
     const std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
     verifierTypage(octets);
     verifierRelecture(octets);
+    verifierGroupe(octets);
     return 0;
 }

@@ -240,11 +240,8 @@ void Liaison::annuler() {
 }
 
 Resultat Liaison::envoyer(calcfile::TypeFichier type, const calcfile::VariableTexte &contenu) {
-    for (const auto &[nom, variable] :
-         {std::pair{&contenu.dossier, false}, std::pair{&contenu.variable, true}}) {
-        if (std::string verdict = calcfile::verifNom(*nom); !verdict.empty())
-            return {calcfile::phraseNom(verdict, variable)};
-    }
+    if (std::string refus = refusEnvoi(contenu); !refus.empty())
+        return {refus};
     Donnees donnees = donneesTexte(contenu.texte);
     if (!donnees.ok())
         return {donnees.erreur};

@@ -1,6 +1,7 @@
 #include "lien/variable.h"
 
 #include "calcfile/format.h"
+#include "calcfile/names.h"
 #include "charset/display.h"
 
 namespace lien {
@@ -14,6 +15,16 @@ constexpr std::size_t DebutDonnees = calcfile::PosTailleVariable;
 
 std::string nomLisible(std::string_view dossier, std::string_view variable) {
     return charset::versUtf8(dossier) + "\\" + charset::versUtf8(variable);
+}
+
+std::string refusEnvoi(const calcfile::VariableTexte &contenu) {
+    if (std::string verdict = calcfile::verifNom(contenu.dossier); !verdict.empty())
+        return calcfile::phraseNom(verdict, false);
+    if (std::string verdict = calcfile::verifNom(contenu.variable); !verdict.empty())
+        return calcfile::phraseNom(verdict, true);
+    if (calcfile::tailleCalculatrice(contenu.texte) > calcfile::MaxTexteLien)
+        return donneesTexte(contenu.texte).erreur;
+    return {};
 }
 
 Donnees donneesTexte(std::string_view texte) {

@@ -22,6 +22,11 @@ struct Donnees {
 // "dossier\variable", in UTF-8.
 std::string nomLisible(std::string_view dossier, std::string_view variable);
 
+// Why `contenu` (names in calculator codes, editor text) cannot go over the
+// link: a folder or variable name the calculator refuses, a text longer than
+// the link carries whole. Empty when it can.
+std::string refusEnvoi(const calcfile::VariableTexte &contenu);
+
 // The data of the text variable holding `texte` (editor text); refused, with
 // the reason, when its calculator form is longer than calcfile::MaxTexteLien.
 Donnees donneesTexte(std::string_view texte);

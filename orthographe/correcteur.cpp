@@ -58,8 +58,11 @@ Correcteur::Correcteur(const Dictionnaire &dictionnaire, const QString &cheminPe
         hunspell = std::make_unique<Hunspell>(aff.constData(), dic.constData());
         utf8 = declareUtf8(hunspell->get_dic_encoding());
     }
-    if (!chemin.isEmpty())
-        personnels = lireMotsPersonnels(chemin);
+    if (!chemin.isEmpty()) {
+        ListePersonnelle liste = lireListePersonnelle(chemin);
+        personnels = std::move(liste.mots);
+        probleme = std::move(liste.probleme);
+    }
 }
 
 Correcteur::~Correcteur() = default;
@@ -197,15 +200,17 @@ QStringList Correcteur::suggestions(const QString &mot, int maximum) const {
 }
 
 QString Correcteur::ajouter(const QString &mot) {
-    QSet<QString> copie;
     {
         QMutexLocker verrouille(&verrou);
         personnels.insert(mot);
-        copie = personnels;
     }
     if (chemin.isEmpty())
         return {};
-    return ecrireMotsPersonnels(chemin, copie);
+    // The list as it is now: other windows' words count here too.
+    AjoutPersonnel ajout = ajouterMotPersonnel(chemin, mot);
+    QMutexLocker verrouille(&verrou);
+    personnels.unite(ajout.mots);
+    return ajout.raison;
 }
 
 void Correcteur::ignorer(const QString &mot) {

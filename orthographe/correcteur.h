@@ -54,14 +54,18 @@ public:
     // "œ" becomes "oe").
     QStringList suggestions(const QString &mot, int maximum = 5) const;
 
-    // Adds `mot` to the personal list and writes the list. Empty on success,
-    // else the reason in French (the word is still accepted for the session).
+    // Adds `mot` to the personal list's file, and takes in the words other
+    // programs added there meanwhile. Empty on success, else the reason in
+    // French (the word is still accepted for the session).
     QString ajouter(const QString &mot);
 
     // Accepts `mot` until the program ends.
     void ignorer(const QString &mot);
 
     QString cheminPersonnel() const { return chemin; }
+    // Why the personal list found at start will not be added to (French);
+    // empty when it will.
+    QString problemePersonnel() const { return probleme; }
 
 private:
     bool correctVerrouille(const QString &mot) const;
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<Hunspell> hunspell;
     bool utf8 = true;
     QString chemin;
+    QString probleme;
     QSet<QString> personnels;
     QSet<QString> ignores;
     mutable QHash<QString, bool> memoire;

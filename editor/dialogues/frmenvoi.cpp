@@ -22,7 +22,7 @@ FrmEnvoi::FrmEnvoi(Reglages &reglages, calcfile::TypeFichier type, calcfile::Var
 
     // What goes over the link is the variable: the text and a few bytes
     // around it, as the status bar counts them. A text the link cannot carry
-    // whole is said at once.
+    // whole, or names the calculator refuses, are said at once.
     const lien::Donnees donnees = lien::donneesTexte(contenu_.texte);
     total_ = qint64(donnees.octets.size());
     const QString nom =
@@ -39,8 +39,8 @@ FrmEnvoi::FrmEnvoi(Reglages &reglages, calcfile::TypeFichier type, calcfile::Var
 
     cmdEnvoyer_->setObjectName(QStringLiteral("cmdEnvoyer"));
     cmdEnvoyer_->setDefault(true);
-    if (!donnees.ok()) {
-        lblEtat_->setText(QString::fromStdString(donnees.erreur));
+    if (const std::string refus = lien::refusEnvoi(contenu_); !refus.empty()) {
+        lblEtat_->setText(QString::fromStdString(refus));
         cmdEnvoyer_->setEnabled(false);
         cmdAnnuler_->setDefault(true);
     }

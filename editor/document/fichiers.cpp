@@ -78,6 +78,7 @@ Ouverture lireFichier(const QString &chemin) {
             fichier.nomDossier = versAffichage(lecture.contenu.dossier);
             fichier.nomVariable = versAffichage(lecture.contenu.variable);
             ouverture.texte = std::move(lecture.contenu.texte);
+            ouverture.sommeIncorrecte = !calcfile::checksumValide(octets);
         } else {
             ouverture.raisons << QString::fromStdString(lecture.erreur);
         }

@@ -170,13 +170,17 @@ bool FrmMain::confirmerEcrasement() {
                        "Oui : l'écraser avec ce texte.\n"
                        "Non : l'ouvrir à nouveau (les modifications de ce texte seront perdues).\n"
                        "Annuler : ne rien faire.");
-    switch (dialogues_.questionOuiNonAnnuler(question)) {
+    // Entrée loses nothing: neither this text nor the other program's file.
+    switch (dialogues_.questionOuiNonAnnuler(question, Dialogues::Reponse::Annuler)) {
     case Dialogues::Reponse::Oui:
         return true;
     case Dialogues::Reponse::Non:
         ouvrirFichier(courant().chemin);
         return false;
     default:
+        // The answer holds for this change: the window's next check does
+        // not ask about it again.
+        empreinteRefusee_ = empreinteSurDisque(courant());
         return false;
     }
 }
@@ -193,7 +197,9 @@ void FrmMain::verifierFichierSurDisque() {
         QStringLiteral(" a été modifié par un autre programme.\nL'ouvrir à nouveau ?") +
         (document_->modifie() ? QStringLiteral(" Les modifications de ce texte seront perdues.")
                               : QString());
-    if (dialogues_.questionOuiNonAnnuler(question) == Dialogues::Reponse::Oui)
+    // When the text would be lost, Entrée keeps it.
+    const auto parDefaut = document_->modifie() ? Dialogues::Reponse::Non : Dialogues::Reponse::Oui;
+    if (dialogues_.questionOuiNonAnnuler(question, parDefaut) == Dialogues::Reponse::Oui)
         ouvrirFichier(courant().chemin);
     else
         empreinteRefusee_ = maintenant;
@@ -300,6 +306,12 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     if (ouverture.finsDeLigne > 0) {
         document_->marquerModifie();
         annoncerFinsDeLigne(ouverture.finsDeLigne, QStringLiteral(" à l'ouverture"));
+    }
+    // A damaged file is said last, above the rest: saving it again mends it.
+    if (ouverture.sommeIncorrecte) {
+        document_->marquerModifie();
+        statusBar()->showMessage(QStringLiteral(
+            "Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et enregistrez-le."));
     }
     empreinteRefusee_ = {};
     afficherTitre();

@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace quillet {
 
@@ -37,6 +39,9 @@ void FrmMain::creerOrthographe() {
         [&document](int debut, int fin) { document.coloriste().colorer(debut, fin); }, this);
     document.coloriste().setSupplement(
         [this](const QTextBlock &bloc) { return orthographe_->soulignements(bloc); });
+    // Once the window stands, over the status bar's own text.
+    if (const QString probleme = correcteur_->problemePersonnel(); !probleme.isEmpty())
+        QTimer::singleShot(0, this, [this, probleme] { statusBar()->showMessage(probleme); });
 
     if (!correcteur_->disponible()) {
         mnuToolsOrthographe_->setEnabled(false);

@@ -417,6 +417,53 @@ TEST_F(Disque, TheTargetCheckRefusesWhatTheWriteRefuses) {
     EXPECT_EQ(lire(dossier / "seul"), "ancien");
 }
 
+// Adding to the end of a file: the same refusals as a whole write, and a
+// failure (a size limit, as a full disk) leaves the file as it was.
+TEST_F(Disque, AnAdditionGoesAtTheEndOrLeavesTheFileAsItWas) {
+    const struct {
+        const char *nom;
+        std::function<void(const fs::path &)> preparer;
+        std::string ajout;
+        rlim_t tailleMax;
+        std::string raison;
+        std::string lu; // afterwards, at "f"
+    } cas[] = {
+        {"nouveau", [](const fs::path &) {}, "neuf\n", RLIM_INFINITY, "", "neuf\n"},
+        {"existant", [](const fs::path &f) { poser(f, "ancien\n"); }, "neuf\n", RLIM_INFINITY, "",
+         "ancien\nneuf\n"},
+        {"par un lien",
+         [](const fs::path &f) {
+             poser(f.parent_path() / "vrai", "ancien\n");
+             fs::create_symlink("vrai", f);
+         },
+         "neuf\n", RLIM_INFINITY, "", "ancien\nneuf\n"},
+        {"lecture seule", [](const fs::path &f) { poser(f, "ancien\n", 0444); }, "neuf\n",
+         RLIM_INFINITY, std::string(FichierLectureSeule), "ancien\n"},
+        {"tube", [](const fs::path &f) { ::mkfifo(f.c_str(), 0644); }, "neuf\n", RLIM_INFINITY,
+         std::string(PasFichierOrdinaire), "<absent>"},
+        {"plein", [](const fs::path &f) { poser(f, std::string(1000, 'a')); },
+         std::string(5000, 'b'), 4096, "Taille de fichier limite dépassée", std::string(1000, 'a')},
+    };
+    int numero = 0;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path ici = dossier / std::to_string(numero++);
+        fs::create_directory(ici);
+        const fs::path f = ici / "f";
+        c.preparer(f);
+        const std::string ajout = c.ajout;
+        EXPECT_EQ(dansEnfant({c.tailleMax, false}, [&] { return ajouterAuFichier(f, ajout); }),
+                  c.raison);
+        if (fs::is_fifo(f)) {
+            EXPECT_EQ(c.lu, "<absent>");
+        } else {
+            EXPECT_EQ(lire(f), c.lu);
+        }
+        EXPECT_EQ(noms(ici).size(), fs::exists(ici / "vrai") ? 2u : 1u);
+    }
+    EXPECT_TRUE(fs::is_symlink(dossier / "2" / "f")); // the link stays a link
+}
+
 TEST_F(Disque, TheSameFileThroughLinksIsTheSameFile) {
     poser(dossier / "a", "a");
     poser(dossier / "b", "b");

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -54,6 +55,22 @@ TEST(DialoguesQt, QuestionAnswersWithTheButtonPressedAndClosingCancels) {
         });
         EXPECT_EQ(dialogues.questionOuiNonAnnuler("Enregistrer les modifications ?"), c.attendue);
     }
+}
+
+// Entrée presses the button asked for: a question whose Oui would throw the
+// text away keeps it on Entrée.
+TEST(DialoguesQt, EnterPressesTheDefaultButtonAskedFor) {
+    DialoguesQt dialogues;
+    for (const Dialogues::Reponse defaut :
+         {Dialogues::Reponse::Oui, Dialogues::Reponse::Non, Dialogues::Reponse::Annuler}) {
+        SCOPED_TRACE(static_cast<int>(defaut));
+        quandModale<QMessageBox>(
+            [&](QMessageBox *boite) { QTest::keyClick(boite, Qt::Key_Return); });
+        EXPECT_EQ(dialogues.questionOuiNonAnnuler("L'ouvrir à nouveau ?", defaut), defaut);
+    }
+    quandModale<QMessageBox>([&](QMessageBox *boite) { QTest::keyClick(boite, Qt::Key_Return); });
+    EXPECT_EQ(dialogues.questionOuiNonAnnuler("Enregistrer les modifications ?"),
+              Dialogues::Reponse::Oui);
 }
 
 TEST(DialoguesQt, InputBoxProposesAndGivesTheAnswerOrNothingWhenCancelled) {

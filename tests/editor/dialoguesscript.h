@@ -32,11 +32,12 @@ public:
         QString texte; // message, question or input prompt ("" for file dialogs)
         QString titre; // the title the box has: "Quillet" unless another was given
         Icone icone = Icone::Aucune;
-        QString proposition; // input box's proposed answer, save dialog's proposed name
-        QString dossier;     // file and folder dialogs' start folder
-        QColor couleur;      // colour dialog's preselected colour
-        QStringList filtres; // file dialogs' filters
-        int filtre = 0;      // file dialogs' preselected filter (0-based)
+        QString proposition;           // input box's proposed answer, save dialog's proposed name
+        QString dossier;               // file and folder dialogs' start folder
+        QColor couleur;                // colour dialog's preselected colour
+        QStringList filtres;           // file dialogs' filters
+        int filtre = 0;                // file dialogs' preselected filter (0-based)
+        Reponse defaut = Reponse::Oui; // questions' button that Entrée presses
     };
 
     static inline const QString TitreProgramme = QStringLiteral("Quillet");
@@ -57,8 +58,10 @@ public:
         boite.icone = icone;
     }
 
-    Reponse questionOuiNonAnnuler(const QString &texte) override {
-        montrer(Genre::Question, texte).icone = Icone::Question;
+    Reponse questionOuiNonAnnuler(const QString &texte, Reponse parDefaut = Reponse::Oui) override {
+        Boite &boite = montrer(Genre::Question, texte);
+        boite.icone = Icone::Question;
+        boite.defaut = parDefaut;
         if (reponses.empty()) {
             ADD_FAILURE() << "Unexpected question: " << texte.toStdString();
             return Reponse::Annuler;

@@ -35,7 +35,8 @@ void changerDerriere(const QString &chemin, const std::string &octets) {
 }
 
 // Save after another program changed the file: each answer, and the file's
-// bytes and the text afterwards. "Annuler" loses nothing.
+// bytes and the text afterwards. "Annuler" loses nothing and answers for
+// that change.
 TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
     const QString notes = chemin(QStringLiteral("notes.89t"));
     const std::string autre = fichierTI(TypeFichier::TI89, "autre programme");
@@ -57,7 +58,11 @@ TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
         dialogues.oublier();
         dialogues.reponses.push_back(c.reponse);
         fenetre->mnuFileSave_Click();
+        // As when the box closes and the window is active again: the answer
+        // held for this change, no second question comes.
+        fenetre->verifierFichierSurDisque();
         ASSERT_EQ(dialogues.nombre(Genre::Question), 1);
+        EXPECT_EQ(dialogues.boites.front().defaut, Reponse::Annuler); // Entrée loses nothing
         EXPECT_TRUE(dialogues.textes(Genre::Question)
                         .front()
                         .startsWith(QStringLiteral("Le fichier ") + notes +
@@ -94,6 +99,52 @@ TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
     fenetre->verifierFichierSurDisque();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 2);
     EXPECT_EQ(txt().text(), "encore apr\xE8s");
+    // Nothing typed: reopening loses nothing, Entrée reopens.
+    EXPECT_EQ(dialogues.boites.back().defaut, Reponse::Oui);
+
+    // Typed since: Oui would throw the typing away, Entrée keeps it.
+    txt().setText("tape");
+    changerDerriere(notes, "troisième");
+    dialogues.reponses.push_back(Reponse::Non);
+    fenetre->verifierFichierSurDisque();
+    ASSERT_EQ(dialogues.nombre(Genre::Question), 3);
+    EXPECT_TRUE(dialogues.boites.back().texte.endsWith(
+        QStringLiteral("Les modifications de ce texte seront perdues.")));
+    EXPECT_EQ(dialogues.boites.back().defaut, Reponse::Non);
+    EXPECT_EQ(txt().text(), "tape");
+}
+
+// A calculator file whose checksum does not match its data opens, with a
+// warning; saving it again writes a whole file. A sound one says nothing.
+TEST_F(FenetreTest, AFileWithAWrongChecksumOpensWithAWarning) {
+    const std::string sain = fichierTI(TypeFichier::TI89, "Ligne un\r\nLigne deux");
+    std::string abime = sain;
+    abime[abime.size() - 1] ^= 0x01; // the checksum's high byte
+    const struct {
+        const char *nom;
+        std::string octets;
+        bool averti;
+    } cas[] = {{"abime.89t", abime, true}, {"sain.89t", sain, false}};
+    demarrer();
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString fichier = chemin(QString::fromLatin1(c.nom));
+        ecrire(fichier, c.octets);
+        fenetre->statusBar()->clearMessage();
+        fenetre->ouvrirFichier(fichier);
+        EXPECT_EQ(txt().text(), "Ligne un\r\nLigne deux");
+        EXPECT_EQ(fenetre->statusBar()->currentMessage().contains(
+                      QStringLiteral("Fichier abîmé (somme de contrôle incorrecte)")),
+                  c.averti)
+            << fenetre->statusBar()->currentMessage().toStdString();
+        EXPECT_EQ(modifie(), c.averti);
+        EXPECT_EQ(lire(fichier), c.octets); // opening changes no byte
+        fenetre->mnuFileSave_Click();
+        EXPECT_EQ(lire(fichier), sain);
+        EXPECT_FALSE(modifie());
+    }
+    EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
+    EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
 }
 
 // A write that fails names its reason, and leaves the file and the document

@@ -4,6 +4,9 @@
 #include "fenetre.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -290,12 +293,28 @@ TEST(ReglagesEndommages, ValuesBeyondTheLongestPathReadAsTheirDefault) {
 // A named pipe would block the first read for ever; a folder holds nothing.
 // Either is renamed beside itself, with a message, and the next store starts
 // empty there; a regular or absent file is left alone.
-TEST(ReglagesEndommages, AStoreFileThatIsNoRegularFileIsSetAside) {
+// A file far longer than any the program writes (a 10 MB value) would hold
+// the window at every read and write: it is set aside the same way.
+TEST(ReglagesEndommages, AStoreFileThatIsNoRegularFileOrTooLargeIsSetAside) {
+    // A stored value of `octets` bytes, in a file of its own.
+    const auto valeurDe = [](qint64 octets) {
+        return [octets](const QString &f) {
+            QFile fichier(f);
+            ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+            const QByteArray debut = "[Settings]\nFormatBp=92\nDefaultDir=";
+            fichier.write(debut + QByteArray(octets - debut.size() - 1, 'x') + '\n');
+        };
+    };
     const struct {
         const char *nom;
         std::function<void(const QString &)> creer;
         bool misDeCote;
+        qint64 taille = 0; // of a regular file set aside
     } cas[] = {
+        {"trop grand", valeurDe(10'000'000), true, 10'000'000},
+        {"un octet de trop", valeurDe(Reglages::TailleMaxFichier + 1), true,
+         Reglages::TailleMaxFichier + 1},
+        {"à la borne", valeurDe(Reglages::TailleMaxFichier), false},
         {"tube",
          [](const QString &f) { ASSERT_EQ(mkfifo(QFile::encodeName(f).constData(), 0600), 0); },
          true},
@@ -344,10 +363,18 @@ TEST(ReglagesEndommages, AStoreFileThatIsNoRegularFileIsSetAside) {
         }
         const QString nouveau = fichier + QStringLiteral(".mis-de-cote-2");
         EXPECT_TRUE(miseDeCote->faite);
+        const QString pourquoi = c.taille == 0
+                                     ? QStringLiteral("n'est pas un fichier ordinaire")
+                                     : QStringLiteral("est trop grand (%1 octets, %2 au plus)")
+                                           .arg(QLocale().toString(c.taille),
+                                                QLocale().toString(Reglages::TailleMaxFichier));
         EXPECT_EQ(miseDeCote->message,
-                  QStringLiteral("Le fichier des réglages « ") + fichier +
-                      QStringLiteral(" » n'est pas un fichier ordinaire : il a été renommé « ") +
-                      nouveau + QStringLiteral(" » et les réglages par défaut sont utilisés."));
+                  QStringLiteral("Le fichier des réglages « ") + fichier + QStringLiteral(" » ") +
+                      pourquoi + QStringLiteral(" : il a été renommé « ") + nouveau +
+                      QStringLiteral(" » et les réglages par défaut sont utilisés."));
+        if (c.taille != 0) {
+            EXPECT_EQ(QFileInfo(nouveau).size(), c.taille); // every byte kept
+        }
         EXPECT_FALSE(QFileInfo::exists(fichier));
         EXPECT_TRUE(QFileInfo(nouveau).exists() || QFileInfo(nouveau).isSymLink());
         // The store now reads its defaults and writes a regular file.

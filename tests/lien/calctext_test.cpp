@@ -111,6 +111,92 @@ TEST_F(CalctextLiaison, FilesThatCannotGoAreRefusedBeforeAnythingIsSent) {
     EXPECT_TRUE(calc.journal().empty()) << calc.journal();
 }
 
+// Files that cannot all go: every text is checked first, each one that
+// cannot go is named once with its reason, nothing reaches the calculator and
+// no file changes.
+TEST_F(CalctextLiaison, EveryTextIsCheckedBeforeAnyGoesAndEachRefusalIsNamedOnce) {
+    const auto groupe = [](const std::vector<calcfile::VariableTexte> &textes) {
+        return calcfile::ecrireGroupe(TypeFichier::TI89, textes).octets;
+    };
+    // The first byte of `motif` in `octets` changed: the data no longer match
+    // their checksum.
+    const auto abimer = [](std::string octets, const std::string &motif) {
+        octets[octets.find(motif)] ^= 0x01;
+        return octets;
+    };
+    const std::vector<calcfile::VariableTexte> troisBons = {
+        {"main", "t1", "AAAA"}, {"main", "t2", "BBBB"}, {"main", "t3", "CCCC"}};
+    std::vector<calcfile::VariableTexte> troisiemeMalNomme = troisBons;
+    troisiemeMalNomme[2].variable = "3t";
+    const std::string bon = calcfile::ecrireTI(TypeFichier::TI89, {"main", "seul", "XYZW"}).octets;
+    const std::string nomMauvais = "Le premier caractère du nom de variable n'est pas correct.";
+    const std::string somme = "Somme de contrôle incorrecte : le fichier est abîmé (ouvrez-le "
+                              "dans Quillet, vérifiez le texte et enregistrez-le à nouveau)";
+    const struct {
+        const char *nom;
+        std::vector<std::pair<std::string, std::string>> fichiers; // name, bytes
+        std::vector<std::string> refus;                            // each line, the paths as names
+    } cas[] = {
+        {"troisième nom mauvais",
+         {{"g.89g", groupe(troisiemeMalNomme)}},
+         {nomMauvais + " (g.89g : main\\3t)"}},
+        {"somme du deuxième texte",
+         {{"a.89t", bon}, {"g.89g", abimer(groupe(troisBons), "BBBB")}},
+         {somme + " (g.89g : main\\t2)"}},
+        {"somme d'un fichier seul",
+         {{"a.89t", abimer(bon, "XYZW")}, {"b.89t", bon}},
+         {somme + " (a.89t)"}},
+        {"plusieurs",
+         {{"a.89t", abimer(bon, "XYZW")},
+          {"g.89g", groupe(troisiemeMalNomme)},
+          {"c.89t", bon},
+          {"d.txt", "texte"}},
+         {somme + " (a.89t)", nomMauvais + " (g.89g : main\\3t)",
+          "Ce fichier n'est pas un fichier texte de calculatrice : d.txt"}},
+    };
+    lien::test::Doublure calc(double_());
+    ASSERT_TRUE(calc.pret());
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<std::string> arguments = {"envoyer", "--cable", "virtuel"};
+        for (const auto &[nom, octets] : c.fichiers) {
+            poser(nom, octets);
+            arguments.push_back(chemin(nom));
+        }
+        EXPECT_EQ(lancer(arguments), calctext::Refus);
+        std::string attendu;
+        for (std::string ligne : c.refus) {
+            for (const auto &[nom, octets] : c.fichiers) {
+                if (const std::size_t ici = ligne.find(nom); ici != std::string::npos)
+                    ligne.replace(ici, nom.size(), chemin(nom));
+            }
+            attendu += "calctext : " + ligne + "\n";
+        }
+        EXPECT_EQ(erreurs.str(), attendu + "calctext : Rien n'a été envoyé.\n");
+        EXPECT_EQ(sortie.str(), "");
+        for (const auto &[nom, octets] : c.fichiers)
+            EXPECT_TRUE(lire(nom) == octets) << nom;
+    }
+    EXPECT_TRUE(calc.journal().empty()) << calc.journal();
+    EXPECT_FALSE(fs::exists(chemin("recus")));
+}
+
+// A refusal in the middle of a sending names each text that did not go once:
+// a group's texts together after its name.
+TEST_F(CalctextLiaison, TheTextsNotSentAreNamedOnceEach) {
+    std::vector<calcfile::VariableTexte> textes = {
+        {"main", "t1", "AAAA"}, {"main", "t2", "BBBB"}, {"main", "t3", "CCCC"}};
+    poser("g.89g", calcfile::ecrireGroupe(TypeFichier::TI89, textes).octets);
+    const std::string seul = poser("s.89t", TypeFichier::TI89, {"main", "seul", "x"});
+    lien::test::Doublure calc(double_({"--refuser", "3"}));
+    ASSERT_TRUE(calc.pret());
+    EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", chemin("g.89g"), seul}), calctext::Refus);
+    EXPECT_EQ(erreurs.str(), "calctext : La calculatrice a refusé le texte « main\\t1 » : sa "
+                             "mémoire est pleine. (" +
+                                 chemin("g.89g") + ")\ncalctext : non envoyés : " +
+                                 chemin("g.89g") + " (main\\t2, main\\t3), " + seul + "\n");
+}
+
 TEST_F(CalctextLiaison, ReceivesIntoACalculatorFileOrPlainTextAndLists) {
     const calcfile::VariableTexte texte{"cours", "chap1", "Caf\xe9\r\n#Ugras#U\r\n"};
     lien::test::Doublure calc(

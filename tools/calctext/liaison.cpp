@@ -143,6 +143,99 @@ private:
 // The longest file read to be sent: a group of parts cut from a long text.
 constexpr std::size_t MaxOctetsGroupe = 16u << 20;
 
+namespace {
+
+// A text to send, from a file of one text or a group file.
+struct AEnvoyer {
+    std::string chemin;
+    TypeFichier type;
+    calcfile::VariableTexte contenu;
+    bool groupe = false; // one of the texts of a group file
+};
+
+// A text as a message names it: its file, and its names when the file holds
+// several.
+std::string libelle(const AEnvoyer &f) {
+    return f.groupe ? f.chemin + " : " + lien::nomLisible(f.contenu.dossier, f.contenu.variable)
+                    : f.chemin;
+}
+
+// The texts from `debut` on, each named once: a group file's texts together
+// after their file's name.
+std::string nonEnvoyes(const std::vector<AEnvoyer> &fichiers, std::size_t debut) {
+    std::string liste;
+    for (std::size_t i = debut; i < fichiers.size(); ++i) {
+        const AEnvoyer &f = fichiers[i];
+        const bool suite =
+            i > debut && f.groupe && fichiers[i - 1].groupe && fichiers[i - 1].chemin == f.chemin;
+        const std::string nom = lien::nomLisible(f.contenu.dossier, f.contenu.variable);
+        if (suite) {
+            liste.insert(liste.size() - 1, ", " + nom);
+            continue;
+        }
+        if (!liste.empty())
+            liste += ", ";
+        liste += f.groupe ? f.chemin + " (" + nom + ")" : f.chemin;
+    }
+    return liste;
+}
+
+// Why a file's stored checksum does not match its data.
+constexpr std::string_view SommeIncorrecte =
+    "Somme de contrôle incorrecte : le fichier est abîmé (ouvrez-le dans Quillet, vérifiez le "
+    "texte et enregistrez-le à nouveau)";
+
+// Adds the text to send, and what keeps it from going, if anything: a wrong
+// checksum, names the calculator refuses, a length the link cannot carry.
+void ajouterTexte(AEnvoyer texte, bool sommeCorrecte, std::vector<AEnvoyer> &fichiers,
+                  std::vector<std::string> &refus) {
+    const std::string raison =
+        sommeCorrecte ? lien::refusEnvoi(texte.contenu) : std::string(SommeIncorrecte);
+    if (!raison.empty())
+        refus.push_back(raison + " (" + libelle(texte) + ")");
+    fichiers.push_back(std::move(texte));
+}
+
+// The texts of the file at `chemin`, added to `fichiers`; what keeps any of
+// them from going, added to `refus`, one line for each.
+void lireAEnvoyer(const std::string &chemin, std::vector<AEnvoyer> &fichiers,
+                  std::vector<std::string> &refus) {
+    std::string raison;
+    std::optional<std::string> octets = calcfile::lireFichier(chemin, MaxOctetsGroupe, &raison);
+    if (!octets) {
+        refus.push_back("Erreur lors de l'ouverture du fichier : " + chemin + " (" + raison + ")");
+        return;
+    }
+    TypeFichier type = calcfile::typeParExtension(chemin);
+    if (!estCalculatrice(type))
+        type = calcfile::typeParSignature(octets->substr(0, 8));
+    if (!estCalculatrice(type)) {
+        refus.push_back("Ce fichier n'est pas un fichier texte de calculatrice : " + chemin);
+        return;
+    }
+    // A group file goes out whole, one text after the other.
+    if (calcfile::estGroupe(*octets)) {
+        calcfile::LectureGroupe groupe = calcfile::lireGroupe(*octets);
+        if (!groupe.ok()) {
+            refus.push_back(groupe.erreur + " (" + chemin + ")");
+            return;
+        }
+        for (std::size_t i = 0; i < groupe.textes.size(); ++i)
+            ajouterTexte({chemin, type, std::move(groupe.textes[i]), true},
+                         groupe.sommesCorrectes[i], fichiers, refus);
+        return;
+    }
+    calcfile::Lecture lecture = calcfile::lireTI(*octets);
+    if (!lecture.ok()) {
+        refus.push_back(lecture.erreur + " (" + chemin + ")");
+        return;
+    }
+    ajouterTexte({chemin, type, std::move(lecture.contenu)}, calcfile::checksumValide(*octets),
+                 fichiers, refus);
+}
+
+} // namespace
+
 int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ostream &erreurs) {
     OptionsLiaison options;
     if (std::string raison = lireOptions(args, false, options); !raison.empty())
@@ -150,36 +243,15 @@ int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ost
     if (options.restants.empty())
         return usage(erreurs, "envoyer attend au moins un fichier");
 
-    // Every file is read and checked before anything goes out.
-    struct AEnvoyer {
-        std::string chemin;
-        TypeFichier type;
-        calcfile::VariableTexte contenu;
-    };
+    // Every file is read and every text checked before anything goes out.
     std::vector<AEnvoyer> fichiers;
-    for (const std::string &chemin : options.restants) {
-        std::optional<std::string> octets = calcfile::lireFichier(chemin, MaxOctetsGroupe);
-        if (!octets)
-            return refus(erreurs, "Erreur lors de l'ouverture du fichier : " + chemin);
-        TypeFichier type = calcfile::typeParExtension(chemin);
-        if (!estCalculatrice(type))
-            type = calcfile::typeParSignature(octets->substr(0, 8));
-        if (!estCalculatrice(type))
-            return refus(erreurs,
-                         "Ce fichier n'est pas un fichier texte de calculatrice : " + chemin);
-        // A group file goes out whole, one text after the other.
-        if (calcfile::estGroupe(*octets)) {
-            calcfile::LectureGroupe groupe = calcfile::lireGroupe(*octets);
-            if (!groupe.ok())
-                return refus(erreurs, groupe.erreur + " (" + chemin + ")");
-            for (calcfile::VariableTexte &texte : groupe.textes)
-                fichiers.push_back({chemin, type, std::move(texte)});
-            continue;
-        }
-        calcfile::Lecture lecture = calcfile::lireTI(*octets);
-        if (!lecture.ok())
-            return refus(erreurs, lecture.erreur + " (" + chemin + ")");
-        fichiers.push_back({chemin, type, std::move(lecture.contenu)});
+    std::vector<std::string> refuses;
+    for (const std::string &chemin : options.restants)
+        lireAEnvoyer(chemin, fichiers, refuses);
+    if (!refuses.empty()) {
+        for (const std::string &raison : refuses)
+            erreurs << "calctext : " << raison << '\n';
+        return refus(erreurs, "Rien n'a été envoyé.");
     }
 
     lien::Liaison liaison(options.lien);
@@ -195,11 +267,8 @@ int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ost
         }
         if (!resultat.ok()) {
             std::string message = resultat.erreur + " (" + f.chemin + ")";
-            if (i + 1 < fichiers.size()) {
-                message += "\ncalctext : non envoyés :";
-                for (std::size_t j = i + 1; j < fichiers.size(); ++j)
-                    message += " " + fichiers[j].chemin;
-            }
+            if (i + 1 < fichiers.size())
+                message += "\ncalctext : non envoyés : " + nonEnvoyes(fichiers, i + 1);
             return refus(erreurs, message);
         }
         sortie << "Envoyé : " << f.chemin << " -> " << nom << '\n';

@@ -284,23 +284,41 @@ INSTANTIATE_TEST_SUITE_P(
         CasEchec{"coupure", {"--couper"}, "La calculatrice ne répond plus : "}),
     [](const ::testing::TestParamInfo<CasEchec> &info) { return std::string(info.param.nom); });
 
-TEST_F(LiaisonFenetre, ATextTooLongForTheLinkIsSaidBeforeAnythingIsSent) {
+// A text too long for the link, or names the calculator refuses: said when
+// the dialog opens, and Envoyer stays off.
+TEST_F(LiaisonFenetre, ATextThatCannotGoIsSaidBeforeAnythingIsSent) {
+    const std::string long_(calcfile::MaxTexteLien, 'x'); // one byte more with its first line
+    ASSERT_EQ(calcfile::tailleCalculatrice(long_), calcfile::MaxTexteLien + 1);
+    const struct {
+        const char *nom;
+        std::string texte;
+        QString dossier, variable;
+        QString message;
+    } cas[] = {
+        {"trop long", long_, QStringLiteral("main"), QStringLiteral("untitled"),
+         QStringLiteral("Texte trop long pour la liaison : 65 526 octets")},
+        {"nom de variable", "Texte", QStringLiteral("main"), QStringLiteral("3x"),
+         QStringLiteral("Le premier caractère du nom de variable n'est pas correct.")},
+        {"nom de dossier", "Texte", QStringLiteral("1main"), QStringLiteral("x"),
+         QStringLiteral("Le premier caractère du nom de répertoire n'est pas correct.")},
+    };
     ouvrir();
-    const std::string texte(calcfile::MaxTexteLien, 'x'); // one byte more with its first line
-    ASSERT_EQ(calcfile::tailleCalculatrice(texte), calcfile::MaxTexteLien + 1);
-    fenetre->document().charger(texte);
-    QString message;
-    bool envoyable = true;
-    dialogue<FrmEnvoi>([&] { fenetre->mnuToolsEnvoyer_Click(); },
-                       [&](FrmEnvoi *d) {
-                           message = etat(d);
-                           envoyable = enfant<QPushButton>(d, "cmdEnvoyer")->isEnabled();
-                           d->reject();
-                       });
-    EXPECT_TRUE(
-        message.startsWith(QStringLiteral("Texte trop long pour la liaison : 65 526 octets")))
-        << message.toStdString();
-    EXPECT_FALSE(envoyable);
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        fenetre->document().charger(c.texte);
+        fenetre->txtPath().setText(c.dossier);
+        fenetre->txtFile().setText(c.variable);
+        QString message;
+        bool envoyable = true;
+        dialogue<FrmEnvoi>([&] { fenetre->mnuToolsEnvoyer_Click(); },
+                           [&](FrmEnvoi *d) {
+                               message = etat(d);
+                               envoyable = enfant<QPushButton>(d, "cmdEnvoyer")->isEnabled();
+                               d->reject();
+                           });
+        EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
+        EXPECT_FALSE(envoyable);
+    }
 }
 
 // Annuler during a transfer stops it at once, not after the wait for a
