@@ -12,6 +12,7 @@
 //   frmmain_orthographe.cpp  the spell check as one types, its menu entries
 //   frmmain_recents.cpp   the recent files of the File menu
 //   frmmain_regions.cpp   building the window's regions and menus
+//   frmmain_recuperation.cpp  the recovery copy of unsaved changes, and its offer
 
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmremplacer.h"
@@ -27,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -39,6 +41,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolBar;
 namespace orthographe {
 class Correcteur;
@@ -55,6 +58,8 @@ class ZoneTexte;
 class BarreBalises;
 class BoutonsStyles;
 class PaletteCaracteres;
+class Recuperation;
+struct TexteRecupere;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -151,6 +156,18 @@ public:
     PanneauVerification &verification() { return *verification_; }
     PanneauApercu &apercu() { return *apercu_; }
 
+    // The recovery copy (frmmain_recuperation.cpp): written a pause after
+    // the changes, removed once they are saved or dropped. At start-up the
+    // texts of windows that ended without their Quit are offered.
+    void ecrireRecuperation();
+    void proposerRecuperation();
+    void restaurer(const TexteRecupere &texte);
+    Recuperation &recuperation() { return *recuperation_; }
+    QTimer &minuterieRecuperation() { return *minuterieRecuperation_; }
+    // Starts another window of the program with these arguments: a second
+    // text restored, or the file named at start-up, goes there.
+    std::function<void(const QStringList &arguments)> lancerFenetre;
+
     // Read access for the program's other parts and for tests.
     Document &document() { return *document_; }
     const FichierCourant &fichierCourant() const { return document_->fichier(); }
@@ -214,6 +231,7 @@ private:
     void preparerEdition();
     // The link to the calculator (frmmain_liaison.cpp).
     void preparerLiaison();
+    void preparerRecuperation();
     void chercherTexte(int debut);
     // Selects what a search found, or says that it found nothing; with
     // `versLeTexte`, the focus goes to the text.
@@ -250,6 +268,8 @@ private:
     Dialogues &dialogues_;
     Reglages &reglages_;
     std::unique_ptr<Document> document_;
+    std::unique_ptr<Recuperation> recuperation_;
+    QTimer *minuterieRecuperation_ = nullptr;
 
     bool premierDialogue_ = false;
     bool termine_ = false;
