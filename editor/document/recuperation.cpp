@@ -353,9 +353,14 @@ std::vector<CopieOrpheline> Recuperation::orphelines(QStringList *messages) {
         std::optional<TexteRecupere> texte;
         if (etatVerrou == EtatVerrou::Libre && present(chemin)) {
             std::string pourquoi;
-            const auto octets =
-                calcfile::lireFichier(cheminSysteme(chemin), MaxOctetsCopie + 1, &pourquoi);
-            if (!octets)
+            // Too large a copy is not read at all.
+            const bool tropGrande = QFileInfo(chemin).size() > qint64(MaxOctetsCopie);
+            const auto octets = tropGrande ? std::nullopt
+                                           : calcfile::lireFichier(cheminSysteme(chemin),
+                                                                   MaxOctetsCopie + 1, &pourquoi);
+            if (tropGrande)
+                raison = QStringLiteral("fichier trop volumineux");
+            else if (!octets)
                 raison = QString::fromStdString(pourquoi);
             else if (octets->size() > MaxOctetsCopie)
                 raison = QStringLiteral("fichier trop volumineux");

@@ -104,8 +104,8 @@ void FrmMain::restaurer(const TexteRecupere &texte) {
 void FrmMain::proposerRecuperation() {
     QStringList messages;
     std::vector<CopieOrpheline> copies = recuperation_->orphelines(&messages);
-    for (const QString &message : messages)
-        dialogues_.message(message, Dialogues::Icone::Avertissement);
+    if (!messages.isEmpty())
+        dialogues_.message(messages.join(QStringLiteral("\n\n")), Dialogues::Icone::Avertissement);
     bool restaure = false;
     bool autres = false;
     for (CopieOrpheline &copie : copies) {

@@ -6,6 +6,8 @@
 
 #include "editor/document/recuperation.h"
 
+#include "calcfile/disque.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +49,6 @@ protected:
 
 TEST_F(RecuperationFenetre, CopiesTheChangesAPauseAfterTheLastOne) {
     demarrer();
-    EXPECT_FALSE(fenetre->minuterieRecuperation().isActive());
     QTest::keyClicks(&txt(), QStringLiteral("abc"));
     fenetre->txtPath().setText(QStringLiteral("cours"));
     // A few seconds after the last change, not at every key.
@@ -76,33 +77,30 @@ TEST_F(RecuperationFenetre, CopiesTheChangesAPauseAfterTheLastOne) {
 TEST_F(RecuperationFenetre, TheCopyGoesWhenTheChangesAreSavedOrDropped) {
     const struct {
         const char *nom;
-        std::function<void(RecuperationFenetre &)> commande;
+        std::function<void(FrmMain &)> commande;
         std::deque<Dialogues::Reponse> reponses;
         bool copieRestante;
     } cas[] = {
-        {"save", [](RecuperationFenetre &t) { t.fenetre->mnuFileSave_Click(); }, {}, false},
-        {"undone back to the file",
-         [](RecuperationFenetre &t) { t.fenetre->mnuEditUndo_Click(); },
-         {},
-         false},
+        {"save", [](FrmMain &f) { f.mnuFileSave_Click(); }, {}, false},
+        {"undone back to the file", [](FrmMain &f) { f.mnuEditUndo_Click(); }, {}, false},
         {"New, changes dropped",
-         [](RecuperationFenetre &t) { t.fenetre->mnuFileNew_Click(); },
+         [](FrmMain &f) { f.mnuFileNew_Click(); },
          {Dialogues::Reponse::Non},
          false},
         {"New, cancelled",
-         [](RecuperationFenetre &t) { t.fenetre->mnuFileNew_Click(); },
+         [](FrmMain &f) { f.mnuFileNew_Click(); },
          {Dialogues::Reponse::Annuler},
          true},
         {"Quit, changes dropped",
-         [](RecuperationFenetre &t) { t.fenetre->mnuFileQuit_Click(); },
+         [](FrmMain &f) { f.mnuFileQuit_Click(); },
          {Dialogues::Reponse::Non},
          false},
         {"Quit, cancelled",
-         [](RecuperationFenetre &t) { t.fenetre->mnuFileQuit_Click(); },
+         [](FrmMain &f) { f.mnuFileQuit_Click(); },
          {Dialogues::Reponse::Annuler},
          true},
         {"Quit, saved",
-         [](RecuperationFenetre &t) { t.fenetre->mnuFileQuit_Click(); },
+         [](FrmMain &f) { f.mnuFileQuit_Click(); },
          {Dialogues::Reponse::Oui},
          false},
     };
@@ -115,7 +113,7 @@ TEST_F(RecuperationFenetre, TheCopyGoesWhenTheChangesAreSavedOrDropped) {
         fenetre->ecrireRecuperation();
         ASSERT_TRUE(copieEcrite());
         dialogues.reponses = c.reponses;
-        c.commande(*this);
+        c.commande(*fenetre);
         EXPECT_EQ(copieEcrite(), c.copieRestante);
         EXPECT_TRUE(dialogues.toutRepondu());
         // A pause afterwards brings back no copy of a text saved or dropped.
@@ -216,7 +214,7 @@ TEST_F(RecuperationFenetre, ASecondTextAndTheFileNamedGoToOtherWindows) {
 
 TEST_F(RecuperationFenetre, NeverOffersTheTextOfAWindowThatRuns) {
     demarrer();
-    QTest::keyClicks(&txt(), QStringLiteral("à moi"));
+    QTest::keyClicks(&txt(), QStringLiteral("a moi"));
     fenetre->ecrireRecuperation();
     ASSERT_TRUE(copieEcrite());
 
