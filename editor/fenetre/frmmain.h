@@ -164,6 +164,7 @@ public:
     void restaurer(const TexteRecupere &texte);
     Recuperation &recuperation() { return *recuperation_; }
     QTimer &minuterieRecuperation() { return *minuterieRecuperation_; }
+    QTimer &echeanceRecuperation() { return *echeanceRecuperation_; }
     // Starts another window of the program with these arguments: a second
     // text restored, or the file named at start-up, goes there.
     std::function<void(const QStringList &arguments)> lancerFenetre;
@@ -270,6 +271,7 @@ private:
     std::unique_ptr<Document> document_;
     std::unique_ptr<Recuperation> recuperation_;
     QTimer *minuterieRecuperation_ = nullptr;
+    QTimer *echeanceRecuperation_ = nullptr; // typing without a pause waits no longer
 
     bool premierDialogue_ = false;
     bool termine_ = false;

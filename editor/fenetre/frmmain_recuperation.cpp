@@ -21,8 +21,10 @@ namespace quillet {
 
 namespace {
 
-// The pause after the last change before the copy is written.
-constexpr int PauseAvantCopie = 2500; // ms
+// The pause after the last change before the copy is written, and the
+// longest wait after the first change, for typing that never pauses.
+constexpr int PauseAvantCopie = 2500;   // ms
+constexpr int AttenteMaximale = 30'000; // ms
 
 // The first line of a text, shortened, to tell the texts apart.
 QString debutDe(const std::string &codes) {
@@ -55,10 +57,17 @@ void FrmMain::preparerRecuperation() {
     minuterieRecuperation_ = new QTimer(this);
     minuterieRecuperation_->setSingleShot(true);
     minuterieRecuperation_->setInterval(PauseAvantCopie);
+    echeanceRecuperation_ = new QTimer(this);
+    echeanceRecuperation_->setSingleShot(true);
+    echeanceRecuperation_->setInterval(AttenteMaximale);
     connect(minuterieRecuperation_, &QTimer::timeout, this, &FrmMain::ecrireRecuperation);
+    connect(echeanceRecuperation_, &QTimer::timeout, this, &FrmMain::ecrireRecuperation);
     auto relancer = [this] {
-        if (!termine_)
-            minuterieRecuperation_->start();
+        if (termine_)
+            return;
+        minuterieRecuperation_->start();
+        if (!echeanceRecuperation_->isActive())
+            echeanceRecuperation_->start();
     };
     connect(document_.get(), &Document::change, this, relancer);
     connect(txtPath_, &QLineEdit::textEdited, this, relancer);
@@ -77,6 +86,7 @@ void FrmMain::preparerRecuperation() {
 
 void FrmMain::ecrireRecuperation() {
     minuterieRecuperation_->stop();
+    echeanceRecuperation_->stop();
     // An empty text asks nothing at Quit: it needs no copy either.
     if (termine_ || !document_->modifie() || document_->longueur() == 0) {
         recuperation_->effacer();

@@ -74,6 +74,18 @@ TEST_F(RecuperationFenetre, CopiesTheChangesAPauseAfterTheLastOne) {
     EXPECT_EQ(texte->fichier.nomVariable, QStringLiteral("untitled"));
 }
 
+TEST_F(RecuperationFenetre, TypingThatNeverPausesIsCopiedAllTheSame) {
+    demarrer();
+    EXPECT_LE(fenetre->echeanceRecuperation().interval(), 60'000);
+    fenetre->minuterieRecuperation().setInterval(3'600'000);
+    fenetre->echeanceRecuperation().setInterval(200);
+    for (int touche = 0; touche < 100 && !copieEcrite(); ++touche) {
+        QTest::keyClicks(&txt(), QStringLiteral("a"));
+        QTest::qWait(30);
+    }
+    EXPECT_TRUE(copieEcrite());
+}
+
 TEST_F(RecuperationFenetre, TheCopyGoesWhenTheChangesAreSavedOrDropped) {
     const struct {
         const char *nom;
