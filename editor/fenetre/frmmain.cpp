@@ -5,6 +5,7 @@
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
+#include "editor/document/recuperation.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/palettecaracteres.h"
@@ -72,6 +73,7 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     creerApercu();
     creerVerification();
     creerOrthographe();
+    preparerRecuperation();
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
@@ -97,6 +99,7 @@ void FrmMain::demarrer(const QString &argument) {
     else
         ouvrirFichier(argument);
     verifierPolice();
+    proposerRecuperation();
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 //   frmmain_recents.cpp   the recent files of the File menu
 //   frmmain_impression.cpp printing, the PDF and HTML exports
 //   frmmain_regions.cpp   building the window's regions and menus
+//   frmmain_recuperation.cpp  the recovery copy of unsaved changes, and its offer
 
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmremplacer.h"
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -40,6 +42,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolBar;
 namespace orthographe {
 class Correcteur;
@@ -58,6 +61,8 @@ class ZoneTexte;
 class BarreBalises;
 class BoutonsStyles;
 class PaletteCaracteres;
+class Recuperation;
+struct TexteRecupere;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -158,6 +163,19 @@ public:
     // Printing and the PDF and HTML exports (frmmain_impression.cpp).
     CommandesImpression &impression() { return *impression_; }
 
+    // The recovery copy (frmmain_recuperation.cpp): written a pause after
+    // the changes, removed once they are saved or dropped. At start-up the
+    // texts of windows that ended without their Quit are offered.
+    void ecrireRecuperation();
+    void proposerRecuperation();
+    void restaurer(const TexteRecupere &texte);
+    Recuperation &recuperation() { return *recuperation_; }
+    QTimer &minuterieRecuperation() { return *minuterieRecuperation_; }
+    QTimer &echeanceRecuperation() { return *echeanceRecuperation_; }
+    // Starts another window of the program with these arguments: a second
+    // text restored, or the file named at start-up, goes there.
+    std::function<void(const QStringList &arguments)> lancerFenetre;
+
     // Read access for the program's other parts and for tests.
     Document &document() { return *document_; }
     const FichierCourant &fichierCourant() const { return document_->fichier(); }
@@ -222,6 +240,7 @@ private:
     void preparerEdition();
     // The link to the calculator (frmmain_liaison.cpp).
     void preparerLiaison();
+    void preparerRecuperation();
     void chercherTexte(int debut);
     // Selects what a search found, or says that it found nothing; with
     // `versLeTexte`, the focus goes to the text.
@@ -258,6 +277,9 @@ private:
     Dialogues &dialogues_;
     Reglages &reglages_;
     std::unique_ptr<Document> document_;
+    std::unique_ptr<Recuperation> recuperation_;
+    QTimer *minuterieRecuperation_ = nullptr;
+    QTimer *echeanceRecuperation_ = nullptr; // typing without a pause waits no longer
 
     bool premierDialogue_ = false;
     bool termine_ = false;

@@ -266,6 +266,7 @@ bool FrmMain::quitter() {
         return false;
     ecrireReglagesFenetre();
     termine_ = true;
+    ecrireRecuperation(); // the changes are saved or dropped: the copy goes
     return true;
 }
 

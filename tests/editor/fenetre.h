@@ -1,6 +1,7 @@
 #pragma once
 // A fixture for the main window's tests: the real window with scripted modal
-// boxes, its settings in a temporary INI file, and a temporary folder for files.
+// boxes, its settings in a temporary INI file, its state folder (the recovery
+// copies) in a temporary folder of its own, and a temporary folder for files.
 
 #include "dialoguesscript.h"
 
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quillet::test {
 
@@ -30,6 +32,11 @@ protected:
     QString fichierReglages = dossier.filePath(QStringLiteral("reglages.ini"));
     Reglages reglages{fichierReglages};
     DialoguesScript dialogues;
+    // The program's state folder, empty for every test.
+    QTemporaryDir etat;
+    bool etatPrepare = qputenv("XDG_DATA_HOME", etat.path().toUtf8());
+    // The windows the program asked to start, with their arguments.
+    std::vector<QStringList> fenetresLancees;
     std::unique_ptr<FrmMain> fenetre;
 
     // Starts the window as the program does, with `argument` on the command line.
@@ -39,6 +46,9 @@ protected:
         if (!QFontDatabase::families().contains(QString::fromLatin1(NomPolice)))
             chargerPolice();
         fenetre = std::make_unique<FrmMain>(dialogues, reglages);
+        fenetre->lancerFenetre = [this](const QStringList &arguments) {
+            fenetresLancees.push_back(arguments);
+        };
         fenetre->demarrer(argument);
     }
 
