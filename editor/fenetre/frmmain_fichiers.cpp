@@ -6,6 +6,7 @@
 #include "editor/document/affichage.h"
 #include "editor/document/chemins.h"
 #include "editor/document/fichiers.h"
+#include "editor/fenetre/annonceremplacements.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 
@@ -301,10 +302,15 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
         document_->marquerModifie();
         annoncerFinsDeLigne(ouverture.finsDeLigne, QStringLiteral(" à l'ouverture"));
     }
+    // And so are the characters that no code shows, replaced as they came in.
+    if (!ouverture.substitutions.vide())
+        document_->marquerModifie();
     empreinteRefusee_ = {};
     afficherTitre();
     premierDialogue_ = false;
     noterRecent(chemin);
+    // Said once the window names the file: a long list comes in a message.
+    annoncerRemplacements(ouverture.substitutions, *statusBar(), dialogues_);
 }
 
 void FrmMain::afficherTitre() {
