@@ -25,10 +25,13 @@ constexpr std::uint32_t Noir = 0;
 constexpr std::uint32_t Bleu = 0xFF8000;   // packed 0xBBGGRR: 0, 128, 255
 constexpr std::uint32_t Orange = 0x4080FF; // 255, 128, 64
 
-// Types `texte` as key presses carrying it (QTest's keyClicks only knows ASCII).
+// Types `texte` as key presses carrying it, one a character (QTest's
+// keyClicks only knows ASCII).
 void taper(QWidget *widget, const QString &texte) {
-    for (const QChar c : texte) {
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const qsizetype n = texte.at(i).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, texte.mid(i, n), Qt::NoModifier);
+        i += n - 1;
     }
 }
 
