@@ -250,7 +250,8 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
     const bool commande =
         touches == Qt::ControlModifier || touches == (Qt::ControlModifier | Qt::ShiftModifier);
     if (!commande && !texte.isEmpty() &&
-        (texte.at(0).isPrint() || texte.at(0) == u'\t' || texte.at(0).isSurrogate())) {
+        (texte.at(0).isPrint() || texte.at(0) == u'\t' || texte.at(0).isSurrogate() ||
+         texte.at(0).category() == QChar::Other_Format)) {
         const Saisie saisie = filtrerSaisie(texte, false);
         if (!saisie.substitutions.vide()) {
             insererSaisie(texte, false);
