@@ -4,7 +4,6 @@
 #include "charset/utf8.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace calcfile {
@@ -23,16 +22,9 @@ bool multiOctet(std::string_view octets) {
     return false;
 }
 
-// "U+1F600".
-std::string pointDeCode(char32_t c) {
-    char tampon[16];
-    std::snprintf(tampon, sizeof tampon, "U+%04X", static_cast<unsigned>(c));
-    return tampon;
-}
-
-// One line of a UTF-8 file as calculator codes; on a character that no code
-// shows, nothing and `refuse` holds it.
-std::optional<std::string> ligneUtf8(std::string_view ligne, char32_t &refuse) {
+// One line of a UTF-8 file as calculator codes: a character that no code
+// shows becomes its nearest ones, noted in `substitutions`.
+std::string ligneUtf8(std::string_view ligne, charset::Substitutions &substitutions) {
     std::string codes;
     codes.reserve(ligne.size());
     std::size_t pos = 0;
@@ -44,13 +36,14 @@ std::optional<std::string> ligneUtf8(std::string_view ligne, char32_t &refuse) {
             continue;
         }
         const char32_t c = charset::lireUtf8(ligne, pos).value_or(0xFFFD); // checked valid
-        const auto code = c <= 0xFFFF ? charset::depuisUnicode(static_cast<char16_t>(c))
-                                      : std::optional<unsigned char>{};
-        if (!code) {
-            refuse = c;
-            return std::nullopt;
-        }
-        codes += static_cast<char>(*code);
+        // The picture of code 0 stands for it: kept here, counted with the
+        // zero bytes by the caller.
+        if (const auto code = c <= 0xFFFF ? charset::depuisUnicode(static_cast<char16_t>(c))
+                                          : std::optional<unsigned char>{};
+            code && *code == 0)
+            codes += '\0';
+        else
+            charset::ajouterCaractere(codes, c, substitutions);
     }
     return codes;
 }
@@ -84,7 +77,6 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet, Port
         }
     }
 
-    std::size_t numero = 1;
     std::size_t debut = 0;
     while (debut < reste.size()) {
         const auto fin = std::min(reste.find_first_of("\r\n", debut), reste.size());
@@ -92,25 +84,13 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet, Port
         if (lecture.forme == FormeTexte::Octets) {
             lecture.texte.append(ligne);
         } else {
-            char32_t refuse = 0;
-            const std::optional<std::string> codes = ligneUtf8(ligne, refuse);
-            if (!codes) {
-                std::string caractere;
-                charset::ajouterUtf8(caractere, refuse);
-                lecture.texte.clear();
-                lecture.erreur = "Caractère absent de la calculatrice à la ligne " +
-                                 nombre(numero) + " : « " + caractere + " » (" +
-                                 pointDeCode(refuse) + ").";
-                return lecture;
-            }
+            std::string ligneCodes = ligneUtf8(ligne, lecture.substitutions);
             // The display character of code 0 stands for it: left out too.
-            std::string ligneCodes = std::move(*codes);
             lecture.zerosOtes += std::erase(ligneCodes, '\0');
             lecture.texte += ligneCodes;
         }
         if (fin < reste.size() || !entiere)
             lecture.texte += "\r\n";
-        ++numero;
         debut = fin + 1;
         if (fin < reste.size() && reste[fin] == CR && debut < reste.size() && reste[debut] == LF)
             ++debut;

@@ -8,6 +8,8 @@
 
 #include "format.h"
 
+#include "charset/substitution.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -47,16 +49,18 @@ enum class Portee {
 struct LectureTexteBrut {
     std::string texte; // editor text, lines ended by CR LF
     FormeTexte forme = FormeTexte::Octets;
-    std::size_t zerosOtes{};   // code-0 characters left out
-    std::size_t finsDeLigne{}; // lone CR and LF (␍, ␊ in UTF-8) made line breaks
-    bool tropVolumineux{};     // beyond what the reading takes
-    std::string erreur;        // French one-line reason; empty on success
+    std::size_t zerosOtes{};              // code-0 characters left out
+    std::size_t finsDeLigne{};            // lone CR and LF (␍, ␊ in UTF-8) made line breaks
+    charset::Substitutions substitutions; // UTF-8 characters no code shows
+    bool tropVolumineux{};                // beyond what the reading takes
+    std::string erreur;                   // French one-line reason; empty on success
     bool ok() const { return erreur.empty(); }
 };
 
 // A plain-text file's bytes as editor text. Refused: a file or a text beyond
-// what `portee` takes (tropVolumineux), and a UTF-8 character that no
-// calculator code shows (the reason names it and its line). Code 0, which
+// what `portee` takes (tropVolumineux). A UTF-8 character that no calculator
+// code shows becomes its nearest calculator characters, or "?", each change
+// counted in `substitutions` (charset/substitution.h). Code 0, which
 // ends a text on the calculator, is left out and counted; a CR or an LF that
 // the display characters ␍ and ␊ give, alone, becomes a line break
 // (reglerFinsDeLigne) and is counted. `octetParOctet` reads the bytes as

@@ -1,8 +1,9 @@
 // Arbitrary bytes as a plain-text file, read for a calculator text or whole:
 // lireTexteBrut gives an empty text and a reason, or a text with no code 0 and
 // no lone CR or LF (for a calculator, lines that each end with CR LF and fit a
-// file); writing the text back in the form it was read in and reading that
-// again gives the same text.
+// file), every character that no code shows replaced; writing the text back
+// in the form it was read in and reading that again gives the same text, with
+// nothing left to replace.
 
 #include "calcfile/textebrut.h"
 #include "verifier.h"
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
             VERIFIER(relecture.texte == texte);
             VERIFIER(relecture.zerosOtes == 0);
             VERIFIER(relecture.finsDeLigne == 0);
+            VERIFIER(relecture.substitutions.vide());
             // A UTF-8 text of the ASCII range alone is written as plain ASCII,
             // which reads back byte for byte to the same codes.
             VERIFIER(relecture.forme == lecture.forme || relecture.forme == FormeTexte::Octets);

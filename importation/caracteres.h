@@ -1,8 +1,9 @@
 #pragma once
-// Characters of other writing tools as calculator codes: the display table
-// first, then the nearest calculator characters for typography that the
-// calculator lacks (curly quotes, dashes, special spaces, ligatures). What
-// neither gives becomes "?" and is counted.
+// Characters of other writing tools as calculator codes, through the table
+// every way in shares (charset/substitution.h): the display table first, then
+// the nearest calculator characters. What neither gives becomes "?".
+
+#include "charset/substitution.h"
 
 #include <QStringView>
 
@@ -20,11 +21,15 @@ struct Remplacements {
     std::size_t nombre = 0;          // how many became "?"
     std::vector<char32_t> distincts; // each one once, in order of appearance
     void ajouter(char32_t c);
+    // Every character changed, near ones included, with its count.
+    charset::Substitutions rapport;
 };
 
 // Appends the calculator codes for `texte` to `sortie`. Line and paragraph
 // separators, tabs and other control characters become spaces; invisible
-// characters (soft hyphen, zero-width space, byte-order mark) are left out.
+// characters (soft hyphen, zero-width space, byte-order mark) are left out;
+// each change is in `remplacements.rapport`. The pictures of codes 10 and 13,
+// which would end a line, become "?" as well.
 void ajouterCodes(std::string &sortie, QStringView texte, Remplacements &remplacements);
 
 } // namespace importation

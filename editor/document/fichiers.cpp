@@ -63,6 +63,7 @@ Ouverture lireFichier(const QString &chemin) {
         if (ok) {
             ouverture.zerosOtes = lecture.zerosOtes;
             ouverture.finsDeLigne = lecture.finsDeLigne;
+            ouverture.substitutions = std::move(lecture.substitutions);
             fichier.forme = lecture.forme;
             ouverture.texte = std::move(lecture.texte);
         } else {

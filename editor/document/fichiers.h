@@ -6,6 +6,8 @@
 
 #include "editor/document/fichiercourant.h"
 
+#include "charset/substitution.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +25,10 @@ struct Ouverture {
     QStringList raisons;
     std::string texte;
     FichierCourant fichier;
-    std::size_t zerosOtes = 0;    // code-0 characters left out
-    std::size_t finsDeLigne = 0;  // lone CR and LF made line breaks
-    bool sommeIncorrecte = false; // a calculator file whose checksum does not match its data
+    std::size_t zerosOtes = 0;            // code-0 characters left out
+    std::size_t finsDeLigne = 0;          // lone CR and LF made line breaks
+    bool sommeIncorrecte = false;         // a calculator file whose checksum does not match its data
+    charset::Substitutions substitutions; // characters no code shows, replaced
 };
 
 // A plain text is read whatever its length on the calculator (up to 8 MiB);

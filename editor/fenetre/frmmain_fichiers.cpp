@@ -6,6 +6,7 @@
 #include "editor/document/affichage.h"
 #include "editor/document/chemins.h"
 #include "editor/document/fichiers.h"
+#include "editor/fenetre/annonceremplacements.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 
@@ -308,6 +309,9 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
         document_->marquerModifie();
         annoncerFinsDeLigne(ouverture.finsDeLigne, QStringLiteral(" à l'ouverture"));
     }
+    // And so are the characters that no code shows, replaced as they came in.
+    if (!ouverture.substitutions.vide())
+        document_->marquerModifie();
     // A damaged file is said last, above the rest: saving it again mends it.
     if (ouverture.sommeIncorrecte) {
         document_->marquerModifie();
@@ -318,6 +322,8 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     afficherTitre();
     premierDialogue_ = false;
     noterRecent(chemin);
+    // Said once the window names the file: a long list comes in a message.
+    annoncerRemplacements(ouverture.substitutions, *statusBar(), dialogues_);
 }
 
 void FrmMain::afficherTitre() {

@@ -6,6 +6,7 @@
 
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
+#include "editor/fenetre/annonceremplacements.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/palettecaracteres.h"
@@ -184,10 +185,10 @@ void FrmMain::creerRegions() {
     txt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(txt_, &ZoneTexte::finsDeLigneChangees, this,
             [this](int nombre) { annoncerFinsDeLigne(std::size_t(nombre), QString()); });
-    connect(txt_, &ZoneTexte::caractereRefuse, this, [this](const QString &caractere) {
-        statusBar()->showMessage(
-            QStringLiteral("Caractère absent de la calculatrice, non inséré : ") + caractere, 5000);
-    });
+    connect(txt_, &ZoneTexte::caracteresRemplaces, this,
+            [this](const charset::Substitutions &substitutions) {
+                annoncerRemplacements(substitutions, *statusBar(), dialogues_);
+            });
     txt_->installEventFilter(this);
     txt_->viewport()->installEventFilter(this);
     // Typing goes to the text from the start.

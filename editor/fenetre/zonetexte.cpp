@@ -3,6 +3,7 @@
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
+#include "editor/document/saisie.h"
 #include "editor/fenetre/miseenpagelignes.h"
 #include "editor/fenetre/police.h"
 #include "editor/fenetre/rangeeslongues.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace quillet {
 
@@ -34,54 +36,6 @@ namespace {
 constexpr QChar Saut = QChar::ParagraphSeparator;
 constexpr char CR = 13;
 constexpr char LF = 10;
-
-// What is kept of typed or pasted text, and what is refused. With
-// `sautsDeLigne`, "\r\n", "\n", "\r" and the Unicode separators are line breaks.
-// The display characters of a lone CR and a lone LF are line breaks too,
-// counted in `seules`: a calculator text cannot hold them (the line-end rule,
-// calcfile/format.h).
-struct Saisie {
-    QString garde;
-    QStringList refuses;
-    int seules = 0;
-};
-
-constexpr QChar FigureCR = QChar(0x240D); // ␍
-constexpr QChar FigureLF = QChar(0x240A); // ␊
-
-Saisie filtrer(const QString &texte, bool sautsDeLigne) {
-    Saisie saisie;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
-        if (sautsDeLigne && (c == u'\r' || c == u'\n' || c == Saut || c == QChar::LineSeparator)) {
-            if (c == u'\r' && i + 1 < texte.size() && texte.at(i + 1) == u'\n') {
-                ++i;
-            }
-            saisie.garde += Saut;
-            continue;
-        }
-        if (c == FigureCR || c == FigureLF) {
-            if (c == FigureCR && i + 1 < texte.size() && texte.at(i + 1) == FigureLF)
-                ++i; // the pair is one line break
-            else
-                ++saisie.seules;
-            saisie.garde += Saut;
-            continue;
-        }
-        if (c.isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
-            saisie.refuses << texte.mid(i, 2); // beyond the table's plane
-            ++i;
-            continue;
-        }
-        // Code 0 ends a calculator text, so no text can hold it.
-        if (codeDe(c) > 0) {
-            saisie.garde += c;
-        } else {
-            saisie.refuses << QString(c);
-        }
-    }
-    return saisie;
-}
 
 } // namespace
 
@@ -227,23 +181,22 @@ void ZoneTexte::collerTexte(const QString &texte) {
 }
 
 void ZoneTexte::insererSaisie(const QString &texte, bool sautsDeLigne) {
-    const Saisie saisie = filtrer(texte, sautsDeLigne);
-    signalerRefus(saisie.refuses);
+    const Saisie saisie = filtrerSaisie(texte, sautsDeLigne);
+    // Nothing typed or pasted: the selection stays.
+    if (!saisie.garde.isEmpty()) {
+        QTextCursor curseur = textCursor();
+        curseur.insertText(saisie.garde); // in the insertion colour; change() follows
+        setTextCursor(curseur);
+        ensureCursorVisible();
+    }
     if (saisie.seules > 0)
         emit finsDeLigneChangees(saisie.seules);
-    if (saisie.garde.isEmpty()) {
-        return; // nothing typed or pasted: the selection stays
-    }
-    QTextCursor curseur = textCursor();
-    curseur.insertText(saisie.garde); // in the insertion colour; change() follows
-    setTextCursor(curseur);
-    ensureCursorVisible();
+    signalerRemplacements(saisie.substitutions);
 }
 
-void ZoneTexte::signalerRefus(const QStringList &refuses) {
-    for (const QString &caractere : refuses) {
-        emit caractereRefuse(caractere);
-    }
+void ZoneTexte::signalerRemplacements(const charset::Substitutions &substitutions) {
+    if (!substitutions.vide())
+        emit caracteresRemplaces(substitutions);
 }
 
 namespace {
@@ -297,9 +250,10 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
     const bool commande =
         touches == Qt::ControlModifier || touches == (Qt::ControlModifier | Qt::ShiftModifier);
     if (!commande && !texte.isEmpty() &&
-        (texte.at(0).isPrint() || texte.at(0) == u'\t' || texte.at(0).isSurrogate())) {
-        const Saisie saisie = filtrer(texte, false);
-        if (!saisie.refuses.isEmpty()) {
+        (texte.at(0).isPrint() || texte.at(0) == u'\t' || texte.at(0).isSurrogate() ||
+         texte.at(0).category() == QChar::Other_Format)) {
+        const Saisie saisie = filtrerSaisie(texte, false);
+        if (!saisie.substitutions.vide()) {
             insererSaisie(texte, false);
             evenement->accept();
             return;
@@ -332,12 +286,14 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
 }
 
 void ZoneTexte::inputMethodEvent(QInputMethodEvent *evenement) {
-    const Saisie saisie = filtrer(evenement->commitString(), false);
-    if (saisie.refuses.isEmpty()) {
+    const Saisie saisie = filtrerSaisie(evenement->commitString(), false);
+    if (saisie.substitutions.vide() && saisie.seules == 0) {
         QPlainTextEdit::inputMethodEvent(evenement);
         return;
     }
-    signalerRefus(saisie.refuses);
+    signalerRemplacements(saisie.substitutions);
+    if (saisie.seules > 0)
+        emit finsDeLigneChangees(saisie.seules);
     QInputMethodEvent filtre(evenement->preeditString(), evenement->attributes());
     filtre.setCommitString(saisie.garde, evenement->replacementStart(),
                            evenement->replacementLength());
@@ -412,19 +368,13 @@ void ZoneTexte::apresChangement() {
     annoncerChange();
 }
 
-// Keeps the document in its form around a change of [debut, fin): a CR glyph
-// followed by an LF glyph becomes a line break; with `saisie` (an edit that
-// did not come through this class), characters that no calculator code shows,
-// and code 0, are taken out and signalled. The repair joins the edit's step of
-// the history.
+// Keeps the document in its form around a change of [debut, fin): with
+// `saisie` (an edit that did not come through this class), characters that no
+// calculator code shows, and code 0, are replaced through the shared table and
+// signalled; a CR glyph followed by an LF glyph becomes a line break. The
+// repair joins the edit's step of the history.
 void ZoneTexte::raccorder(int debut, int fin, bool saisie) {
     QTextDocument *doc = document();
-    const int contenu = doc->characterCount() - 1; // the last separator is not text
-    debut = std::max(0, debut - 1);
-    fin = std::min(contenu, fin + 1);
-    const QChar glypheCR = glyphe(CR);
-    const QChar glypheLF = glyphe(LF);
-    QStringList refuses;
     QTextCursor curseur(doc);
     bool ouvert = false;
     const auto ouvrir = [&] {
@@ -433,20 +383,43 @@ void ZoneTexte::raccorder(int debut, int fin, bool saisie) {
             ouvert = true;
         }
     };
-    for (int p = fin - 1; p >= debut; --p) {
-        const QChar c = doc->characterAt(p);
-        if (c == Saut) {
-            continue;
+    charset::Substitutions substitutions;
+    if (saisie) {
+        struct Remplacement {
+            int position;
+            int longueur;
+            QString par;
+        };
+        std::vector<Remplacement> remplacements;
+        fin = std::min(fin, doc->characterCount() - 1);
+        for (int p = std::max(0, debut); p < fin; ++p) {
+            const QChar c = doc->characterAt(p);
+            if (c == Saut || codeDe(c) > 0)
+                continue;
+            char32_t caractere = c.unicode();
+            int longueur = 1;
+            if (c.isHighSurrogate() && p + 1 < fin && doc->characterAt(p + 1).isLowSurrogate()) {
+                caractere = QChar::surrogateToUcs4(c, doc->characterAt(p + 1));
+                longueur = 2;
+            }
+            remplacements.push_back({p, longueur, remplacant(caractere, substitutions)});
+            p += longueur - 1;
         }
-        if (saisie && codeDe(c) <= 0) {
+        for (auto r = remplacements.rbegin(); r != remplacements.rend(); ++r) {
             ouvrir();
-            curseur.setPosition(p);
-            curseur.setPosition(p + 1, QTextCursor::KeepAnchor);
-            curseur.removeSelectedText();
-            refuses.prepend(QString(c));
-            continue;
+            curseur.setPosition(r->position);
+            curseur.setPosition(r->position + r->longueur, QTextCursor::KeepAnchor);
+            curseur.insertText(r->par);
+            fin += int(r->par.size()) - r->longueur;
         }
-        if (c == glypheLF && p > 0 && doc->characterAt(p - 1) == glypheCR) {
+    }
+    const int contenu = doc->characterCount() - 1; // the last separator is not text
+    debut = std::max(0, debut - 1);
+    fin = std::min(contenu, fin + 1);
+    const QChar glypheCR = glyphe(CR);
+    const QChar glypheLF = glyphe(LF);
+    for (int p = fin - 1; p >= std::max(debut, 1); --p) {
+        if (doc->characterAt(p) == glypheLF && doc->characterAt(p - 1) == glypheCR) {
             ouvrir();
             curseur.setPosition(p - 1);
             curseur.setPosition(p + 1, QTextCursor::KeepAnchor);
@@ -456,7 +429,7 @@ void ZoneTexte::raccorder(int debut, int fin, bool saisie) {
     }
     if (ouvert)
         curseur.endEditBlock();
-    signalerRefus(refuses);
+    signalerRemplacements(substitutions);
 }
 
 QString ZoneTexte::nomPolice() const {

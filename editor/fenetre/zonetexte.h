@@ -8,6 +8,8 @@
 
 #include "editor/document/coloration.h"
 
+#include "charset/substitution.h"
+
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -71,7 +73,8 @@ public:
 
     // Inserts text from outside (the clipboard's plain text) as a paste does:
     // every line end ("\r\n", "\n" or a lone "\r") becomes a line break, and a
-    // character that no calculator code shows is left out and signalled.
+    // character that no calculator code shows becomes its nearest ones
+    // (editor/document/saisie.h), signalled.
     void collerTexte(const QString &texte);
 
     // Keeps a band `hauteur` pixels high along the top, inside the frame and
@@ -86,9 +89,9 @@ signals:
     void change();
     // One of the area's own edit keys was pressed (see Commande).
     void commandeEdition(ZoneTexte::Commande commande);
-    // A typed or pasted character that no calculator code shows was left out
-    // (code 0 too: no calculator text holds it).
-    void caractereRefuse(QString caractere);
+    // Typed, pasted or dropped characters that no calculator code shows
+    // (code 0 too: no calculator text holds it) were replaced.
+    void caracteresRemplaces(const charset::Substitutions &substitutions);
     // Lone CR or LF (their display characters ␍ and ␊) typed or pasted were
     // made line breaks.
     void finsDeLigneChangees(int nombre);
@@ -116,7 +119,7 @@ private:
     void remplacerSelection(std::string_view codes);
     void insererSaisie(const QString &texte, bool sautsDeLigne);
     void raccorder(int debut, int fin, bool saisie);
-    void signalerRefus(const QStringList &refuses);
+    void signalerRemplacements(const charset::Substitutions &substitutions);
 
     void noterChangement(int position, int retires, int ajoutes);
     void apresChangement();

@@ -53,22 +53,32 @@ TEST(LireTexteBrut, TheEncodingFollowsWhatTheFileHolds) {
     }
 }
 
-TEST(LireTexteBrut, ACharacterThatNoCodeShowsIsRefusedByNameAndLine) {
+// A character that no code shows no longer refuses the file: it becomes its
+// nearest calculator characters, or "?", and the change is listed.
+TEST(LireTexteBrut, ACharacterThatNoCodeShowsIsReplacedAndListed) {
     const struct {
-        std::string fichier, erreur;
+        const char *nom;
+        std::string fichier, texte, rapport;
     } cas[] = {
-        {"ligne é\nprix : 3 €\n",
-         "Caractère absent de la calculatrice à la ligne 2 : « € » (U+20AC)."},
-        {"a\r\nb\rc\n😀 é", "Caractère absent de la calculatrice à la ligne 4 : « 😀 » (U+1F600)."},
-        {"\xEF\xBB\xBFun\xEF\xBB\xBF",
-         "Caractère absent de la calculatrice à la ligne 1 : « \xEF\xBB\xBF » (U+FEFF)."},
+        {"apostrophe seule", "l’élève", "l'\xE9l\xE8ve\r\n", "1 caractère remplacé : ’ → ' (1)"},
+        {"typographie", "l’élève ; “citation” — œuvre ; 5 €\n",
+         "l'\xE9l\xE8ve ; \"citation\" - oeuvre ; 5 ?\r\n",
+         "6 caractères remplacés : ’ → ' (1), “ → \" (1), ” → \" (1), — → - (1), œ → oe (1), "
+         "€ → ? (1)"},
+        {"guillemets et points de suspension gardés", "« oui » …", "\xAB oui \xBB \xA0\r\n", ""},
+        {"espaces insécables", "a\u00A0:\u202F;\u00A0b", "a : ; b\r\n",
+         "3 caractères remplacés : espace insécable → espace (2), espace fine insécable → espace "
+         "(1)"},
+        {"hors du plan de base, sur plusieurs lignes", "a\r\nb\rc\n😀 é 😀",
+         "a\r\nb\r\nc\r\n? \xE9 ?\r\n", "2 caractères remplacés : 😀 → ? (2)"},
+        {"marque d'ordre au milieu", "\xEF\xBB\xBFun\xEF\xBB\xBF", "un\r\n",
+         "1 caractère remplacé : indicateur d'ordre des octets → ôté (1)"},
     };
     for (const auto &c : cas) {
         const auto lecture = lireTexteBrut(c.fichier);
-        EXPECT_FALSE(lecture.ok());
-        EXPECT_FALSE(lecture.tropVolumineux);
-        EXPECT_EQ(lecture.erreur, c.erreur);
-        EXPECT_TRUE(lecture.texte.empty());
+        ASSERT_TRUE(lecture.ok()) << c.nom << ": " << lecture.erreur;
+        EXPECT_EQ(lecture.texte, c.texte) << c.nom;
+        EXPECT_EQ(charset::phrase(lecture.substitutions), c.rapport) << c.nom;
     }
 }
 
@@ -262,8 +272,11 @@ TEST(LireTexteLong, ReadsAsThePlainTextReaderWithNoLimitOnTheLength) {
     EXPECT_EQ(lecture.forme, FormeTexte::Utf8);
     EXPECT_EQ(lecture.texte.substr(0, 14), "caf\xE9 au lait\r\n");
     EXPECT_EQ(lecture.texte.size(), octets.size() / ligne.size() * 14);
-    // A character no code shows is still refused.
-    EXPECT_FALSE(lireTexteLong(octets + "\xE2\x82\xAC").ok());
+    // A character no code shows is replaced there too.
+    const LectureTexteBrut euro = lireTexteLong(octets + "\xE2\x82\xAC");
+    ASSERT_TRUE(euro.ok());
+    EXPECT_TRUE(euro.texte.ends_with("\r\n?"));
+    EXPECT_EQ(euro.substitutions.total(), 1u);
 }
 
 } // namespace

@@ -158,13 +158,23 @@ TEST_F(Calctext, AUtf8TextPacksToCalculatorCodesAndUnpacksBackWithCrLf) {
     EXPECT_EQ(lire("encore.89t"), octets);
 }
 
-TEST_F(Calctext, PackRefusesACharacterThatNoCodeShows) {
-    poser("prix.txt", "Prix\n3 € le kilo\n");
-    EXPECT_EQ(lancer({"pack", chemin("prix.txt"), chemin("prix.89t")}), calctext::Refus);
-    EXPECT_EQ(erreurs.str(), "calctext : Caractère absent de la calculatrice à la ligne 2 : « € » "
-                             "(U+20AC). (" +
+// A character that no code shows no longer refuses the text: it is replaced
+// through the table every way in shares, and each change is said.
+TEST_F(Calctext, PackReplacesACharacterThatNoCodeShowsAndSaysIt) {
+    poser("prix.txt", "Prix\n3 € le kilo, l’unité ’\n");
+    ASSERT_EQ(lancer({"pack", chemin("prix.txt"), chemin("prix.89t")}), calctext::Succes);
+    EXPECT_EQ(erreurs.str(), "calctext : 3 caractères remplacés : € → ? (1), ’ → ' (2) (" +
                                  chemin("prix.txt") + ")\n");
-    seulement({"prix.txt"});
+    EXPECT_EQ(calcfile::lireTI(lire("prix.89t")).contenu.texte,
+              "Prix\r\n3 ? le kilo, l'unit\xE9 '\r\n");
+
+    // Many different characters are listed one a line.
+    erreurs.str("");
+    poser("phrase.txt", "l’élève ; “citation” — œuvre ; 5 €");
+    ASSERT_EQ(lancer({"pack", chemin("phrase.txt"), chemin("phrase.89t")}), calctext::Succes);
+    EXPECT_EQ(erreurs.str(), "calctext : 6 caractères remplacés (" + chemin("phrase.txt") +
+                                 ") :\n  ’ → ' (1)\n  “ → \" (1)\n  ” → \" (1)\n  — → - (1)\n"
+                                 "  œ → oe (1)\n  € → ? (1)\n");
 }
 
 TEST_F(Calctext, CodeZeroIsLeftOutAndSaid) {

@@ -187,8 +187,8 @@ TEST_F(EditionTest, PasteFromElsewhere) {
     txt().setSelLength(4);
     QGuiApplication::clipboard()->setText(QStringLiteral("été\n中x"));
     fenetre->mnuEditPaste_Click();
-    EXPECT_EQ(txt().text(), "un \xE9t\xE9\r\nx");
-    EXPECT_EQ(selection(), std::make_pair(9, 0));
+    EXPECT_EQ(txt().text(), "un \xE9t\xE9\r\n?x"); // what has no code becomes "?"
+    EXPECT_EQ(selection(), std::make_pair(10, 0));
 }
 
 // A damaged form of our own type (from another program) is not trusted: the

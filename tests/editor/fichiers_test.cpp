@@ -389,13 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasOuvertureRatee{"texteTropVolumineux",
                           "gros.txt",
                           std::string(calcfile::MaxOctetsTexteLong + 1, 'a'),
-                          {QStringLiteral("Fichier trop volumineux.")}},
-        CasOuvertureRatee{
-            "caractereSansCode",
-            "prix.txt",
-            "prix\n3 € le kilo",
-            {QStringLiteral(
-                "Caractère absent de la calculatrice à la ligne 2 : « € » (U+20AC).")}}),
+                          {QStringLiteral("Fichier trop volumineux.")}}),
     [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetreTest, LargestFilesOpen) {

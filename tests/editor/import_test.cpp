@@ -59,10 +59,10 @@ TEST_F(ImportTest, PasteTurnsHtmlIntoMarkupInOneUndoStep) {
     fenetre->mnuEditUndo_Click();
     EXPECT_EQ(txt().text(), "avant ");
 
-    // Ctrl+Maj+V: the plain text (a character no code shows is refused).
+    // Ctrl+Maj+V: the plain text (a character no code shows becomes "?").
     txt().setSelStart(6);
     fenetre->mnuEditPastetext_Click();
-    EXPECT_EQ(txt().text(), "avant Chapitre\r\nun mot \xE0 5 ");
+    EXPECT_EQ(txt().text(), "avant Chapitre\r\nun mot \xE0 5 ?");
 }
 
 TEST_F(ImportTest, TheTitleStylesAreTheUsersOwn) {

@@ -25,10 +25,13 @@ constexpr std::uint32_t Noir = 0;
 constexpr std::uint32_t Bleu = 0xFF8000;   // packed 0xBBGGRR: 0, 128, 255
 constexpr std::uint32_t Orange = 0x4080FF; // 255, 128, 64
 
-// Types `texte` as key presses carrying it (QTest's keyClicks only knows ASCII).
+// Types `texte` as key presses carrying it, one a character (QTest's
+// keyClicks only knows ASCII).
 void taper(QWidget *widget, const QString &texte) {
-    for (const QChar c : texte) {
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const qsizetype n = texte.at(i).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, texte.mid(i, n), Qt::NoModifier);
+        i += n - 1;
     }
 }
 
@@ -44,7 +47,12 @@ class ZoneTexteTest : public ::testing::Test {
 protected:
     ZoneTexte zone;
     QSignalSpy changes{&zone, &ZoneTexte::change};
-    QSignalSpy refus{&zone, &ZoneTexte::caractereRefuse};
+    QSignalSpy refus{&zone, &ZoneTexte::caracteresRemplaces};
+
+    // The report of the signal `i`, as the status bar says it.
+    std::string rapport(qsizetype i) {
+        return charset::phrase(refus.at(i).at(0).value<charset::Substitutions>());
+    }
 
     TexteColore colore(std::string codes, std::uint32_t couleur) {
         return {codes, std::vector<std::uint32_t>(codes.size(), couleur)};
@@ -238,25 +246,38 @@ TEST_F(ZoneTexteTest, TypedCharactersEnterAsTheirCodes) {
     EXPECT_EQ(refus.count(), 0);
 }
 
-TEST_F(ZoneTexteTest, TypedCharacterWithNoCodeIsRefusedAndSignalled) {
-    zone.setText("ab");
-    zone.setSelStart(1);
-    zone.setSelLength(1);
-    changes.clear();
-    for (const QString &refuse : {QString(QChar(0x4E2D)), QString(QChar(0x2400)), QString("\t")}) {
-        SCOPED_TRACE(refuse.toStdString());
+// A typed character that no code shows replaces the selection with its
+// nearest calculator characters, and says so; an invisible one types nothing.
+TEST_F(ZoneTexteTest, TypedCharacterWithNoCodeIsReplacedAndSignalled) {
+    const struct {
+        QString tape; // "\t": the Tab key
+        std::string texte;
+        std::string rapport;
+    } cas[] = {
+        {QString(QChar(0x2019)), "a'", "1 caractère remplacé : ’ → ' (1)"},
+        {QString(QChar(0x0153)), "aoe", "1 caractère remplacé : œ → oe (1)"},
+        {QString(QChar(0x4E2D)), "a?", "1 caractère remplacé : 中 → ? (1)"},
+        {QString(QChar(0x2400)), "a?", "1 caractère remplacé : ␀ → ? (1)"},
+        {QString::fromUtf8("😀"), "a?", "1 caractère remplacé : 😀 → ? (1)"},
+        {QString("\t"), "a ", "1 caractère remplacé : tabulation → espace (1)"},
+        {QString(QChar(0x00AD)), "ab",
+         "1 caractère remplacé : trait d'union conditionnel → ôté (1)"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.rapport);
+        zone.setText("ab");
+        zone.setSelStart(1);
+        zone.setSelLength(1);
         refus.clear();
-        if (refuse == "\t") {
+        if (c.tape == "\t") {
             QTest::keyClick(&zone, Qt::Key_Tab);
         } else {
-            taper(&zone, refuse);
+            taper(&zone, c.tape);
         }
+        EXPECT_EQ(zone.text(), c.texte);
         ASSERT_EQ(refus.count(), 1);
-        EXPECT_EQ(refus.at(0).at(0).toString(), refuse);
+        EXPECT_EQ(rapport(0), c.rapport);
     }
-    EXPECT_EQ(zone.text(), "ab"); // the selection was not replaced by nothing
-    EXPECT_EQ(zone.selLength(), 1);
-    EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(ZoneTexteTest, ShiftReturnBreaksTheLineAsReturnDoes) {
@@ -272,25 +293,33 @@ TEST_F(ZoneTexteTest, ShiftReturnBreaksTheLineAsReturnDoes) {
 TEST_F(ZoneTexteTest, InputMethodTextIsFilteredToo) {
     zone.setText("");
     QInputMethodEvent evenement;
-    evenement.setCommitString(QString("a") + QChar(0x4E2D) + "b");
+    evenement.setCommitString(QString("a") + QChar(0x4E2D) + QChar(0x2019) + "b");
     QApplication::sendEvent(&zone, &evenement);
-    EXPECT_EQ(zone.text(), "ab");
-    EXPECT_EQ(refus.count(), 1);
+    EXPECT_EQ(zone.text(), "a?'b");
+    ASSERT_EQ(refus.count(), 1);
+    EXPECT_EQ(rapport(0), "2 caractères remplacés : 中 → ? (1), ’ → ' (1)");
 }
 
-TEST_F(ZoneTexteTest, PastedLineEndsBecomeLineBreaksAndUnknownCharactersAreLeftOut) {
+TEST_F(ZoneTexteTest, PastedLineEndsBecomeLineBreaksAndUnknownCharactersAreReplaced) {
     struct Cas {
         QString colle;
         std::string attendu;
-        int refuses;
+        std::string rapport;
     };
     const Cas cas[] = {
-        {"un\r\ndeux", "un\r\ndeux", 0},
-        {"un\ndeux\n", "un\r\ndeux\r\n", 0},
-        {"un\rdeux", "un\r\ndeux", 0}, // a pasted lone CR is a line end too
-        {QString("x") + QChar(0x240D) + QChar(0x240A), "x\r\n", 0},
-        {QString("a") + QChar(0x4E2D) + QChar(0x2400) + "b", "ab", 2},
-        {QString::fromUtf8("a😀b"), "ab", 1},
+        {"un\r\ndeux", "un\r\ndeux", ""},
+        {"un\ndeux\n", "un\r\ndeux\r\n", ""},
+        {"un\rdeux", "un\r\ndeux", ""}, // a pasted lone CR is a line end too
+        {QString("x") + QChar(0x240D) + QChar(0x240A), "x\r\n", ""},
+        {QString("a") + QChar(0x4E2D) + QChar(0x2400) + "b", "a??b",
+         "2 caractères remplacés : 中 → ? (1), ␀ → ? (1)"},
+        {QString::fromUtf8("a😀b"), "a?b", "1 caractère remplacé : 😀 → ? (1)"},
+        {QString::fromUtf8("l’élève ; “citation” — œuvre ; 5 €"),
+         "l'\xE9l\xE8ve ; \"citation\" - oeuvre ; 5 ?",
+         "6 caractères remplacés : ’ → ' (1), “ → \" (1), ” → \" (1), — → - (1), œ → oe (1), "
+         "€ → ? (1)"},
+        {QString::fromUtf8("a\u00A0b\u00A0c\tfin"), "a b c fin",
+         "3 caractères remplacés : espace insécable → espace (2), tabulation → espace (1)"},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.colle.toStdString());
@@ -300,7 +329,9 @@ TEST_F(ZoneTexteTest, PastedLineEndsBecomeLineBreaksAndUnknownCharactersAreLeftO
         QApplication::clipboard()->setText(c.colle);
         zone.paste();
         EXPECT_EQ(zone.text(), c.attendu);
-        EXPECT_EQ(refus.count(), c.refuses);
+        ASSERT_EQ(refus.count(), c.rapport.empty() ? 0 : 1);
+        if (!c.rapport.empty())
+            EXPECT_EQ(rapport(0), c.rapport);
         EXPECT_EQ(changes.count(), 1);
     }
 }
@@ -309,10 +340,11 @@ TEST_F(ZoneTexteTest, TextOutsideTheTableNeverStaysInTheDocument) {
     // Qt's own plain-text insertion bypasses the paste filter.
     zone.setText("ab");
     zone.setSelStart(2);
-    zone.insertPlainText(QString(QChar(0x4E2D)) + "c");
-    EXPECT_EQ(zone.text(), "abc");
-    EXPECT_EQ(zone.document()->toRawText(), "abc");
-    EXPECT_EQ(refus.count(), 1);
+    zone.insertPlainText(QString(QChar(0x4E2D)) + QChar(0x0153) + "c");
+    EXPECT_EQ(zone.text(), "ab?oec");
+    EXPECT_EQ(zone.document()->toRawText(), "ab?oec");
+    ASSERT_EQ(refus.count(), 1);
+    EXPECT_EQ(rapport(0), "2 caractères remplacés : 中 → ? (1), œ → oe (1)");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "charset/display.h"
 #include "importation.h"
 #include "markup/scan.h"
+#include "remplacements.h"
 
 #ifdef AVEC_APERCU
 #include "apercu.h"
@@ -262,6 +263,7 @@ int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
         return refuser(surFichier(texte.erreur, entree));
     signalerZeros(erreurs, texte.zerosOtes, entree);
     signalerFinsDeLigne(erreurs, texte.finsDeLigne, entree);
+    signalerRemplacements(erreurs, texte.substitutions, entree);
 
     calcfile::Ecriture fichier =
         calcfile::ecrireTI(type, {*codesDossier, *codesVariable, std::move(texte.texte)});
@@ -428,6 +430,7 @@ int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
             calcfile::lireTexteBrut(*octets, false, calcfile::Portee::Entiere);
         if (!lecture.ok())
             return refuser(surFichier(lecture.erreur, entree));
+        signalerRemplacements(erreurs, lecture.substitutions, entree);
         texte = std::move(lecture.texte);
     }
     // The calculator's screen shows only what a calculator holds; the layout

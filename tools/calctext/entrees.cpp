@@ -5,6 +5,7 @@
 #include "calcfile/disque.h"
 #include "calcfile/names.h"
 #include "calcfile/textebrut.h"
+#include "remplacements.h"
 
 #ifdef AVEC_IMPORTATION
 #include "importation/correspondance.h"
@@ -145,6 +146,7 @@ std::optional<Entree> lireEntree(const std::string &chemin, std::ostream &erreur
         return std::nullopt;
     }
     signalerZeros(erreurs, lecture.zerosOtes, chemin);
+    signalerRemplacements(erreurs, lecture.substitutions, chemin);
     entree.texte = std::move(lecture.texte);
     return entree;
 }
