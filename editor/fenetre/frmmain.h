@@ -12,6 +12,7 @@
 //   frmmain_orthographe.cpp  the spell check as one types, its menu entries
 //   frmmain_recents.cpp   the recent files of the File menu
 //   frmmain_regions.cpp   building the window's regions and menus
+//   commandeexportparties.cpp  File ▸ Exporter en plusieurs parties…
 
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmremplacer.h"
