@@ -2,6 +2,7 @@
 
 #include "calcfile/format.h"
 #include "calcfile/names.h"
+#include "markup/styles.h"
 
 #include <algorithm>
 
@@ -67,6 +68,15 @@ Decoupage decouper(std::string_view texte, std::string_view radical, std::size_t
     }
 
     const std::vector<Ligne> toutes = lignes(texte);
+    // The tags that bring back, at the start of each line, the styles that
+    // the lines before it leave in force; a part that starts there starts
+    // with them, so that it shows as that stretch of the whole did.
+    std::vector<std::string> reprises(toutes.size());
+    markup::EtatStyles etat;
+    for (std::size_t i = 0; i < toutes.size(); ++i) {
+        reprises[i] = markup::balisesPour(etat);
+        etat = markup::stylesApres(texte.substr(toutes[i].debut, toutes[i].longueur), etat);
+    }
     for (std::size_t i = 0; i < toutes.size(); ++i) {
         if (toutes[i].taille() > taille) {
             resultat.erreur = "La ligne " + nombre(i + 1) + " fait " + nombre(toutes[i].taille()) +
@@ -80,9 +90,22 @@ Decoupage decouper(std::string_view texte, std::string_view radical, std::size_t
     // bookmark line it took (not its first line), else where the next line
     // would not fit.
     std::vector<std::pair<std::size_t, std::size_t>> bornes; // [premiere, fin) of lines
+    // The first part starts with no style in force.
+    auto reprise = [&](std::size_t ligne) -> const std::string & {
+        static const std::string rien;
+        return ligne == 0 ? rien : reprises[ligne];
+    };
     std::size_t premiere = 0;
     while (premiere < toutes.size()) {
-        std::size_t somme = toutes[premiere].taille();
+        std::size_t somme = toutes[premiere].taille() + reprise(premiere).size();
+        if (somme > taille) {
+            resultat.erreur = "La ligne " + nombre(premiere + 1) + " fait " + nombre(somme) +
+                              " octets sur la calculatrice avec les balises de style qui la "
+                              "précèdent (" +
+                              reprise(premiere) + "), plus qu'une partie (" + nombre(taille) +
+                              " au plus) : elle ne peut pas commencer une partie.";
+            return resultat;
+        }
         std::size_t fin = premiere + 1;
         std::size_t dernierSignet = 0;
         while (fin < toutes.size() && somme + 1 + toutes[fin].taille() <= taille) {
@@ -108,9 +131,10 @@ Decoupage decouper(std::string_view texte, std::string_view radical, std::size_t
     for (std::size_t k = 0; k < bornes.size(); ++k) {
         const Ligne &debut = toutes[bornes[k].first];
         const Ligne &fin = toutes[bornes[k].second - 1];
-        resultat.parties.push_back(
-            {nomPartie(radical, k + 1, bornes.size()),
-             std::string(texte.substr(debut.debut, fin.debut + fin.longueur - debut.debut))});
+        std::string partie(texte.substr(debut.debut, fin.debut + fin.longueur - debut.debut));
+        // The tags go after a bookmark marker, which must stay first.
+        partie.insert(debut.signet ? 1 : 0, reprise(bornes[k].first));
+        resultat.parties.push_back({nomPartie(radical, k + 1, bornes.size()), std::move(partie)});
     }
     return resultat;
 }

@@ -34,9 +34,13 @@ std::string nomPartie(std::string_view radical, std::size_t numero, std::size_t 
 // Cuts `texte` (editor text, CR LF line ends) into parts whose calculator
 // form is at most `taille` bytes (at most MaxTexteLien). A part ends before
 // the last bookmark line that lets it fit, else before the last line that
-// fits; the CR LF between two parts belongs to neither. Refused: a name stem
+// fits; the CR LF between two parts belongs to neither. A part after the
+// first starts with the style tags that bring back the styles in force at
+// its cut (markup/styles.h), after its bookmark marker if it starts with one,
+// and counted in its size. Refused: a name stem
 // the name rule does not accept, a size of 0 or above MaxTexteLien, and a
-// line that alone is longer than a part (the reason names it).
+// line that alone (or with the tags before it, to start a part) is longer
+// than a part (the reason names it).
 Decoupage decouper(std::string_view texte, std::string_view radical,
                    std::size_t taille = MaxTexteLien);
 

@@ -1,5 +1,6 @@
 #include "calcfile/disque.h"
 
+#include "calcfile/preparation.h"
 #include "calcfile/raisons.h"
 
 #include <algorithm>
@@ -214,32 +215,34 @@ std::string cibleRefusee(const fs::path &chemin) {
     return examinerCible(chemin).raison;
 }
 
-std::string ecrireFichier(const fs::path &chemin, std::string_view octets) {
+Preparation preparer(const fs::path &chemin, std::string_view octets) {
+    Preparation p;
     const Cible examen = examinerCible(chemin);
-    if (!examen.raison.empty())
-        return examen.raison;
-    const fs::path &cible = examen.chemin;
-    const bool existe = examen.existe;
+    if (!examen.raison.empty()) {
+        p.raison = examen.raison;
+        return p;
+    }
+    p.cible = examen.chemin;
+    p.existe = examen.existe;
     const struct stat &ancien = examen.info;
 
-    fs::path dossier = cible.parent_path();
+    fs::path dossier = p.cible.parent_path();
     if (dossier.empty())
         dossier = ".";
-    std::string temporaire = modeleTemporaire(dossier, cible.filename().string());
+    std::string temporaire = modeleTemporaire(dossier, p.cible.filename().string());
     Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
-    if (!fd.valide()) {
-        const int code = errno;
-        if (existe && repliSurPlace(code))
-            return ecrireSurPlace(cible, octets);
-        return raisonSysteme(code);
-    }
     auto abandonner = [&](int code) {
-        ::unlink(temporaire.c_str());
-        return raisonSysteme(code);
+        if (fd.valide())
+            ::unlink(temporaire.c_str());
+        p.code = code;
+        p.raison = raisonSysteme(code);
+        return p;
     };
+    if (!fd.valide())
+        return abandonner(errno);
     if (const int code = ecrireTout(fd.get(), octets, 0); code != 0)
         return abandonner(code);
-    if (existe) {
+    if (p.existe) {
         // The owner first: changing it may clear the set-id bits.
         if (ancien.st_uid != ::geteuid() || ancien.st_gid != ::getegid())
             (void)::fchown(fd.get(), ancien.st_uid, ancien.st_gid);
@@ -252,19 +255,41 @@ std::string ecrireFichier(const fs::path &chemin, std::string_view octets) {
     }
     if (::fsync(fd.get()) != 0)
         return abandonner(errno);
-    if (const int code = fd.fermer(); code != 0)
-        return abandonner(code);
-    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
-        const int code = errno;
+    if (const int code = fd.fermer(); code != 0) {
         ::unlink(temporaire.c_str());
-        if (existe && repliSurPlace(code))
-            return ecrireSurPlace(cible, octets);
+        p.code = code;
+        p.raison = raisonSysteme(code);
+        return p;
+    }
+    p.temporaire = temporaire;
+    return p;
+}
+
+void synchroniserDossier(const fs::path &fichier) {
+    fs::path dossier = fichier.parent_path();
+    if (dossier.empty())
+        dossier = ".";
+    Descripteur ouvert(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (ouvert.valide())
+        (void)::fsync(ouvert.get());
+}
+
+std::string ecrireFichier(const fs::path &chemin, std::string_view octets) {
+    const Preparation p = preparer(chemin, octets);
+    if (!p.raison.empty()) {
+        if (p.existe && repliSurPlace(p.code))
+            return ecrireSurPlace(p.cible, octets);
+        return p.raison;
+    }
+    if (::rename(p.temporaire.c_str(), p.cible.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(p.temporaire.c_str());
+        if (p.existe && repliSurPlace(code))
+            return ecrireSurPlace(p.cible, octets);
         return raisonSysteme(code);
     }
     // The renaming itself reaches the disk with the folder.
-    Descripteur dossierOuvert(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dossierOuvert.valide())
-        (void)::fsync(dossierOuvert.get());
+    synchroniserDossier(p.cible);
     return {};
 }
 

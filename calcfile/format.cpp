@@ -149,6 +149,23 @@ bool estCalculatrice(TypeFichier type) {
            type == TypeFichier::TI92 || type == TypeFichier::V200;
 }
 
+std::string_view extensionType(TypeFichier type) {
+    switch (type) {
+    case TypeFichier::TI89:
+        return "89t";
+    case TypeFichier::TI92Plus:
+        return "9xt";
+    case TypeFichier::TI92:
+        return "92t";
+    case TypeFichier::V200:
+        return "v2t";
+    case TypeFichier::Texte:
+        return "txt";
+    default:
+        return {};
+    }
+}
+
 TypeFichier typeParExtension(std::string_view chemin) {
     std::string ext = extension(chemin);
     std::transform(ext.begin(), ext.end(), ext.begin(),

@@ -80,6 +80,10 @@ std::string extension(std::string_view nom);
 // Whether a type is one of the calculator file types.
 bool estCalculatrice(TypeFichier type);
 
+// The extension of a type's files, lower case: "89t", "9xt", "92t", "v2t",
+// "txt"; empty for Inconnu.
+std::string_view extensionType(TypeFichier type);
+
 // Type from the extension (89t, 9xt, 92t, v2t, txt, any letter case), else
 // Inconnu.
 TypeFichier typeParExtension(std::string_view chemin);

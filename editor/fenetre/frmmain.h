@@ -14,6 +14,7 @@
 //   frmmain_impression.cpp printing, the PDF and HTML exports
 //   frmmain_regions.cpp   building the window's regions and menus
 //   frmmain_recuperation.cpp  the recovery copy of unsaved changes, and its offer
+//   commandeexportparties.cpp  File ▸ Exporter en plusieurs parties…
 
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmremplacer.h"

@@ -1,11 +1,7 @@
 // Text from other writing tools: the formatted paste, the import of Markdown
-// and HTML files, the check pane, and the export of a long text in parts.
+// and HTML files, and the check pane.
 
 #include "calcfile/codec.h"
-#include "calcfile/decoupage.h"
-#include "calcfile/disque.h"
-#include "calcfile/groupe.h"
-#include "charset/display.h"
 #include "editor/dialogues.h"
 #include "editor/document/fichiers.h"
 #include "editor/document/pressepapiers.h"
@@ -180,80 +176,6 @@ void FrmMain::mnuToolsCheck_Click() {
         resize(width() + (montrer ? largeur : -largeur), height());
     if (montrer)
         verification_->liste().setFocus(Qt::OtherFocusReason);
-}
-
-void FrmMain::mnuFileExportparts_Click() {
-    const QStringList filtres = {QStringLiteral("Fichier texte TI-89 (*.89t)"),
-                                 QStringLiteral("Fichier texte TI-92 Plus (*.9xt)"),
-                                 QStringLiteral("Fichier texte TI-92 (*.92t)")};
-    const auto choix = dialogues_.enregistrerFichier({.dossier = dossierDialogue(),
-                                                      .nom = txtFile_->text(),
-                                                      .filtres = filtres,
-                                                      .confirmerRemplacement = false});
-    if (choix.chemin.isEmpty())
-        return;
-    const calcfile::TypeFichier types[] = {
-        calcfile::TypeFichier::TI89, calcfile::TypeFichier::TI92Plus, calcfile::TypeFichier::TI92};
-    calcfile::TypeFichier type = calcfile::typeParExtension(choix.chemin.toStdString());
-    if (type != calcfile::TypeFichier::TI89 && type != calcfile::TypeFichier::TI92Plus &&
-        type != calcfile::TypeFichier::TI92)
-        type = types[std::clamp(choix.filtre, 0, 2)];
-    const QFileInfo cible(choix.chemin);
-    const QString radical = cible.completeBaseName();
-    const std::optional<std::string> codes = charset::depuisUtf8(radical.toStdString());
-    const calcfile::Decoupage d =
-        calcfile::decouper(document_->codes(), codes.value_or(std::string()));
-    if (!d.ok()) {
-        dialogues_.message(QString::fromStdString(d.erreur));
-        return;
-    }
-    const QString extension = type == calcfile::TypeFichier::TI89       ? QStringLiteral("89t")
-                              : type == calcfile::TypeFichier::TI92Plus ? QStringLiteral("9xt")
-                                                                        : QStringLiteral("92t");
-    const QString groupe = radical + u'.' + QString::fromLatin1(calcfile::extensionGroupe(type));
-    const Dialogues::Reponse reponse = dialogues_.questionOuiNonAnnuler(
-        QStringLiteral("%1 parties. Les écrire aussi ensemble dans le fichier de groupe %2 ?")
-            .arg(d.parties.size())
-            .arg(groupe));
-    if (reponse == Dialogues::Reponse::Annuler)
-        return;
-    const std::string dossier = txtPath_->text().isEmpty()
-                                    ? std::string(calcfile::DossierParDefaut)
-                                    : charset::depuisUtf8(txtPath_->text().toStdString())
-                                          .value_or(std::string(calcfile::DossierParDefaut));
-    std::vector<calcfile::VariableTexte> textes;
-    QStringList ecrits;
-    for (const calcfile::Partie &partie : d.parties) {
-        textes.push_back({dossier, partie.variable, partie.texte});
-        const QString nom =
-            QString::fromStdString(charset::versUtf8(partie.variable)) + u'.' + extension;
-        const calcfile::Ecriture e = calcfile::ecrireTI(type, textes.back());
-        const std::string raison =
-            e.ok() ? calcfile::ecrireFichier(cible.dir().filePath(nom).toStdString(), e.octets)
-                   : e.erreur;
-        if (!raison.empty()) {
-            dialogues_.message(QStringLiteral("Erreur lors de l'écriture du fichier : ") +
-                               cible.dir().filePath(nom) + QStringLiteral(" (") +
-                               QString::fromStdString(raison) + u')');
-            return;
-        }
-        ecrits << nom;
-    }
-    if (reponse == Dialogues::Reponse::Oui) {
-        const calcfile::Ecriture e = calcfile::ecrireGroupe(type, textes);
-        const std::string raison =
-            e.ok() ? calcfile::ecrireFichier(cible.dir().filePath(groupe).toStdString(), e.octets)
-                   : e.erreur;
-        if (!raison.empty()) {
-            dialogues_.message(QStringLiteral("Erreur lors de l'écriture du fichier : ") +
-                               cible.dir().filePath(groupe) + QStringLiteral(" (") +
-                               QString::fromStdString(raison) + u')');
-            return;
-        }
-        ecrits << groupe;
-    }
-    dialogues_.message(QStringLiteral("Fichiers écrits : ") + ecrits.join(QStringLiteral(", ")),
-                       Dialogues::Icone::Information);
 }
 
 } // namespace quillet

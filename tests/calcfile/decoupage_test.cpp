@@ -43,6 +43,13 @@ TEST(Decouper, WhereTheTextIsCut) {
         // The line end that ends the text makes no empty part.
         {"fin de ligne finale", "ab\r\ncd\r\n", 7, {"ab\r\ncd"}},
         {"ligne vide au milieu", "ab\r\n\r\ncd", 5, {"ab\r\n", "cd"}},
+        // A later part starts with the styles in force at its cut, counted in its size.
+        {"retour à la ligne repris", "#W\r\nab\r\ncd", 7, {"#W\r\nab", "#Wcd"}},
+        {"styles fermés non repris", "#3#U\r\nab#U\r\ncd", 11, {"#3#U\r\nab#U", "#3cd"}},
+        {"tout l'état, dans l'ordre", "#E#U#1#W#I\r\nab", 13, {"#E#U#1#W#I", "#W#1#U#I#Eab"}},
+        {"après le signet", "#W#U\r\n" + s + "\r\nab", 12, {"#W#U", "\f#W#UTitre", "#W#Uab"}},
+        // A sign at a line's end makes no tag with the next line.
+        {"pas de balise à cheval", "ab#\r\nUc\r\nde", 7, {"ab#", "Uc\r\nde"}},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -83,6 +90,10 @@ TEST(Decouper, RefusedWithItsReason) {
         {"une ligne plus longue qu'une partie", "ab\r\n" + ligne(10), "cours", 10,
          "La ligne 2 fait 11 octets sur la calculatrice, plus qu'une partie (10 au plus) : "
          "elle ne peut pas être coupée."},
+        {"une ligne qui ne tient pas avec les styles repris", "#W#3\r\n" + ligne(6), "cours", 7,
+         "La ligne 2 fait 11 octets sur la calculatrice avec les balises de style qui la "
+         "précèdent (#W#3), plus qu'une partie (7 au plus) : elle ne peut pas commencer une "
+         "partie."},
         {"au-delà du câble", "ab", "cours", MaxTexteLien + 1,
          "Taille de partie impossible : 65 526 octets (1 à 65 525)."},
         {"taille nulle", "ab", "cours", 0, "Taille de partie impossible : 0 octets (1 à 65 525)."},

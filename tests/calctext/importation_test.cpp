@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +27,18 @@ protected:
     std::string texte(const std::string &nom) const {
         const calcfile::Lecture l = calcfile::lireTI(lire(nom));
         return l.ok() ? l.contenu.texte : "<" + l.erreur + ">";
+    }
+
+    // Every entry of the folder: a file's bytes, a link's target, "<dossier>".
+    std::map<std::string, std::string> etat() const {
+        std::map<std::string, std::string> fichiers;
+        for (const auto &e : fs::directory_iterator(dossier)) {
+            const std::string nom = e.path().filename().string();
+            fichiers[nom] = e.is_symlink()     ? "-> " + fs::read_symlink(e.path()).string()
+                            : e.is_directory() ? "<dossier>"
+                                               : lire(nom);
+        }
+        return fichiers;
     }
 };
 
@@ -74,9 +89,9 @@ TEST_F(Importation, DecouperRefusals) {
          2,
          "calctext : --taille attend un nombre d'octets de 1 à 65 525 : 12x\n"
          "usage : calctext --help\n"},
-        {{"decouper", "--modele", "v200", chemin("t.txt"), chemin("c")},
+        {{"decouper", "--modele", "93", chemin("t.txt"), chemin("c")},
          2,
-         "calctext : --modele attend 89, 92p ou 92 : v200\nusage : calctext --help\n"},
+         "calctext : --modele attend 89, 92p, 92 ou v200 : 93\nusage : calctext --help\n"},
         {{"decouper", chemin("t.txt"), chemin("1c")},
          1,
          "calctext : Le premier caractère du nom de variable n'est pas correct. (" +
@@ -91,6 +106,96 @@ TEST_F(Importation, DecouperRefusals) {
         EXPECT_EQ(erreurs.str(), c.message);
     }
     EXPECT_EQ(presents(), std::set<std::string>{"t.txt"});
+}
+
+// Every target of the parts and their group checked before anything is
+// written, and then all written or none: the outcome and the bytes of every
+// file of the folder before and after.
+TEST_F(Importation, DecouperWritesEveryPartOrNone) {
+    std::string t = "#W\r\n";
+    for (int i = 0; i < 500; ++i)
+        t += "ligne " + std::to_string(i) + " : " + std::string(40, 'a') + " " +
+             std::string(40, 'b') + "\r\n";
+    const std::string entree =
+        calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "cours", t}).octets;
+    const struct {
+        const char *nom;
+        std::string lu; // the input file
+        std::function<void()> preparer;
+        int code;
+        std::string refuse; // the file named in the refusal
+        std::string raison;
+    } cas[] = {
+        {"l'entrée est la première partie", "cours1.89t", [] {}, 1, "cours1.89t",
+         "C'est le fichier d'où vient le texte"},
+        {"un lien symbolique vers l'entrée", "texte.89t",
+         [&] { fs::create_symlink("texte.89t", chemin("cours2.89t")); }, 1, "cours2.89t",
+         "C'est le fichier d'où vient le texte"},
+        {"un lien physique vers l'entrée", "texte.89t",
+         [&] { fs::create_hard_link(chemin("texte.89t"), chemin("cours.89g")); }, 1, "cours.89g",
+         "C'est le fichier d'où vient le texte"},
+        {"une partie en lecture seule", "texte.89t",
+         [&] {
+             poser("cours2.89t", "ancienne partie");
+             fs::permissions(chemin("cours2.89t"), fs::perms::owner_read);
+         },
+         1, "cours2.89t", "Fichier en lecture seule"},
+        {"un dossier à la place d'une partie", "texte.89t",
+         [&] { fs::create_directory(chemin("cours2.89t")); }, 1, "cours2.89t", "C'est un dossier"},
+        {"des fichiers sans rapport", "texte.89t",
+         [&] {
+             poser("cours2.89t", "sans rapport");
+             poser("autre.89t", "à garder");
+         },
+         0, "", ""},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        poser(c.lu, entree);
+        c.preparer();
+        const auto avant = etat();
+        EXPECT_EQ(
+            lancer({"decouper", "--groupe", "--taille", "30000", chemin(c.lu), chemin("cours")}),
+            c.code);
+        if (c.code != 0) {
+            EXPECT_EQ(erreurs.str(),
+                      "calctext : Erreur lors de l'écriture du fichier : " + chemin(c.refuse) +
+                          " (" + c.raison + "). Aucun fichier n'a été écrit.\n");
+            EXPECT_EQ(etat(), avant);
+            continue;
+        }
+        auto apres = etat();
+        EXPECT_EQ(apres.at("autre.89t"), "à garder");
+        EXPECT_EQ(apres.at(c.lu), entree);
+        // Part 2 starts with the word wrap that the whole text has from its
+        // first line: nothing of it is cut on the screen.
+        EXPECT_TRUE(texte("cours2.89t").starts_with("#Wligne "))
+            << texte("cours2.89t").substr(0, 20);
+        EXPECT_EQ(texte("cours1.89t") + "\r\n" + texte("cours2.89t").substr(2), t);
+#ifdef AVEC_IMPORTATION
+        EXPECT_EQ(lancer({"verifier", chemin("cours2.89t")}), 0) << sortie.str();
+#endif
+    }
+}
+
+// A full disk: the second part finds no room, the first is taken back.
+TEST_F(Importation, DecouperOnAFullDiskWritesNothing) {
+    const fs::path plein = dossier / "plein";
+    fs::create_directory(plein);
+    if (::mount("tmpfs", plein.c_str(), "tmpfs", 0, "size=80k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    std::string t;
+    for (int i = 0; i < 1500; ++i)
+        t += std::string(60, 'a') + "\r\n";
+    poser("long.txt", t);
+    EXPECT_EQ(lancer({"decouper", chemin("long.txt"), (plein / "cours").string()}), 1);
+    EXPECT_EQ(erreurs.str(), "calctext : Erreur lors de l'écriture du fichier : " +
+                                 (plein / "cours2.89t").string() +
+                                 " (Plus de place sur le disque). Aucun fichier n'a été écrit.\n");
+    EXPECT_TRUE(fs::is_empty(plein));
+    ::umount(plein.c_str());
 }
 
 #ifdef AVEC_IMPORTATION
@@ -155,6 +260,16 @@ TEST_F(Importation, ImporterRefusals) {
     for (const auto &c : cas)
         EXPECT_EQ(lancer(c.arguments), c.code) << c.arguments[c.arguments.size() - 2];
     EXPECT_EQ(presents(), (std::set<std::string>{"c.md", "long.md"}));
+    // An output that is the input through a symbolic or a hard link: refused,
+    // the input whole.
+    fs::create_symlink("c.md", chemin("lien.89t"));
+    fs::create_hard_link(chemin("c.md"), chemin("dur.txt"));
+    for (const char *sortieLiee : {"lien.89t", "dur.txt"}) {
+        EXPECT_EQ(lancer({"importer", chemin("c.md"), chemin(sortieLiee)}), 1);
+        EXPECT_EQ(erreurs.str(), "calctext : L'entrée et la sortie sont le même fichier : " +
+                                     chemin(sortieLiee) + "\n");
+        EXPECT_EQ(lire("c.md"), "# Titre\n");
+    }
     // A long text goes to plain text, with a word about cutting it.
     ASSERT_EQ(lancer({"importer", chemin("long.md"), chemin("long.txt")}), 0);
     EXPECT_EQ(erreurs.str(), "calctext : le texte dépasse ce qu'un fichier de calculatrice "

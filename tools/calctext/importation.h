@@ -4,7 +4,7 @@
 //
 //   calctext importer [--modele 89|92p|92|v200] [--folder D] [--name V] ENTRÉE SORTIE
 //   calctext verifier [--modele 89|92p|92|v200] FICHIER
-//   calctext decouper [--taille N] [--modele 89|92p|92] [--groupe] ENTRÉE NOM
+//   calctext decouper [--taille N] [--modele 89|92p|92|v200] [--groupe] ENTRÉE NOM
 
 #include <ostream>
 #include <string>

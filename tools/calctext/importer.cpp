@@ -3,6 +3,7 @@
 #include "calcfile/decoupage.h"
 #include "calcfile/disque.h"
 #include "calcfile/names.h"
+#include "calcfile/raisons.h"
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
 #include "entrees.h"
@@ -85,6 +86,11 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
                         true, plainte);
     if (!variable)
         return refuser(erreurs, plainte);
+
+    // Writing over the input, through a link or a hard link, would lose it.
+    if (calcfile::memeFichier(entree, sortie))
+        return refuser(erreurs, "L'entrée et la sortie sont le même fichier : " +
+                                    calcfile::cheminLisible(sortie));
 
     std::string raison;
     std::optional<Entree> texte = lireEntree(entree, erreurs, raison);

@@ -1,0 +1,92 @@
+#include "editor/fenetre/commandeexportparties.h"
+
+#include "calcfile/groupe.h"
+#include "editor/dialogues.h"
+#include "editor/document/exportparties.h"
+#include "editor/document/fichiers.h"
+#include "editor/fenetre/frmmain.h"
+
+#include <QLineEdit>
+
+namespace quillet {
+
+namespace {
+
+// The question about the group, which says how many parts there are.
+QString questionGroupe(std::size_t parties, const QString &groupe) {
+    if (parties == 1)
+        return QStringLiteral("1 partie : le texte tient dans une seule variable, il n'a pas "
+                              "besoin d'être découpé. L'écrire aussi dans le fichier de groupe "
+                              "%1 ?")
+            .arg(groupe);
+    return QStringLiteral("%1 parties. Les écrire aussi ensemble dans le fichier de groupe %2 ?")
+        .arg(parties)
+        .arg(groupe);
+}
+
+QString questionRemplacer(const QStringList &noms) {
+    if (noms.size() == 1)
+        return QStringLiteral("Ce fichier existe déjà : %1.\nLe remplacer ?").arg(noms.front());
+    return QStringLiteral("Ces fichiers existent déjà : %1.\nLes remplacer tous ?")
+        .arg(noms.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+bool exporterEnParties(Dialogues &dialogues, const DemandeExportParties &demande) {
+    const auto choix = dialogues.enregistrerFichier({.dossier = demande.dossierDialogue,
+                                                     .nom = demande.nomVariable,
+                                                     .filtres = filtresParties(),
+                                                     .filtre = filtreParties(demande.type),
+                                                     .confirmerRemplacement = false});
+    if (choix.chemin.isEmpty())
+        return false;
+    const calcfile::TypeFichier type = typeParties(choix.chemin, choix.filtre);
+    calcfile::PlanParties plan =
+        planParties(demande.texte, demande.nomDossier, choix.chemin, type, false);
+    if (!plan.ok()) {
+        dialogues.message(QString::fromStdString(plan.erreur));
+        return false;
+    }
+    const QString groupe =
+        sansExtension(nomDeFichier(choix.chemin)) + u'.' +
+        QString::fromLatin1(calcfile::extensionGroupe(calcfile::typeGroupe(type)));
+    const Dialogues::Reponse reponse =
+        dialogues.questionOuiNonAnnuler(questionGroupe(plan.parties, groupe));
+    if (reponse == Dialogues::Reponse::Annuler)
+        return false;
+    if (reponse == Dialogues::Reponse::Oui)
+        plan = planParties(demande.texte, demande.nomDossier, choix.chemin, type, true);
+    if (!plan.ok()) {
+        dialogues.message(QString::fromStdString(plan.erreur));
+        return false;
+    }
+    // Nothing is asked about a file that would then be refused.
+    if (const QString refus = refusParties(plan, demande.cheminDocument); !refus.isEmpty()) {
+        dialogues.message(refus);
+        return false;
+    }
+    if (const QStringList remplaces = nomsRemplaces(plan);
+        !remplaces.isEmpty() &&
+        dialogues.questionOuiNonAnnuler(questionRemplacer(remplaces)) != Dialogues::Reponse::Oui)
+        return false;
+    if (const QString erreur = ecrireParties(plan, demande.cheminDocument); !erreur.isEmpty()) {
+        dialogues.message(erreur);
+        return false;
+    }
+    dialogues.message(QStringLiteral("Fichiers écrits : ") +
+                          nomsFichiers(plan).join(QStringLiteral(", ")),
+                      Dialogues::Icone::Information);
+    return true;
+}
+
+void FrmMain::mnuFileExportparts_Click() {
+    exporterEnParties(dialogues_, {.texte = document_->codes(),
+                                   .type = courant().typeFichier,
+                                   .cheminDocument = courant().chemin,
+                                   .nomVariable = txtFile_->text(),
+                                   .nomDossier = txtPath_->text(),
+                                   .dossierDialogue = dossierDialogue()});
+}
+
+} // namespace quillet
