@@ -7,6 +7,7 @@
 #include "calcfile/groupe.h"
 #include "charset/display.h"
 #include "editor/dialogues.h"
+#include "editor/dialogues/ecran.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/panneauverification.h"
@@ -123,7 +124,7 @@ void FrmMain::creerVerification() {
 }
 
 // The window widens by the pane's width, so that the text area keeps its
-// columns, and narrows again when the command hides it.
+// columns, never past its screen, and narrows again when the command hides it.
 void FrmMain::mnuToolsCheck_Click() {
     const bool montrer = verification_->isHidden();
     const int separateur = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
@@ -134,7 +135,7 @@ void FrmMain::mnuToolsCheck_Click() {
     if (montrer)
         verification_->actualiser(document_->codes());
     if (windowState() == Qt::WindowNoState)
-        resize(width() + (montrer ? largeur : -largeur), height());
+        redimensionnerDansEcran(*this, {width() + (montrer ? largeur : -largeur), height()});
     if (montrer)
         verification_->liste().setFocus(Qt::OtherFocusReason);
 }

@@ -246,7 +246,7 @@ void FrmMain::creerMenus() {
     entree(fichier, "mnuFileExportparts", QStringLiteral("Exporter en plusieurs &parties..."),
            &FrmMain::mnuFileExportparts_Click);
     fichier->addSeparator();
-    mnuFileRecent_ = fichier->addMenu(QStringLiteral("Fichiers &récents"));
+    mnuFileRecent_ = fichier->addMenu(QStringLiteral("Fichiers ré&cents"));
     mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
     mnuFileRecent_->setToolTipsVisible(true);
     actualiserRecents();
@@ -255,7 +255,7 @@ void FrmMain::creerMenus() {
            Qt::CTRL | Qt::Key_Q);
 
     // Opening the menu refreshes which of its entries are enabled.
-    mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Edition"));
+    mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Édition"));
     mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
     connect(mnuEdit_, &QMenu::aboutToShow, this, &FrmMain::actualiserEdition);
     mnuEditUndo_ = entree(mnuEdit_, "mnuEditUndo", QStringLiteral("&Annuler"),
@@ -265,28 +265,32 @@ void FrmMain::creerMenus() {
     mnuEditRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mnuEdit_->addSeparator();
-    mnuEditCut_ =
-        entree(mnuEdit_, "mnuEditCut", QStringLiteral("Cou&per"), &FrmMain::mnuEditCut_Click);
-    mnuEditCopy_ =
-        entree(mnuEdit_, "mnuEditCopy", QStringLiteral("Co&pier"), &FrmMain::mnuEditCopy_Click);
-    mnuEditPaste_ =
-        entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"), &FrmMain::mnuEditPaste_Click);
+    mnuEditCut_ = entree(mnuEdit_, "mnuEditCut", QStringLiteral("Cou&per"),
+                         &FrmMain::mnuEditCut_Click, Qt::CTRL | Qt::Key_X);
+    mnuEditCopy_ = entree(mnuEdit_, "mnuEditCopy", QStringLiteral("&Copier"),
+                          &FrmMain::mnuEditCopy_Click, Qt::CTRL | Qt::Key_C);
+    mnuEditPaste_ = entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"),
+                           &FrmMain::mnuEditPaste_Click, Qt::CTRL | Qt::Key_V);
     mnuEditPastetext_ =
         entree(mnuEdit_, "mnuEditPastetext", QStringLiteral("Coller le texte &brut"),
                &FrmMain::mnuEditPastetext_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_V);
-    mnuEditSuppr_ =
-        entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("Supprimer"), &FrmMain::mnuEditSuppr_Click);
-    mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("Tout sélectionner"),
+    mnuEditSuppr_ = entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("&Supprimer"),
+                           &FrmMain::mnuEditSuppr_Click, Qt::Key_Delete);
+    // The text area and the name boxes take these keys themselves: the menu
+    // shows them, and they act there only while the menu is open.
+    for (QAction *action : {mnuEditCut_, mnuEditCopy_, mnuEditPaste_, mnuEditSuppr_})
+        action->setShortcutContext(Qt::WidgetShortcut);
+    mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("&Tout sélectionner"),
                                &FrmMain::mnuEditSelectall_Click, Qt::CTRL | Qt::Key_A);
     mnuEdit_->addSeparator();
-    mnuEditFind_ = entree(mnuEdit_, "mnuEditFind", QStringLiteral("Rechercher..."),
+    mnuEditFind_ = entree(mnuEdit_, "mnuEditFind", QStringLiteral("R&echercher..."),
                           &FrmMain::mnuEditFind_Click, Qt::CTRL | Qt::Key_F);
-    mnuEditFindnext_ = entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suivant"),
+    mnuEditFindnext_ = entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suiva&nt"),
                               &FrmMain::mnuEditFindnext_Click, Qt::Key_F3);
     mnuEditFindprev_ =
-        entree(mnuEdit_, "mnuEditFindprev", QStringLiteral("Rechercher le précédent"),
+        entree(mnuEdit_, "mnuEditFindprev", QStringLiteral("Rechercher le précé&dent"),
                &FrmMain::mnuEditFindprev_Click, Qt::SHIFT | Qt::Key_F3);
-    mnuEditReplace_ = entree(mnuEdit_, "mnuEditReplace", QStringLiteral("Remplacer..."),
+    mnuEditReplace_ = entree(mnuEdit_, "mnuEditReplace", QStringLiteral("Re&mplacer..."),
                              &FrmMain::mnuEditReplace_Click, Qt::CTRL | Qt::Key_H);
     preparerEdition();
 
@@ -299,10 +303,10 @@ void FrmMain::creerMenus() {
         const char *texte;
         Qt::Key touche;
     } categories[] = {
-        {"mnuToolsSpecharMath", "Math", Qt::Key_F5},
-        {"mnuToolsSpecharGrec", "Grec", Qt::Key_F6},
-        {"mnuToolsSpecharInternational", "International", Qt::Key_F7},
-        {"mnuToolsSpecharDivers", "Divers", Qt::Key_F8},
+        {"mnuToolsSpecharMath", "&Math", Qt::Key_F5},
+        {"mnuToolsSpecharGrec", "&Grec", Qt::Key_F6},
+        {"mnuToolsSpecharInternational", "&International", Qt::Key_F7},
+        {"mnuToolsSpecharDivers", "&Divers", Qt::Key_F8},
     };
     for (int k = 0; k < 4; ++k) {
         QAction *action = spechar->addAction(QString::fromLatin1(categories[k].texte));
@@ -312,26 +316,26 @@ void FrmMain::creerMenus() {
                 [this, k] { palette_->choisirCategorie(k); });
     }
     spechar->addSeparator();
-    entree(spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la table des caractères"),
+    entree(spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la &table des caractères"),
            &FrmMain::mnuToolsSpecharTable_Click, Qt::CTRL | Qt::Key_W);
     entree(outils, "mnuToolsInsertbp", QStringLiteral("Insérer un &signet"),
            &FrmMain::mnuToolsInsertbp_Click, Qt::Key_F2);
-    entree(outils, "mnuToolsSeebp", QStringLiteral("&Voir les signets..."),
+    entree(outils, "mnuToolsSeebp", QStringLiteral("Voir les si&gnets..."),
            &FrmMain::mnuToolsSeebp_Click, Qt::Key_F4);
-    QMenu *largeur = outils->addMenu(QStringLiteral("Largeur de l'écran"));
+    QMenu *largeur = outils->addMenu(QStringLiteral("&Largeur de l'écran"));
     largeur->setObjectName(QStringLiteral("mnuToolsVerif"));
-    entree(largeur, "mnuToolsVerif89", QStringLiteral("TI-89"), &FrmMain::mnuToolsVerif89_Click,
+    entree(largeur, "mnuToolsVerif89", QStringLiteral("TI-&89"), &FrmMain::mnuToolsVerif89_Click,
            Qt::Key_F9);
-    entree(largeur, "mnuToolsVerif92", QStringLiteral("TI-92"), &FrmMain::mnuToolsVerif92_Click,
+    entree(largeur, "mnuToolsVerif92", QStringLiteral("TI-9&2"), &FrmMain::mnuToolsVerif92_Click,
            Qt::Key_F12);
-    mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("Aperçu de l'écran"),
+    mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("&Aperçu de l'écran"),
                              &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
     mnuToolsCheck_ = entree(outils, "mnuToolsCheck", QStringLiteral("&Vérifier"),
                             &FrmMain::mnuToolsCheck_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     mnuToolsCheck_->setCheckable(true);
     outils->addSeparator();
     mnuToolsOrthographe_ =
-        entree(outils, "mnuToolsOrthographe", QStringLiteral("Vérification &orthographique"),
+        entree(outils, "mnuToolsOrthographe", QStringLiteral("Vérification or&thographique"),
                &FrmMain::mnuToolsOrthographe_Click, Qt::SHIFT | Qt::Key_F7);
     mnuToolsOrthographe_->setCheckable(true);
     outils->addSeparator();
