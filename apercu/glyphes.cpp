@@ -6,7 +6,7 @@
 
 namespace apercu {
 
-// Size "#1", 4 x 6. Drawn as a box (no font has the character): none.
+// Size "#1", 4 x 6. Drawn as a box (no glyph found or drawn): none.
 const std::array<std::uint8_t, 256 * 6> Glyphes1 = {
     0xA0, 0x40, 0x00, 0x40, 0xA0, 0x00, // 0 U+2400
     0xA0, 0x20, 0xA0, 0xA0, 0x00, 0x00, // 1 U+2401
@@ -266,7 +266,7 @@ const std::array<std::uint8_t, 256 * 6> Glyphes1 = {
     0xA0, 0x00, 0xA0, 0xE0, 0x20, 0xC0, // 255 U+00FF
 };
 
-// Size "#2", 6 x 8. Drawn as a box (no font has the character): none.
+// Size "#2", 6 x 8. Drawn as a box (no glyph found or drawn): none.
 const std::array<std::uint8_t, 256 * 8> Glyphes2 = {
     0xF8, 0xE8, 0xD0, 0xD0, 0xD0, 0xD0, 0xE8, 0x00, // 0 U+2400
     0xF8, 0xE8, 0xC8, 0xE8, 0xE8, 0xE8, 0xC0, 0x00, // 1 U+2401
@@ -526,7 +526,7 @@ const std::array<std::uint8_t, 256 * 8> Glyphes2 = {
     0x00, 0x48, 0x00, 0x48, 0x48, 0x38, 0x48, 0x30, // 255 U+00FF
 };
 
-// Size "#3", 8 x 10. Drawn as a box (no font has the character): none.
+// Size "#3", 8 x 10. Drawn as a box (no glyph found or drawn): none.
 const std::array<std::uint8_t, 256 * 10> Glyphes3 = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, // 0 U+2400
     0xFF, 0xFF, 0xEF, 0xFF, 0xFF, 0xFF, 0xFF, 0xC3, 0xFF, 0x00, // 1 U+2401
@@ -784,6 +784,27 @@ const std::array<std::uint8_t, 256 * 10> Glyphes3 = {
     0x00, 0x0C, 0x18, 0x66, 0x66, 0x6E, 0x3E, 0x06, 0x66, 0x3C, // 253 U+00FD
     0x00, 0x00, 0x60, 0x7C, 0x66, 0x66, 0x66, 0x7C, 0x60, 0x60, // 254 U+00FE
     0x00, 0x3C, 0x00, 0x66, 0x66, 0x6E, 0x3E, 0x06, 0x66, 0x3C, // 255 U+00FF
+};
+
+// By code, bit n set when no font had the character at size n + 1: the
+// glyph was drawn for the preview.
+const std::array<std::uint8_t, 256> SansSource = {
+    7, 7, 7, 7, 7, 7, 7, 7, 7, 0, 0, 1, 0, 0, 3, 1,
+    1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 1, 1, 7, 3, 1, 7, 3, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
 } // namespace apercu

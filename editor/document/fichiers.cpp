@@ -8,6 +8,8 @@
 #include "calcfile/format.h"
 #include "calcfile/textebrut.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -65,6 +67,9 @@ Ouverture lireFichier(const QString &chemin) {
             ouverture.finsDeLigne = lecture.finsDeLigne;
             fichier.forme = lecture.forme;
             ouverture.texte = std::move(lecture.texte);
+        } else if (lecture.tropVolumineux) {
+            ouverture.raisons << messageTropVolumineux(chemin, octets.size(),
+                                                       calcfile::MaxOctetsTexteLong);
         } else {
             ouverture.raisons << QString::fromStdString(lecture.erreur);
         }
@@ -90,6 +95,11 @@ Ouverture lireFichier(const QString &chemin) {
     else if (!ok)
         ouverture.raisons << MessageOuverture + chemin;
     return ouverture;
+}
+
+QString messageTropVolumineux(const QString &chemin, std::uint64_t octets, std::uint64_t borne) {
+    return QStringLiteral("Fichier trop volumineux : %1 fait %2 octets, pour %3 au plus.")
+        .arg(chemin, QLocale().toString(qulonglong(octets)), QLocale().toString(qulonglong(borne)));
 }
 
 QString ecrireFichier(const std::string &texte, const FichierCourant &fichier) {

@@ -8,6 +8,7 @@
 #include "charset/display.h"
 #include "editor/dialogues.h"
 #include "editor/dialogues/ecran.h"
+#include "editor/document/fichiers.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/panneauverification.h"
@@ -84,7 +85,8 @@ void FrmMain::mnuFileImport_Click() {
         return;
     }
     if (fichier.size() > MaxOctetsImport) {
-        dialogues_.message(QString::fromUtf8(calcfile::TropVolumineux));
+        dialogues_.message(messageTropVolumineux(choix.chemin, std::uint64_t(fichier.size()),
+                                                 std::uint64_t(MaxOctetsImport)));
         return;
     }
     const QByteArray octets = fichier.readAll();

@@ -26,9 +26,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace quillet {
 
@@ -42,13 +45,29 @@ constexpr int HauteurBalises = 540;
 constexpr int GaucheTexte = 2520;
 constexpr int HautTexte = 1020;
 
-// The name boxes take only characters that a calculator code shows.
+// The name boxes take only characters that a calculator code shows, and as
+// many as a name holds: what a paste or a key adds past that is cut, and
+// `signaler` is told what.
 class ValidateurNom : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString &texte, int &) const override {
-        return toutAffichable(texte) ? Acceptable : Invalid;
+    ValidateurNom(std::function<void(const QString &)> signaler, QObject *parent)
+        : QValidator(parent), signaler_(std::move(signaler)) {}
+
+    State validate(QString &texte, int &curseur) const override {
+        if (!toutAffichable(texte))
+            return Invalid;
+        constexpr auto longueur = qsizetype(calcfile::LongueurNom);
+        if (texte.size() > longueur) {
+            const QString coupe = texte.mid(longueur);
+            texte.truncate(longueur);
+            curseur = std::min(curseur, int(longueur));
+            signaler_(coupe);
+        }
+        return Acceptable;
     }
+
+private:
+    std::function<void(const QString &)> signaler_;
 };
 
 // The small triangle of a screen-width marker, pointing down at the text area.
@@ -130,8 +149,20 @@ void FrmMain::creerRegions() {
         auto *boite = new QLineEdit(texte, centre);
         boite->setObjectName(QString::fromLatin1(nom));
         boite->setToolTip(QString::fromUtf8(infobulle));
-        boite->setMaxLength(static_cast<int>(calcfile::LongueurNom));
-        boite->setValidator(new ValidateurNom(boite));
+        const QString quoi = QString::fromUtf8(infobulle);
+        boite->setValidator(new ValidateurNom(
+            [this, boite, quoi](const QString &coupe) {
+                const QString phrase =
+                    QStringLiteral("Un %1 a au plus %2 caractères : « %3 » n'a pas été pris.")
+                        .arg(quoi)
+                        .arg(calcfile::LongueurNom)
+                        .arg(coupe);
+                statusBar()->showMessage(phrase, 10000);
+                if (boite->isVisible())
+                    QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())), phrase,
+                                       boite);
+            },
+            boite));
         boite->setFont(policeCalculatrice());
         boite->setGeometry(rectTwips(gauche, 600, 1560, 375));
         boite->installEventFilter(this);
@@ -198,9 +229,8 @@ void FrmMain::creerRegions() {
         // no longer fits a calculator file, which is said once as it happens.
         const bool tropLong = octets > calcfile::MaxTailleLue + 2;
         if (tropLong && !tropLong_)
-            statusBar()->showMessage(
-                QStringLiteral("Le texte ne tient plus dans un fichier de calculatrice : il "
-                               "s'enregistre en texte brut."));
+            statusBar()->showMessage(QStringLiteral("Trop long pour un fichier de calculatrice : "
+                                                    "s'enregistre en texte brut."));
         tropLong_ = tropLong;
     });
     // The caption's mark follows the modified state (once a document is named).
@@ -213,7 +243,7 @@ void FrmMain::creerRegions() {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     credits_ = new QLabel(
         QStringLiteral("Quillet : textes pour Pagelume sur TI-89, TI-92 et TI-92 Plus"), this);
-    taille_ = new QLabel(QStringLiteral("size"), this);
+    taille_ = new QLabel(texteTaille(document_->tailleSurTI()), this);
     taille_->setObjectName(QStringLiteral("taille"));
     taille_->setToolTip(QStringLiteral(
         "Place de la variable texte dans la mémoire de la calculatrice : les octets du texte, "

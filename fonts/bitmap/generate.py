@@ -257,7 +257,8 @@ def main():
         "",
         "namespace apercu {",
     ]
-    for nom, largeur, hauteur, ascent, chaine, epais in TAILLES:
+    sans_source = [0] * 256  # by code, bit n set when size n had no font's glyph
+    for rang, (nom, largeur, hauteur, ascent, chaine, epais) in enumerate(TAILLES):
         for source in chaine:
             if source not in polices:
                 polices[source] = Police(source)
@@ -276,6 +277,8 @@ def main():
                         break
         for code in range(len(points)):
             encre = trouves.get(code)
+            if encre is None:
+                sans_source[code] |= 1 << rang
             if encre is None and code in DESSINS[nom]:
                 encre = art(DESSINS[nom][code])
             if encre is None and code in SURLIGNES and trouves.get(ord(SURLIGNES[code])):
@@ -291,7 +294,7 @@ def main():
                 encre = art(RETOUCHES[nom][code])
             octets.extend(octets_de(encre, largeur, hauteur))
         sortie.append("")
-        sortie.append('// Size "#%s", %d x %d. Drawn as a box (no font has the character): %s.'
+        sortie.append('// Size "#%s", %d x %d. Drawn as a box (no glyph found or drawn): %s.'
                       % (nom, largeur, hauteur, ", ".join(map(str, boites)) or "none"))
         sortie.append("const std::array<std::uint8_t, 256 * %d> Glyphes%s = {" % (hauteur, nom))
         for code in range(256):
@@ -299,6 +302,13 @@ def main():
             sortie.append("    %s, // %d U+%04X" % (ligne, code, points[code]))
         sortie.append("};")
         print('"#%s": %d codes drawn as a box' % (nom, len(boites)))
+    sortie.append("")
+    sortie.append("// By code, bit n set when no font had the character at size n + 1: the")
+    sortie.append("// glyph was drawn for the preview.")
+    sortie.append("const std::array<std::uint8_t, 256> SansSource = {")
+    for debut in range(0, 256, 16):
+        sortie.append("    " + ", ".join("%d" % b for b in sans_source[debut:debut + 16]) + ",")
+    sortie.append("};")
     sortie.append("")
     sortie.append("} // namespace apercu")
     for source in sorted(sources):

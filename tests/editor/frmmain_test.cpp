@@ -50,8 +50,6 @@ TEST_F(FenetreTest, NewDocumentState) {
     EXPECT_EQ(fenetre->txtPath().text(), QStringLiteral("main"));
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
     EXPECT_TRUE(fenetre->premierDialogue());
-    EXPECT_EQ(fenetre->txtFile().maxLength(), 8);
-    EXPECT_EQ(fenetre->txtPath().maxLength(), 8);
     EXPECT_EQ(fenetre->txtFile().toolTip(), QStringLiteral("nom de variable"));
     EXPECT_EQ(fenetre->txtPath().toolTip(), QStringLiteral("nom de dossier"));
 }

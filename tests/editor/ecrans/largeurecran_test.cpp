@@ -81,9 +81,9 @@ TEST_F(LargeurEcranTest, WindowNeverGrowsPastItsScreen) {
                 faits << commande;
                 const QRect cadre = fenetre->frameGeometry();
                 EXPECT_TRUE(dispo.contains(cadre))
-                    << ecran->name().toStdString() << " after "
-                    << faits.join(u' ').toStdString() << ": window " << cadre.x() << ','
-                    << cadre.y() << ' ' << cadre.width() << 'x' << cadre.height();
+                    << ecran->name().toStdString() << " after " << faits.join(u' ').toStdString()
+                    << ": window " << cadre.x() << ',' << cadre.y() << ' ' << cadre.width() << 'x'
+                    << cadre.height();
             }
             fenetre.reset();
         }
