@@ -258,22 +258,27 @@ TEST(BoitesQt, OpenDialogGivesAnExistingFileAndItsFilter) {
 TEST(BoitesQt, LowerCaseFiltersOfferUpperCaseExtensions) {
     QTemporaryDir dossier;
     creer(dossier.filePath("ANCIEN.89T"));
+    creer(dossier.filePath("neuf.89t"));
     creer(dossier.filePath("autre.txt"));
     Boites boites;
-    Qt::ItemFlags ancien, autre;
+    QStringList montres;
     quandModale<QFileDialog>([&](QFileDialog *boite) {
         auto *fichiers = qobject_cast<QFileSystemModel *>(boite->proxyModel()->sourceModel());
         ASSERT_NE(fichiers, nullptr);
-        for (int essai = 0;
-             essai < 200 && !fichiers->index(dossier.filePath("autre.txt")).isValid(); ++essai)
+        const QModelIndex racine = fichiers->index(dossier.path());
+        for (int essai = 0; essai < 200 && fichiers->rowCount(racine) < 2; ++essai)
             QTest::qWait(10);
-        ancien = fichiers->index(dossier.filePath("ANCIEN.89T")).flags();
-        autre = fichiers->index(dossier.filePath("autre.txt")).flags();
+        QTest::qWait(50);
+        for (int ligne = 0; ligne < fichiers->rowCount(racine); ++ligne) {
+            const QModelIndex index = fichiers->index(ligne, 0, racine);
+            if (index.flags().testFlag(Qt::ItemIsEnabled))
+                montres << index.data().toString();
+        }
         boite->reject();
     });
     boites.ouvrirFichier({.dossier = dossier.path(), .filtres = {"Fichier texte TI-89 (*.89t)"}});
-    EXPECT_TRUE(ancien.testFlag(Qt::ItemIsEnabled));
-    EXPECT_FALSE(autre.testFlag(Qt::ItemIsEnabled));
+    montres.sort();
+    EXPECT_EQ(montres, QStringList({"ANCIEN.89T", "neuf.89t"}));
 }
 
 // The size and date that the dialog's file list shows for `chemin`, once its
@@ -329,7 +334,8 @@ TEST(BoitesQt, FileDialogsShowSizesKindsAndDatesInFrenchAndAreWide) {
             auto *liste = boite->findChild<QTreeView *>("treeView");
             ASSERT_NE(liste, nullptr);
             for (int colonne = 1; colonne <= 3; ++colonne)
-                EXPECT_GE(liste->header()->sectionSize(colonne), liste->sizeHintForColumn(colonne))
+                EXPECT_GE(liste->header()->sectionSize(colonne),
+                          static_cast<QAbstractItemView *>(liste)->sizeHintForColumn(colonne))
                     << "column " << colonne;
             boite->reject();
         });
