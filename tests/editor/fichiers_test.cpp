@@ -398,8 +398,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasOuvertureRatee{"texteTropVolumineux",
                           "gros.txt",
                           std::string(calcfile::MaxOctetsTexteLong + 1, 'a'),
-                          {QStringLiteral("Fichier trop volumineux : %1 fait 8 388 609 octets, "
-                                          "pour 8 388 608 au plus.")}},
+                          {QStringLiteral("Fichier trop volumineux : %1 fait 8\u202F388\u202F609 "
+                                          "octets, pour 8\u202F388\u202F608 au plus.")}},
         CasOuvertureRatee{
             "caractereSansCode",
             "prix.txt",

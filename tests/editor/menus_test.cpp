@@ -6,6 +6,7 @@
 #include "fenetre.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
