@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <sys/stat.h>
 
@@ -325,11 +326,19 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
     dialogues.fichiers.push_back({mauvais, 0});
     fenetre->mnuFileOpen_Click();
 
-    // "%1" in a message stands for the file's path.
+    // In a message "%1" stands for the file's path, "%2" and "%3" for the
+    // size of the largest plain text plus one and its own, as the locale
+    // writes them.
     const QStringList attendus =
-        QStringList(cas.messagesAvant).replaceInStrings(QStringLiteral("%1"), mauvais);
+        QStringList(cas.messagesAvant)
+            .replaceInStrings(QStringLiteral("%1"), mauvais)
+            .replaceInStrings(QStringLiteral("%2"),
+                              QLocale().toString(qulonglong(calcfile::MaxOctetsTexteLong + 1)))
+            .replaceInStrings(QStringLiteral("%3"),
+                              QLocale().toString(qulonglong(calcfile::MaxOctetsTexteLong)));
     EXPECT_EQ(dialogues.textes(Genre::Message),
-              attendus + QStringList{MessageOuverture + mauvais + cas.raison});
+              attendus + QStringList{MessageOuverture + mauvais + cas.raison})
+        << dialogues.textes(Genre::Message).join(u'\n').toStdString();
     EXPECT_EQ(txt().textColore(), contenu);
     EXPECT_EQ(fichier(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [bon.89t]"));
@@ -398,8 +407,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasOuvertureRatee{"texteTropVolumineux",
                           "gros.txt",
                           std::string(calcfile::MaxOctetsTexteLong + 1, 'a'),
-                          {QStringLiteral("Fichier trop volumineux : %1 fait 8\u202F388\u202F609 "
-                                          "octets, pour 8\u202F388\u202F608 au plus.")}},
+                          {QStringLiteral("Fichier trop volumineux : %1 fait %2 octets, pour "
+                                          "%3 au plus.")}},
         CasOuvertureRatee{
             "caractereSansCode",
             "prix.txt",
