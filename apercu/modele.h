@@ -56,9 +56,9 @@ struct Cellule {
 constexpr int TailleParDefaut = 1;
 const Cellule &cellule(int taille);
 
-// Whether the font of size `taille` draws `code` as the box of a character
-// that none of its sources has: the calculator's screen, as drawn here, does
-// not show it.
+// Whether none of the source fonts of size `taille` has `code`'s character
+// (the preview draws a glyph of its own for it): the calculator's screen, as
+// drawn here, does not show it.
 bool estBoite(int taille, std::uint8_t code);
 
 // Left margins of "&,", "&;", "&.".

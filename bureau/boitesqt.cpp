@@ -79,7 +79,7 @@ QMessageBox::StandardButton BoitesQt::question(const QString &texte, Icone icone
 
 Boites::ChoixFichier BoitesQt::ouvrirFichier(const DemandeFichier &demande) {
     QFileDialog dialogue(parent_);
-    preparer(dialogue, titre_, demande);
+    preparer(dialogue, QStringLiteral("Ouvrir"), demande);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     return choisir(dialogue, demande);
@@ -87,7 +87,7 @@ Boites::ChoixFichier BoitesQt::ouvrirFichier(const DemandeFichier &demande) {
 
 Boites::ChoixFichier BoitesQt::enregistrerFichier(const DemandeFichier &demande) {
     QFileDialog dialogue(parent_);
-    preparer(dialogue, titre_, demande);
+    preparer(dialogue, QStringLiteral("Enregistrer sous"), demande);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setOption(QFileDialog::DontConfirmOverwrite, !demande.confirmerRemplacement);

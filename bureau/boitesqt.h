@@ -1,9 +1,9 @@
 #pragma once
-// The common modal boxes as Qt shows them, modal to the given window and
-// titled with the program's name: message boxes that show their text as it
-// is (paths and names hold markup-like characters), and Qt's own file dialogs
-// (not the platform's), so that they behave alike everywhere, with sizes and
-// dates in French.
+// The common modal boxes as Qt shows them, modal to the given window: message
+// boxes titled with the program's name that show their text as it is (paths
+// and names hold markup-like characters), and Qt's own file dialogs (not the
+// platform's), titled by what they do ("Ouvrir", "Enregistrer sous"), so that
+// they behave alike everywhere, with sizes and dates in French.
 //
 // A program's Qt form derives from its own interface and from this class:
 //

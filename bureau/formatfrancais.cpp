@@ -2,7 +2,9 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTreeView>
 
 namespace bureau {
 
@@ -43,6 +45,15 @@ QVariant FormatFrancais::data(const QModelIndex &index, int role) const {
 
 void franciser(QFileDialog &dialogue) {
     dialogue.setProxyModel(new FormatFrancais(&dialogue));
+    // The detailed list: the name takes the room that the size, the kind and
+    // the date leave, and these are never cut.
+    if (auto *liste = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *entete = liste->header();
+        entete->setStretchLastSection(false);
+        entete->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int colonne : {ColonneTaille, ColonneType, ColonneDate})
+            entete->setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
+    }
 }
 
 } // namespace bureau

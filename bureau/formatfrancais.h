@@ -21,7 +21,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 };
 
-// Gives `dialogue` (Qt's own, not the platform's) a FormatFrancais.
+// Gives `dialogue` (Qt's own, not the platform's) a FormatFrancais, and
+// columns of the detailed list wide enough for what they show.
 void franciser(QFileDialog &dialogue);
 
 } // namespace bureau

@@ -1,5 +1,7 @@
 #include "editor/dialoguesqt.h"
 
+#include "bureau/formatfrancais.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -47,6 +49,7 @@ QString DialoguesQt::choisirDossier(const QString &dossier) {
     QFileDialog dialogue(parent());
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setOption(QFileDialog::ShowDirsOnly);
+    bureau::franciser(dialogue);
     dialogue.setWindowTitle(QStringLiteral("Dossier par défaut"));
     dialogue.setFileMode(QFileDialog::Directory);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);

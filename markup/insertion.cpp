@@ -62,4 +62,16 @@ Bascule basculerSignet(std::string_view texte, std::size_t s, std::size_t n) {
     return Bascule{b, false, s + 1, n};
 }
 
+std::size_t positionSaut(std::string_view texte, std::size_t position) {
+    if (position >= texte.size())
+        return position;
+    const std::size_t finLigne = std::min(texte.find_first_of("\r\n", position), texte.size());
+    if (finLigne == position)
+        return position;
+    for (std::size_t i = position; i < finLigne; i += 2)
+        if (texte[i] != '#' || i + 1 >= finLigne || !estLettreStyle(texte[i + 1]))
+            return position;
+    return finLigne;
+}
+
 } // namespace markup

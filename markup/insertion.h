@@ -44,4 +44,10 @@ struct Bascule {
 
 Bascule basculerSignet(std::string_view texte, std::size_t s, std::size_t n);
 
+// Where Enter breaks the line when the caret is at `position`: where only
+// style tags follow it up to the line's end (a title style's closing tags,
+// the title typed before them), after those tags, so that the next line does
+// not carry the title's style; else at the caret.
+std::size_t positionSaut(std::string_view texte, std::size_t position);
+
 } // namespace markup

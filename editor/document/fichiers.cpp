@@ -8,6 +8,8 @@
 #include "calcfile/format.h"
 #include "calcfile/textebrut.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -66,6 +68,9 @@ Ouverture lireFichier(const QString &chemin) {
             ouverture.substitutions = std::move(lecture.substitutions);
             fichier.forme = lecture.forme;
             ouverture.texte = std::move(lecture.texte);
+        } else if (lecture.tropVolumineux) {
+            ouverture.raisons << messageTropVolumineux(chemin, octets.size(),
+                                                       calcfile::MaxOctetsTexteLong);
         } else {
             ouverture.raisons << QString::fromStdString(lecture.erreur);
         }
@@ -94,6 +99,11 @@ Ouverture lireFichier(const QString &chemin) {
     return ouverture;
 }
 
+QString messageTropVolumineux(const QString &chemin, std::uint64_t octets, std::uint64_t borne) {
+    return QStringLiteral("Fichier trop volumineux : %1 fait %2 octets, pour %3 au plus.")
+        .arg(chemin, QLocale().toString(qulonglong(octets)), QLocale().toString(qulonglong(borne)));
+}
+
 LectureImport lireImport(const QString &chemin, std::size_t limite) {
     LectureImport lecture;
     std::string raison;
@@ -104,9 +114,8 @@ LectureImport lireImport(const QString &chemin, std::size_t limite) {
         lecture.raison = MessageOuverture + chemin + QStringLiteral(" (") +
                          QString::fromStdString(raison) + QLatin1Char(')');
     } else if (octets->size() > limite) {
-        lecture.raison = QStringLiteral("Fichier trop volumineux : %1 (%2 Mio au plus).")
-                             .arg(chemin)
-                             .arg(limite >> 20);
+        lecture.raison = messageTropVolumineux(chemin, std::uint64_t(QFileInfo(chemin).size()),
+                                               std::uint64_t(limite));
     } else {
         lecture.octets = std::move(octets);
     }

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <cstdint>
 #include <string>
 
 namespace quillet {
@@ -57,6 +58,10 @@ bool changeSurDisque(const FichierCourant &fichier);
 
 // The mark of the record's file as it is now on the disk.
 calcfile::Empreinte empreinteSurDisque(const FichierCourant &fichier);
+
+// A file over the size that a reader takes: its name, its size and the
+// bound, in one sentence.
+QString messageTropVolumineux(const QString &chemin, std::uint64_t octets, std::uint64_t borne);
 
 // The path helpers: the folder part up to and including the last "/"; the
 // name before its first "."; the part after the last "/".

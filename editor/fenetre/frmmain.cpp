@@ -66,10 +66,12 @@ constexpr double TailleMinStockee = 1500;
 FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     : QMainWindow(parent), dialogues_(dialogues), reglages_(reglages),
       document_(std::make_unique<Document>()) {
-    setWindowTitle(QStringLiteral("Quillet"));
     appliquerCouleurs();
     creerRegions();
     creerMenus();
+    // The caption of the empty document from the first moment the window
+    // shows, behind a message of the start-up too.
+    afficherTitre();
     creerApercu();
     creerVerification();
     creerOrthographe();

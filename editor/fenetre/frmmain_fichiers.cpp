@@ -3,10 +3,12 @@
 
 #include "frmmain.h"
 
+#include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
 #include "editor/document/chemins.h"
 #include "editor/document/fichiers.h"
 #include "editor/fenetre/annonceremplacements.h"
+#include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 
@@ -16,6 +18,7 @@
 #include "calcfile/textebrut.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -32,10 +35,10 @@ using calcfile::TypeFichier;
 namespace {
 
 const QStringList FiltresOuvrir = {
-    QStringLiteral("Fichier texte TI68k (*.89T *.92T *.9XT *.V2T)"),
-    QStringLiteral("Fichier texte TI-89 (*.89T)"),
-    QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
-    QStringLiteral("Fichier texte TI-92 (*.92T)"),
+    QStringLiteral("Fichier texte TI68k (*.89t *.92t *.9xt *.v2t)"),
+    QStringLiteral("Fichier texte TI-89 (*.89t)"),
+    QStringLiteral("Fichier texte TI-92+ (*.9xt)"),
+    QStringLiteral("Fichier texte TI-92 (*.92t)"),
     QStringLiteral("Texte Voyage 200 (*.v2t)"),
     QStringLiteral("Texte brut (*.txt)"),
     QStringLiteral("Tous les fichiers (*)"),
@@ -43,8 +46,8 @@ const QStringList FiltresOuvrir = {
 
 // In the order of the file types, so that a type's code less one is its filter.
 const QStringList FiltresEnregistrer = {
-    QStringLiteral("Fichier texte TI-89 (*.89T)"), QStringLiteral("Fichier texte TI-92+ (*.9XT)"),
-    QStringLiteral("Fichier texte TI-92 (*.92T)"), QStringLiteral("Texte brut (*.txt)"),
+    QStringLiteral("Fichier texte TI-89 (*.89t)"), QStringLiteral("Fichier texte TI-92+ (*.9xt)"),
+    QStringLiteral("Fichier texte TI-92 (*.92t)"), QStringLiteral("Texte brut (*.txt)"),
     QStringLiteral("Texte Voyage 200 (*.v2t)"),
 };
 
@@ -291,6 +294,15 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     }
     courant() = ouverture.fichier;
     document_->charger(ouverture.texte);
+    // A calculator file shows on its model's screen, in the preview and in
+    // the check; plain text leaves the choice as it was. Either stays the
+    // user's to change.
+    if (const TypeFichier type = courant().typeFichier;
+        type != TypeFichier::Texte && type != TypeFichier::Inconnu) {
+        const bool ti92 = type != TypeFichier::TI89;
+        apercu_->setModele(ti92 ? apercu::Modele::TI92 : apercu::Modele::TI89);
+        verification_->modele().setCurrentIndex(ti92 ? 1 : 0);
+    }
     txtPath_->setText(courant().nomDossier);
     txtFile_->setText(courant().nomVariable);
     document_->marquerEnregistre();

@@ -3,6 +3,7 @@
 
 #include "calcfile/codec.h"
 #include "editor/dialogues.h"
+#include "editor/dialogues/ecran.h"
 #include "editor/document/fichiers.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/conversionenfond.h"
@@ -162,7 +163,7 @@ void FrmMain::creerVerification() {
 }
 
 // The window widens by the pane's width, so that the text area keeps its
-// columns, and narrows again when the command hides it.
+// columns, never past its screen, and narrows again when the command hides it.
 void FrmMain::mnuToolsCheck_Click() {
     const bool montrer = verification_->isHidden();
     const int separateur = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
@@ -173,7 +174,7 @@ void FrmMain::mnuToolsCheck_Click() {
     if (montrer)
         verification_->actualiser(document_->codes());
     if (windowState() == Qt::WindowNoState)
-        resize(width() + (montrer ? largeur : -largeur), height());
+        redimensionnerDansEcran(*this, {width() + (montrer ? largeur : -largeur), height()});
     if (montrer)
         verification_->liste().setFocus(Qt::OtherFocusReason);
 }

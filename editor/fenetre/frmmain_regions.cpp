@@ -27,9 +27,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace quillet {
 
@@ -43,13 +46,29 @@ constexpr int HauteurBalises = 540;
 constexpr int GaucheTexte = 2520;
 constexpr int HautTexte = 1020;
 
-// The name boxes take only characters that a calculator code shows.
+// The name boxes take only characters that a calculator code shows, and as
+// many as a name holds: what a paste or a key adds past that is cut, and
+// `signaler` is told what.
 class ValidateurNom : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString &texte, int &) const override {
-        return toutAffichable(texte) ? Acceptable : Invalid;
+    ValidateurNom(std::function<void(const QString &)> signaler, QObject *parent)
+        : QValidator(parent), signaler_(std::move(signaler)) {}
+
+    State validate(QString &texte, int &curseur) const override {
+        if (!toutAffichable(texte))
+            return Invalid;
+        constexpr auto longueur = qsizetype(calcfile::LongueurNom);
+        if (texte.size() > longueur) {
+            const QString coupe = texte.mid(longueur);
+            texte.truncate(longueur);
+            curseur = std::min(curseur, int(longueur));
+            signaler_(coupe);
+        }
+        return Acceptable;
     }
+
+private:
+    std::function<void(const QString &)> signaler_;
 };
 
 // The small triangle of a screen-width marker, pointing down at the text area.
@@ -131,8 +150,20 @@ void FrmMain::creerRegions() {
         auto *boite = new QLineEdit(texte, centre);
         boite->setObjectName(QString::fromLatin1(nom));
         boite->setToolTip(QString::fromUtf8(infobulle));
-        boite->setMaxLength(static_cast<int>(calcfile::LongueurNom));
-        boite->setValidator(new ValidateurNom(boite));
+        const QString quoi = QString::fromUtf8(infobulle);
+        boite->setValidator(new ValidateurNom(
+            [this, boite, quoi](const QString &coupe) {
+                const QString phrase =
+                    QStringLiteral("Un %1 a au plus %2 caractères : « %3 » n'a pas été pris.")
+                        .arg(quoi)
+                        .arg(calcfile::LongueurNom)
+                        .arg(coupe);
+                statusBar()->showMessage(phrase, 10000);
+                if (boite->isVisible())
+                    QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())), phrase,
+                                       boite);
+            },
+            boite));
         boite->setFont(policeCalculatrice());
         boite->setGeometry(rectTwips(gauche, 600, 1560, 375));
         boite->installEventFilter(this);
@@ -199,9 +230,8 @@ void FrmMain::creerRegions() {
         // no longer fits a calculator file, which is said once as it happens.
         const bool tropLong = octets > calcfile::MaxTailleLue + 2;
         if (tropLong && !tropLong_)
-            statusBar()->showMessage(
-                QStringLiteral("Le texte ne tient plus dans un fichier de calculatrice : il "
-                               "s'enregistre en texte brut."));
+            statusBar()->showMessage(QStringLiteral("Trop long pour un fichier de calculatrice : "
+                                                    "s'enregistre en texte brut."));
         tropLong_ = tropLong;
     });
     // The caption's mark follows the modified state (once a document is named).
@@ -214,7 +244,7 @@ void FrmMain::creerRegions() {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     credits_ = new QLabel(
         QStringLiteral("Quillet : textes pour Pagelume sur TI-89, TI-92 et TI-92 Plus"), this);
-    taille_ = new QLabel(QStringLiteral("size"), this);
+    taille_ = new QLabel(texteTaille(document_->tailleSurTI()), this);
     taille_->setObjectName(QStringLiteral("taille"));
     taille_->setToolTip(QStringLiteral(
         "Place de la variable texte dans la mémoire de la calculatrice : les octets du texte, "
@@ -249,7 +279,7 @@ void FrmMain::creerMenus() {
     fichier->addSeparator();
     creerImpression(*fichier);
     fichier->addSeparator();
-    mnuFileRecent_ = fichier->addMenu(QStringLiteral("Fichiers &récents"));
+    mnuFileRecent_ = fichier->addMenu(QStringLiteral("Fichiers ré&cents"));
     mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
     mnuFileRecent_->setToolTipsVisible(true);
     actualiserRecents();
@@ -258,7 +288,7 @@ void FrmMain::creerMenus() {
            Qt::CTRL | Qt::Key_Q);
 
     // Opening the menu refreshes which of its entries are enabled.
-    mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Edition"));
+    mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Édition"));
     mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
     connect(mnuEdit_, &QMenu::aboutToShow, this, &FrmMain::actualiserEdition);
     mnuEditUndo_ = entree(mnuEdit_, "mnuEditUndo", QStringLiteral("&Annuler"),
@@ -268,28 +298,32 @@ void FrmMain::creerMenus() {
     mnuEditRedo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mnuEdit_->addSeparator();
-    mnuEditCut_ =
-        entree(mnuEdit_, "mnuEditCut", QStringLiteral("Cou&per"), &FrmMain::mnuEditCut_Click);
-    mnuEditCopy_ =
-        entree(mnuEdit_, "mnuEditCopy", QStringLiteral("Co&pier"), &FrmMain::mnuEditCopy_Click);
-    mnuEditPaste_ =
-        entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"), &FrmMain::mnuEditPaste_Click);
+    mnuEditCut_ = entree(mnuEdit_, "mnuEditCut", QStringLiteral("Cou&per"),
+                         &FrmMain::mnuEditCut_Click, Qt::CTRL | Qt::Key_X);
+    mnuEditCopy_ = entree(mnuEdit_, "mnuEditCopy", QStringLiteral("&Copier"),
+                          &FrmMain::mnuEditCopy_Click, Qt::CTRL | Qt::Key_C);
+    mnuEditPaste_ = entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"),
+                           &FrmMain::mnuEditPaste_Click, Qt::CTRL | Qt::Key_V);
     mnuEditPastetext_ =
         entree(mnuEdit_, "mnuEditPastetext", QStringLiteral("Coller le texte &brut"),
                &FrmMain::mnuEditPastetext_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_V);
-    mnuEditSuppr_ =
-        entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("Supprimer"), &FrmMain::mnuEditSuppr_Click);
-    mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("Tout sélectionner"),
+    mnuEditSuppr_ = entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("&Supprimer"),
+                           &FrmMain::mnuEditSuppr_Click, Qt::Key_Delete);
+    // The text area and the name boxes take these keys themselves: the menu
+    // shows them, and they act there only while the menu is open.
+    for (QAction *action : {mnuEditCut_, mnuEditCopy_, mnuEditPaste_, mnuEditSuppr_})
+        action->setShortcutContext(Qt::WidgetShortcut);
+    mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("&Tout sélectionner"),
                                &FrmMain::mnuEditSelectall_Click, Qt::CTRL | Qt::Key_A);
     mnuEdit_->addSeparator();
-    mnuEditFind_ = entree(mnuEdit_, "mnuEditFind", QStringLiteral("Rechercher..."),
+    mnuEditFind_ = entree(mnuEdit_, "mnuEditFind", QStringLiteral("R&echercher..."),
                           &FrmMain::mnuEditFind_Click, Qt::CTRL | Qt::Key_F);
-    mnuEditFindnext_ = entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suivant"),
+    mnuEditFindnext_ = entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suiva&nt"),
                               &FrmMain::mnuEditFindnext_Click, Qt::Key_F3);
     mnuEditFindprev_ =
-        entree(mnuEdit_, "mnuEditFindprev", QStringLiteral("Rechercher le précédent"),
+        entree(mnuEdit_, "mnuEditFindprev", QStringLiteral("Rechercher le précé&dent"),
                &FrmMain::mnuEditFindprev_Click, Qt::SHIFT | Qt::Key_F3);
-    mnuEditReplace_ = entree(mnuEdit_, "mnuEditReplace", QStringLiteral("Remplacer..."),
+    mnuEditReplace_ = entree(mnuEdit_, "mnuEditReplace", QStringLiteral("Re&mplacer..."),
                              &FrmMain::mnuEditReplace_Click, Qt::CTRL | Qt::Key_H);
     preparerEdition();
 
@@ -302,10 +336,10 @@ void FrmMain::creerMenus() {
         const char *texte;
         Qt::Key touche;
     } categories[] = {
-        {"mnuToolsSpecharMath", "Math", Qt::Key_F5},
-        {"mnuToolsSpecharGrec", "Grec", Qt::Key_F6},
-        {"mnuToolsSpecharInternational", "International", Qt::Key_F7},
-        {"mnuToolsSpecharDivers", "Divers", Qt::Key_F8},
+        {"mnuToolsSpecharMath", "&Math", Qt::Key_F5},
+        {"mnuToolsSpecharGrec", "&Grec", Qt::Key_F6},
+        {"mnuToolsSpecharInternational", "&International", Qt::Key_F7},
+        {"mnuToolsSpecharDivers", "&Divers", Qt::Key_F8},
     };
     for (int k = 0; k < 4; ++k) {
         QAction *action = spechar->addAction(QString::fromLatin1(categories[k].texte));
@@ -315,26 +349,26 @@ void FrmMain::creerMenus() {
                 [this, k] { palette_->choisirCategorie(k); });
     }
     spechar->addSeparator();
-    entree(spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la table des caractères"),
+    entree(spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la &table des caractères"),
            &FrmMain::mnuToolsSpecharTable_Click, Qt::CTRL | Qt::Key_W);
     entree(outils, "mnuToolsInsertbp", QStringLiteral("Insérer un &signet"),
            &FrmMain::mnuToolsInsertbp_Click, Qt::Key_F2);
-    entree(outils, "mnuToolsSeebp", QStringLiteral("&Voir les signets..."),
+    entree(outils, "mnuToolsSeebp", QStringLiteral("Voir les si&gnets..."),
            &FrmMain::mnuToolsSeebp_Click, Qt::Key_F4);
-    QMenu *largeur = outils->addMenu(QStringLiteral("Largeur de l'écran"));
+    QMenu *largeur = outils->addMenu(QStringLiteral("&Largeur de l'écran"));
     largeur->setObjectName(QStringLiteral("mnuToolsVerif"));
-    entree(largeur, "mnuToolsVerif89", QStringLiteral("TI-89"), &FrmMain::mnuToolsVerif89_Click,
+    entree(largeur, "mnuToolsVerif89", QStringLiteral("TI-&89"), &FrmMain::mnuToolsVerif89_Click,
            Qt::Key_F9);
-    entree(largeur, "mnuToolsVerif92", QStringLiteral("TI-92"), &FrmMain::mnuToolsVerif92_Click,
+    entree(largeur, "mnuToolsVerif92", QStringLiteral("TI-9&2"), &FrmMain::mnuToolsVerif92_Click,
            Qt::Key_F12);
-    mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("Aperçu de l'écran"),
+    mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("&Aperçu de l'écran"),
                              &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
     mnuToolsCheck_ = entree(outils, "mnuToolsCheck", QStringLiteral("&Vérifier"),
                             &FrmMain::mnuToolsCheck_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     mnuToolsCheck_->setCheckable(true);
     outils->addSeparator();
     mnuToolsOrthographe_ =
-        entree(outils, "mnuToolsOrthographe", QStringLiteral("Vérification &orthographique"),
+        entree(outils, "mnuToolsOrthographe", QStringLiteral("Vérification or&thographique"),
                &FrmMain::mnuToolsOrthographe_Click, Qt::SHIFT | Qt::Key_F7);
     mnuToolsOrthographe_->setCheckable(true);
     outils->addSeparator();

@@ -27,11 +27,15 @@ PaletteCaracteres::PaletteCaracteres(QWidget *parent)
         categories_->addItem(
             QString::fromUtf8(categorie.libelle.data(), qsizetype(categorie.libelle.size())));
     connect(categories_, &QComboBox::currentIndexChanged, this, &PaletteCaracteres::remplir);
+    // The editor's font, its characters shaped: unshaped, Qt draws nothing for
+    // the private-use character that shows x with a bar over it (code 154).
+    QFont police = policeCalculatrice();
+    police.setStyleStrategy(QFont::PreferDefault);
     for (int i = 0; i < NombreBoutons; ++i) {
         auto *bouton = new BoutonSpechar(i, this);
         bouton->setObjectName(QStringLiteral("cmdSpechar%1").arg(i));
         bouton->setGeometry(rectTwips(120 + 360 * (i % 6), 840 + 360 * (i / 6), 375, 375));
-        bouton->setFont(policeCalculatrice());
+        bouton->setFont(police);
         bouton->setFocusPolicy(Qt::StrongFocus);
         connect(bouton, &BoutonSpechar::insertion, this, &PaletteCaracteres::presser);
         connect(bouton, &BoutonSpechar::echappe, this, &PaletteCaracteres::echappe);

@@ -9,6 +9,7 @@
 #include "editor/fenetre/rangeeslongues.h"
 
 #include "calcfile/format.h"
+#include "markup/insertion.h"
 
 #include <QDropEvent>
 #include <QFontInfo>
@@ -230,6 +231,16 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
             evenement->accept();
             return;
         }
+    }
+    // Enter right after a title typed into its style: the line breaks after
+    // the style's closing tags, which stay with the title.
+    if ((evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) &&
+        !textCursor().hasSelection() &&
+        !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const int caret = selStart();
+        const auto saut = markup::positionSaut(text(), std::size_t(caret));
+        if (saut != std::size_t(caret))
+            setSelStart(int(saut));
     }
     // Shift+Return would insert Unicode's line separator, which no code
     // shows: it breaks the line as Return does.

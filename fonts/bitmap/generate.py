@@ -12,7 +12,10 @@ codes the script takes the character that the display table of
 charset/display.cpp shows for it, and looks it up in a chain of misc-fixed
 fonts: the first font whose glyph fits the cell, with its baseline on the
 cell's baseline, gives the glyph. A code that no font of the chain can show
-gets a box, so that every code draws something visible.
+is drawn here (DESSINS), or as a letter with a bar over it, or, for the
+control codes, as its digit white on black; a box is the last resort. Where a
+font's glyph at the cell's size reads as another code's, RETOUCHES draws it
+again: every code then has a glyph of its own.
 
 Cells and chains:
   "#1"  4 x 6,  baseline under row 5: 4x6
@@ -138,6 +141,94 @@ def boite(largeur, hauteur, ascent):
     return encre
 
 
+def art(lignes):
+    """Ink from rows of text, "#" for a pixel."""
+    return {(x, y) for y, ligne in enumerate(lignes) for x, c in enumerate(ligne) if c == "#"}
+
+
+# Characters that no misc-fixed font has, drawn for the cell they live in, so
+# that each reads as itself and differs from every other code.
+DESSINS = {
+    "1": {
+        11: ["..#.", ".###", "..#.", "..#.", "##..", "...."],      # ⤴
+        14: [".#..", "###.", ".#..", "#.#.", "###.", "...."],      # ⚓
+        15: ["....", "...#", "..#.", "#.#.", ".#..", "...."],      # ✓
+        16: ["....", "###.", "###.", "###.", "....", "...."],      # ◾
+        17: ["....", "..#.", ".##.", "..#.", "....", "...."],      # ◂
+        18: ["....", "#...", "##..", "#...", "....", "...."],      # ▸
+        19: ["....", "....", ".#..", "###.", "....", "...."],      # ▴
+        20: ["....", "###.", ".#..", "....", "....", "...."],      # ▾
+        25: ["..#.", ".##.", "###.", ".##.", "..#.", "...."],      # ◀
+        26: ["#...", "##..", "###.", "##..", "#...", "...."],      # ▶
+        27: [".#..", "###.", "###.", ".#..", ".#..", "...."],      # ⬆
+        149: ["..#.", "....", ".##.", ".#..", "##..", "...."],     # ⅈ
+        150: ["....", "....", ".##.", "#.#.", ".#..", "...."],     # ℯ
+        151: ["....", "....", "###.", "##..", "###.", "...."],     # ᴇ
+        152: ["#.#.", "##..", "#...", "....", "....", "...."],     # ʳ
+        153: ["....", "....", "###.", ".#..", ".#..", "...."],     # ⊺
+        184: [".#..", "###.", ".#..", "....", "....", "...."],     # ⁺
+    },
+    "2": {
+        14: ["..#...", ".###..", "..#...", "..#...", "#.#.#.", ".###..", "......", "......"],
+        151: ["......", "......", "####..", "#.....", "###...", "#.....", "####..", "......"],
+        152: ["#.##..", "##....", "#.....", "#.....", "......", "......", "......", "......"],
+    },
+    "3": {
+        151: ["........", "........", "........", "#####...", "#.......", "####....",
+              "#.......", "#####...", "........", "........"],
+    },
+}
+
+# Glyphs drawn over the fonts' where these, at the cell's size, read as
+# another code: "." as a solid dot of 2 x 2 pixels at most (the fonts' larger
+# dots, a small cross, read as "+"), the negation sign raised and shorter
+# than the minus, and the pairs that the small fonts draw alike (union and v,
+# theta and zero, alpha and a, omega and w, A circumflex and A ring, times
+# and x, superscript plus and degree).
+RETOUCHES = {
+    "1": {
+        28: ["....", "#.#.", "#.#.", "#.#.", "###.", "...."],       # ∪
+        136: [".##.", "#..#", "####", "#..#", ".##.", "...."],      # θ
+        173: ["....", ".##.", "....", "....", "....", "...."],      # ⁻ (negation)
+    },
+    "2": {
+        46: ["......", "......", "......", "......", "......", "..##..", "..##..", "......"],
+        128: ["......", "......", "......", "..##.#", ".#..#.", ".#..#.", "..##.#", "......"],
+        148: ["......", "......", "......", "#...#.", "#...#.", "#.#.#.", ".#.#..", "......"],
+        173: ["......", "......", "......", ".###..", "......", "......", "......", "......"],
+        194: ["..#...", ".#.#..", "......", ".###..", "#...#.", "#####.", "#...#.", "......"],
+    },
+    "3": {
+        46: ["........", "........", "........", "........", "........", "........",
+             "...##...", "...##...", "........", "........"],
+        173: ["........", "........", "........", "..####..", "........", "........",
+              "........", "........", "........", "........"],
+        184: ["...##...", ".######.", "...##...", "........", "........", "........",
+              "........", "........", "........", "........"],
+        194: ["...##...", "..#..#..", "........", "..####..", ".##..##.", ".######.",
+              ".##..##.", ".##..##.", "........", "........"],
+        215: ["........", "........", "........", "........", ".##.##..", "..###...",
+              ".##.##..", "........", "........", "........"],
+    },
+}
+
+# Characters shown as another with a bar over it.
+SURLIGNES = {154: "x", 155: "y"}
+
+
+def surligner(encre):
+    """A bar over the glyph, one row of space between, as wide as its ink."""
+    xs = [x for x, _ in encre]
+    haut = min(y for _, y in encre)
+    barre = max(haut - 2, 0)
+    return encre | {(x, barre) for x in range(min(xs), max(xs) + 1)}
+
+
+def inverse(encre, largeur, hauteur):
+    """The glyph white on black: the control codes as their digit."""
+    return {(x, y) for x in range(largeur - 1) for y in range(hauteur - 1) if (x, y) not in encre}
+
+
 def gras(encre, largeur):
     return encre | {(x + 1, y) for x, y in encre if x + 1 < largeur}
 
@@ -166,29 +257,44 @@ def main():
         "",
         "namespace apercu {",
     ]
-    for nom, largeur, hauteur, ascent, chaine, epais in TAILLES:
+    sans_source = [0] * 256  # by code, bit n set when size n had no font's glyph
+    for rang, (nom, largeur, hauteur, ascent, chaine, epais) in enumerate(TAILLES):
         for source in chaine:
             if source not in polices:
                 polices[source] = Police(source)
         octets = []
         boites = []
+        # First the glyphs the fonts have, by code; the drawn ones may use them.
+        trouves = {}
         for code, point in enumerate(points):
-            encre = None
             for source in chaine:
                 police = polices[source]
                 if point in police.glyphes:
                     encre = placer(police, police.glyphes[point], largeur, hauteur, ascent)
                     if encre is not None:
                         sources.add(source)
+                        trouves[code] = encre
                         break
+        for code in range(len(points)):
+            encre = trouves.get(code)
+            if encre is None:
+                sans_source[code] |= 1 << rang
+            if encre is None and code in DESSINS[nom]:
+                encre = art(DESSINS[nom][code])
+            if encre is None and code in SURLIGNES and trouves.get(ord(SURLIGNES[code])):
+                encre = surligner(trouves[ord(SURLIGNES[code])])
+            if encre is None and code <= 9 and ord("0") + code in trouves:
+                encre = inverse(trouves[ord("0") + code], largeur, hauteur)
             if encre is None:
                 encre = boite(largeur, hauteur, ascent)
                 boites.append(code)
             elif epais:
                 encre = gras(encre, largeur)
+            if code in RETOUCHES[nom]:
+                encre = art(RETOUCHES[nom][code])
             octets.extend(octets_de(encre, largeur, hauteur))
         sortie.append("")
-        sortie.append('// Size "#%s", %d x %d. Drawn as a box (no font has the character): %s.'
+        sortie.append('// Size "#%s", %d x %d. Drawn as a box (no glyph found or drawn): %s.'
                       % (nom, largeur, hauteur, ", ".join(map(str, boites)) or "none"))
         sortie.append("const std::array<std::uint8_t, 256 * %d> Glyphes%s = {" % (hauteur, nom))
         for code in range(256):
@@ -196,6 +302,13 @@ def main():
             sortie.append("    %s, // %d U+%04X" % (ligne, code, points[code]))
         sortie.append("};")
         print('"#%s": %d codes drawn as a box' % (nom, len(boites)))
+    sortie.append("")
+    sortie.append("// By code, bit n set when no font had the character at size n + 1: the")
+    sortie.append("// glyph was drawn for the preview.")
+    sortie.append("const std::array<std::uint8_t, 256> SansSource = {")
+    for debut in range(0, 256, 16):
+        sortie.append("    " + ", ".join("%d" % b for b in sans_source[debut:debut + 16]) + ",")
+    sortie.append("};")
     sortie.append("")
     sortie.append("} // namespace apercu")
     for source in sorted(sources):

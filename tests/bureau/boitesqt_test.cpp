@@ -15,11 +15,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -135,7 +137,7 @@ TEST(BoitesQt, SaveDialogProposesTheNameAndAddsTheSelectedFiltersExtension) {
     QTemporaryDir dossier;
     Boites boites;
     quandModale<QFileDialog>([&](QFileDialog *boite) {
-        EXPECT_EQ(boite->windowTitle(), "Programme");
+        EXPECT_EQ(boite->windowTitle(), "Enregistrer sous");
         EXPECT_TRUE(boite->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(boite->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(boite->directory().absolutePath(), QDir(dossier.path()).absolutePath());
@@ -221,7 +223,7 @@ TEST(BoitesQt, OpenDialogGivesAnExistingFileAndItsFilter) {
                                  "Tous les fichiers (*)"};
     Boites boites;
     quandModale<QFileDialog>([&](QFileDialog *boite) {
-        EXPECT_EQ(boite->windowTitle(), "Programme");
+        EXPECT_EQ(boite->windowTitle(), "Ouvrir");
         EXPECT_EQ(boite->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(boite->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(boite->selectedNameFilter(), filtres[1]);
@@ -249,6 +251,34 @@ TEST(BoitesQt, OpenDialogGivesAnExistingFileAndItsFilter) {
     });
     EXPECT_TRUE(boites.ouvrirFichier({.dossier = dossier.filePath("parti"), .filtres = filtres})
                     .chemin.isEmpty());
+}
+
+// A filter in lower case still offers the files whose extension is in upper
+// case, as older link programs wrote them.
+TEST(BoitesQt, LowerCaseFiltersOfferUpperCaseExtensions) {
+    QTemporaryDir dossier;
+    creer(dossier.filePath("ANCIEN.89T"));
+    creer(dossier.filePath("neuf.89t"));
+    creer(dossier.filePath("autre.txt"));
+    Boites boites;
+    QStringList montres;
+    quandModale<QFileDialog>([&](QFileDialog *boite) {
+        auto *fichiers = qobject_cast<QFileSystemModel *>(boite->proxyModel()->sourceModel());
+        ASSERT_NE(fichiers, nullptr);
+        const QModelIndex racine = fichiers->index(dossier.path());
+        for (int essai = 0; essai < 200 && fichiers->rowCount(racine) < 2; ++essai)
+            QTest::qWait(10);
+        QTest::qWait(50);
+        for (int ligne = 0; ligne < fichiers->rowCount(racine); ++ligne) {
+            const QModelIndex index = fichiers->index(ligne, 0, racine);
+            if (index.flags().testFlag(Qt::ItemIsEnabled))
+                montres << index.data().toString();
+        }
+        boite->reject();
+    });
+    boites.ouvrirFichier({.dossier = dossier.path(), .filtres = {"Fichier texte TI-89 (*.89t)"}});
+    montres.sort();
+    EXPECT_EQ(montres, QStringList({"ANCIEN.89T", "neuf.89t"}));
 }
 
 // The size and date that the dialog's file list shows for `chemin`, once its
@@ -300,6 +330,13 @@ TEST(BoitesQt, FileDialogsShowSizesKindsAndDatesInFrenchAndAreWide) {
             EXPECT_TRUE(boite->testOption(QFileDialog::DontUseNativeDialog));
             vu = tailleEtDate(boite, chemin);
             largeur = boite->width();
+            // The size, kind and date columns show their texts whole.
+            auto *liste = boite->findChild<QTreeView *>("treeView");
+            ASSERT_NE(liste, nullptr);
+            for (int colonne = 1; colonne <= 3; ++colonne)
+                EXPECT_GE(liste->header()->sectionSize(colonne),
+                          static_cast<QAbstractItemView *>(liste)->sizeHintForColumn(colonne))
+                    << "column " << colonne;
             boite->reject();
         });
         if (ouvrir)

@@ -191,7 +191,7 @@ TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
     fenetre->ouvrirFichier(calc);
     txt().setText(long_);
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
-              QStringLiteral("Le texte ne tient plus dans un fichier de calculatrice : il "
+              QStringLiteral("Trop long pour un fichier de calculatrice : "
                              "s'enregistre en texte brut."));
     dialogues.oublier();
     dialogues.reponses.push_back(Reponse::Oui); // save the changes

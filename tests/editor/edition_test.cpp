@@ -304,8 +304,8 @@ TEST_F(EditionTest, ContextMenu) {
     });
     emit txt().customContextMenuRequested(QPoint(5, 5));
     EXPECT_EQ(entrees,
-              (QStringList{"&Annuler", "&Rétablir (off)", "-", "Cou&per (off)", "Co&pier (off)",
-                           "C&oller (off)", "Supprimer (off)", "-", "Tout sélectionner"}));
+              (QStringList{"&Annuler", "&Rétablir (off)", "-", "Cou&per (off)", "&Copier (off)",
+                           "C&oller (off)", "&Supprimer (off)", "-", "&Tout sélectionner"}));
     EXPECT_EQ(selection(), std::make_pair(0, 3));
 }
 

@@ -5,12 +5,15 @@
 #include "fenetre.h"
 #include "limitetaille.h"
 
+#include "bureau/boitesqt.h"
+
 #include "calcfile/format.h"
 #include "calcfile/textebrut.h"
 #include "markup/tags.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <sys/stat.h>
 
@@ -56,6 +59,10 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
     EXPECT_EQ(dialogue.proposition, QStringLiteral("Sans titre"));
     EXPECT_EQ(dialogue.filtre, 0);         // a new document is TI-89
     EXPECT_EQ(dialogue.filtres.size(), 5); // the Voyage 200's too
+    // A name typed alone gets a lower-case extension, as link programs write it.
+    const QStringList extensions = {"89t", "9xt", "92t", "txt", "v2t"};
+    for (int i = 0; i < dialogue.filtres.size(); ++i)
+        EXPECT_EQ(bureau::BoitesQt::extensionParDefaut(dialogue.filtres[i]), extensions.value(i));
     EXPECT_EQ(dialogue.dossier, QDir::homePath());
     EXPECT_TRUE(dialogues.toutRepondu());
     if (calculatrice) {
@@ -319,8 +326,19 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
     dialogues.fichiers.push_back({mauvais, 0});
     fenetre->mnuFileOpen_Click();
 
+    // In a message "%1" stands for the file's path, "%2" and "%3" for the
+    // size of the largest plain text plus one and its own, as the locale
+    // writes them.
+    const QStringList attendus =
+        QStringList(cas.messagesAvant)
+            .replaceInStrings(QStringLiteral("%1"), mauvais)
+            .replaceInStrings(QStringLiteral("%2"),
+                              QLocale().toString(qulonglong(calcfile::MaxOctetsTexteLong + 1)))
+            .replaceInStrings(QStringLiteral("%3"),
+                              QLocale().toString(qulonglong(calcfile::MaxOctetsTexteLong)));
     EXPECT_EQ(dialogues.textes(Genre::Message),
-              cas.messagesAvant + QStringList{MessageOuverture + mauvais + cas.raison});
+              attendus + QStringList{MessageOuverture + mauvais + cas.raison})
+        << dialogues.textes(Genre::Message).join(u'\n').toStdString();
     EXPECT_EQ(txt().textColore(), contenu);
     EXPECT_EQ(fichier(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [bon.89t]"));
@@ -389,7 +407,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasOuvertureRatee{"texteTropVolumineux",
                           "gros.txt",
                           std::string(calcfile::MaxOctetsTexteLong + 1, 'a'),
-                          {QStringLiteral("Fichier trop volumineux.")}}),
+                          {QStringLiteral("Fichier trop volumineux : %1 fait %2 octets, pour "
+                                          "%3 au plus.")}}),
     [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetreTest, LargestFilesOpen) {

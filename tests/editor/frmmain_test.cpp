@@ -50,8 +50,6 @@ TEST_F(FenetreTest, NewDocumentState) {
     EXPECT_EQ(fenetre->txtPath().text(), QStringLiteral("main"));
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
     EXPECT_TRUE(fenetre->premierDialogue());
-    EXPECT_EQ(fenetre->txtFile().maxLength(), 8);
-    EXPECT_EQ(fenetre->txtPath().maxLength(), 8);
     EXPECT_EQ(fenetre->txtFile().toolTip(), QStringLiteral("nom de variable"));
     EXPECT_EQ(fenetre->txtPath().toolTip(), QStringLiteral("nom de dossier"));
 }
@@ -174,7 +172,7 @@ TEST_F(FenetreTest, StartUpWithAnUnopenablePath) {
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList{QStringLiteral("Erreur lors de l'ouverture du fichier : ") + absent +
                           QStringLiteral(" (Aucun fichier ou dossier de ce nom)")});
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet"));
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
     EXPECT_EQ(txt().text(), "");
     EXPECT_EQ(fichier().chemin, QString());
     // The first Save goes through Save As.
@@ -375,26 +373,26 @@ TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
         {"mnuFileQuit", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"mnuEditUndo", "&Annuler", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {"mnuEditRedo", "&Rétablir", QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        {"mnuEditCut", "Cou&per", {}},
-        {"mnuEditCopy", "Co&pier", {}},
-        {"mnuEditPaste", "C&oller", {}},
-        {"mnuEditSuppr", "Supprimer", {}},
-        {"mnuEditSelectall", "Tout sélectionner", QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {"mnuEditFind", "Rechercher...", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {"mnuEditFindnext", "Rechercher le suivant", QKeySequence(Qt::Key_F3)},
-        {"mnuEditFindprev", "Rechercher le précédent", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-        {"mnuToolsSpecharMath", "Math", QKeySequence(Qt::Key_F5)},
-        {"mnuToolsSpecharGrec", "Grec", QKeySequence(Qt::Key_F6)},
-        {"mnuToolsSpecharInternational", "International", QKeySequence(Qt::Key_F7)},
-        {"mnuToolsSpecharDivers", "Divers", QKeySequence(Qt::Key_F8)},
-        {"mnuToolsSpecharTable", "Voir la table des caractères",
+        {"mnuEditCut", "Cou&per", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"mnuEditCopy", "&Copier", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"mnuEditPaste", "C&oller", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"mnuEditSuppr", "&Supprimer", QKeySequence(Qt::Key_Delete)},
+        {"mnuEditSelectall", "&Tout sélectionner", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"mnuEditFind", "R&echercher...", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"mnuEditFindnext", "Rechercher le suiva&nt", QKeySequence(Qt::Key_F3)},
+        {"mnuEditFindprev", "Rechercher le précé&dent", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+        {"mnuToolsSpecharMath", "&Math", QKeySequence(Qt::Key_F5)},
+        {"mnuToolsSpecharGrec", "&Grec", QKeySequence(Qt::Key_F6)},
+        {"mnuToolsSpecharInternational", "&International", QKeySequence(Qt::Key_F7)},
+        {"mnuToolsSpecharDivers", "&Divers", QKeySequence(Qt::Key_F8)},
+        {"mnuToolsSpecharTable", "Voir la &table des caractères",
          QKeySequence(Qt::CTRL | Qt::Key_W)},
         {"mnuToolsInsertbp", "Insérer un &signet", QKeySequence(Qt::Key_F2)},
-        {"mnuToolsSeebp", "&Voir les signets...", QKeySequence(Qt::Key_F4)},
-        {"mnuToolsVerif89", "TI-89", QKeySequence(Qt::Key_F9)},
-        {"mnuToolsVerif92", "TI-92", QKeySequence(Qt::Key_F12)},
-        {"mnuToolsApercu", "Aperçu de l'écran", QKeySequence(Qt::Key_F11)},
-        {"mnuToolsOrthographe", "Vérification &orthographique",
+        {"mnuToolsSeebp", "Voir les si&gnets...", QKeySequence(Qt::Key_F4)},
+        {"mnuToolsVerif89", "TI-&89", QKeySequence(Qt::Key_F9)},
+        {"mnuToolsVerif92", "TI-9&2", QKeySequence(Qt::Key_F12)},
+        {"mnuToolsApercu", "&Aperçu de l'écran", QKeySequence(Qt::Key_F11)},
+        {"mnuToolsOrthographe", "Vérification or&thographique",
          QKeySequence(Qt::SHIFT | Qt::Key_F7)},
         {"mnuToolsOptions", "&Options...", {}},
         {"mnuHelpContent", "&Aide", QKeySequence(Qt::Key_F1)},

@@ -159,7 +159,7 @@ TEST_F(OrthographeTest, UnMotJusteNAjouteRienAuMenu) {
     ouvrirTexte("Bonjour");
     menuTexte(2, [&](QMenu &menu) {
         EXPECT_FALSE(entree(menu, QStringLiteral("Ignorer")));
-        EXPECT_TRUE(entree(menu, QStringLiteral("Tout sélectionner")));
+        EXPECT_TRUE(entree(menu, QStringLiteral("&Tout sélectionner")));
     });
 }
 

@@ -145,3 +145,28 @@ TEST(BasculerSignet, DeuxFoisRendLeTexteEtLaSelection) {
         EXPECT_EQ(deux, (Etat{texte, s, attendu})) << "s " << s;
     }
 }
+
+TEST(PositionSaut, ApresLesBalisesDeStyleQuiFinissentLaLigne) {
+    const struct {
+        const char *texte;
+        std::size_t caret;
+        std::size_t attendu;
+    } cas[] = {
+        // Titre1 typed: the caret before its closing tags.
+        {"\x0C&L#3#UCours#U#2", 12, 16},
+        {"\x0C&L#3#UCours#U#2\r\nsuite", 12, 16},
+        {"&.#NTitre#N", 9, 11},
+        // Text after the tags, or something else than style tags: at the caret.
+        {"\x0C&L#3#UCours#U#2 fin", 12, 12},
+        {"Cours#U&L", 5, 5},
+        {"Cours#", 5, 5},
+        {"Cours#Z", 5, 5},
+        {"Cours##U", 5, 5},
+        // Nothing after the caret on its line, or the caret at the end.
+        {"Cours\r\n#U", 5, 5},
+        {"Cours", 5, 5},
+        {"", 0, 0},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(positionSaut(c.texte, c.caret), c.attendu) << testing::PrintToString(c.texte);
+}
