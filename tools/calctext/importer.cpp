@@ -43,7 +43,7 @@ bool estTexteBrut(const std::string &chemin) {
 
 int importer(const std::vector<std::string> &args, std::ostream &, std::ostream &erreurs) {
     Arguments lus;
-    if (std::string raison = lireArguments(args, {"--modele", "--folder", "--name"}, {}, lus);
+    if (std::string raison = lireArguments(args, {"--modele", "--dossier", "--variable"}, {}, lus);
         !raison.empty())
         return erreurUsage(erreurs, raison);
     if (lus.fichiers.size() != 2)
@@ -74,13 +74,13 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
 
     std::string plainte;
     std::optional<std::string> dossier =
-        nomCalculatrice(lus.options.count("--folder") ? lus.options["--folder"]
+        nomCalculatrice(lus.options.count("--dossier") ? lus.options["--dossier"]
                                                       : std::string(calcfile::DossierParDefaut),
                         false, plainte);
     if (!dossier)
         return refuser(erreurs, plainte);
     std::optional<std::string> variable =
-        nomCalculatrice(lus.options.count("--name") ? lus.options["--name"]
+        nomCalculatrice(lus.options.count("--variable") ? lus.options["--variable"]
                                                     : std::string(calcfile::VariableParDefaut),
                         true, plainte);
     if (!variable)
