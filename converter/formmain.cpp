@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QUrl>
 #include <QRadioButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace shuttle {
@@ -142,9 +142,8 @@ bool FormMain::versV200() const {
 
 void FormMain::cmdMore_Click() {
     nomDialogue_ = versV200() ? nomTI92(nomDialogue_) : nomV200(nomDialogue_);
-    const QString choisi = dialogues_
-                               .ouvrirFichier({.nom = nomDialogue_, .filtres = filtreSource()})
-                               .chemin;
+    const QString choisi =
+        dialogues_.ouvrirFichier({.nom = nomDialogue_, .filtres = filtreSource()}).chemin;
     // A cancelled dialog still hands back the name it proposed.
     if (!choisi.isEmpty())
         nomDialogue_ = choisi;

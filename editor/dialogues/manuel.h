@@ -5,18 +5,18 @@
 // wherever the file is read.
 
 #include <QList>
-#include <optional>
 #include <QString>
+#include <optional>
 
 class QTextDocument;
 
 namespace quillet {
 
 struct TitreManuel {
-    int niveau = 0;     // 1 for "#", 2 for "##"...
-    QString texte;      // the heading as shown
-    QString ancre;      // "3-le-menu-fichier--nouveau-ouvrir-enregistrer"
-    int position = 0;   // where its block starts in the document
+    int niveau = 0;   // 1 for "#", 2 for "##"...
+    QString texte;    // the heading as shown
+    QString ancre;    // "3-le-menu-fichier--nouveau-ouvrir-enregistrer"
+    int position = 0; // where its block starts in the document
 };
 
 // The anchor of a heading: in lower case, letters, digits, spaces, "-" and

@@ -299,7 +299,8 @@ TEST_F(Calctext, FrenchNamesAndTheirEnglishAliasesDoTheSame) {
          {"pack", "--folder", "cours", "--name", "maths", "t.txt", "f.89t"},
          "f.89t"},
         {{"creer", "--octets", "t.txt", "o.9xt"}, {"pack", "--bytes", "t.txt", "o.9xt"}, "o.9xt"},
-        {{"extraire", "--octets", "f.89t", "u.txt"}, {"unpack", "--bytes", "f.89t", "u.txt"},
+        {{"extraire", "--octets", "f.89t", "u.txt"},
+         {"unpack", "--bytes", "f.89t", "u.txt"},
          "u.txt"},
         // A value is never renamed, nor what follows "--".
         {{"creer", "--variable", "--name", "t.txt", "n.89t"},

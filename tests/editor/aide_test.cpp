@@ -165,7 +165,8 @@ TEST(ManuelAide, LoadsNoResourceTheTextNames) {
     ASSERT_TRUE(rouge.save(image));
     Manuel manuel("# T\n\n![disque](" + QUrl::fromLocalFile(image).toEncoded() +
                   ")\n\n![relative](image.png)\n\n![web](https://example.org/a.png)\n\n"
-                  "<img src=\"" + image.toUtf8() + "\">\n");
+                  "<img src=\"" +
+                  image.toUtf8() + "\">\n");
     QFile::copy(image, manuel.dossier.filePath(QStringLiteral("image.png")));
     FrmHelp aide(manuel.chemin);
     aide.show();

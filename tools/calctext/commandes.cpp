@@ -1,12 +1,12 @@
 #include "commandes.h"
 
+#include "anciensnoms.h"
 #include "calcfile/codec.h"
 #include "calcfile/disque.h"
 #include "calcfile/names.h"
 #include "calcfile/raisons.h"
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
-#include "anciensnoms.h"
 #include "importation.h"
 #include "markup/scan.h"
 

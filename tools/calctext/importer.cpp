@@ -75,13 +75,13 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
     std::string plainte;
     std::optional<std::string> dossier =
         nomCalculatrice(lus.options.count("--dossier") ? lus.options["--dossier"]
-                                                      : std::string(calcfile::DossierParDefaut),
+                                                       : std::string(calcfile::DossierParDefaut),
                         false, plainte);
     if (!dossier)
         return refuser(erreurs, plainte);
     std::optional<std::string> variable =
         nomCalculatrice(lus.options.count("--variable") ? lus.options["--variable"]
-                                                    : std::string(calcfile::VariableParDefaut),
+                                                        : std::string(calcfile::VariableParDefaut),
                         true, plainte);
     if (!variable)
         return refuser(erreurs, plainte);
