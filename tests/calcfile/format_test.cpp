@@ -166,9 +166,6 @@ TEST(Signature, OfEachType) {
     EXPECT_EQ(signature(TypeFichier::Inconnu), "");
 }
 
-} // namespace
-} // namespace calcfile
-
 // The one-pass decoding gives what the three steps it replaces give: the
 // calculator text as editor text, code 0 left out, lone LF made line breaks.
 TEST(DecoderTexte, GivesWhatTheThreeStepsGive) {
@@ -210,3 +207,6 @@ TEST(DecoderTexte, GivesWhatTheThreeStepsGive) {
             << testing::PrintToString(calculatrice.substr(0, 40));
     }
 }
+
+} // namespace
+} // namespace calcfile
