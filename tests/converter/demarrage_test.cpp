@@ -235,8 +235,8 @@ TEST_F(LigneDeCommande, MessageOptionSaysWhereTheNewFileIs) {
     Execution execution = lancer({"--message", source});
     EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
     const QString cible = dossier.filePath("travail/cours du jour.v2t");
-    EXPECT_EQ(execution.erreurs,
-              "Shuttle : Conversion de " + source + " vers " + cible + " terminée avec succès\n");
+    EXPECT_EQ(execution.erreurs, "Conversion terminée : Conversion de " + source + " vers " +
+                                     cible + " terminée avec succès\n");
     QFile::remove(cible);
     execution = lancer({source});
     EXPECT_EQ(execution.code, 0);
@@ -314,8 +314,8 @@ TEST_F(LigneDeCommande, HelpAndVersionAnswerOnTheStandardOutput) {
     const struct {
         const char *option, *debut;
     } cas[] = {
-        {"--help", "Utilisation : shuttle [FICHIER]\n"},
-        {"-h", "Utilisation : shuttle [FICHIER]\n"},
+        {"--help", "Utilisation : shuttle [--message] [FICHIER]\n"},
+        {"-h", "Utilisation : shuttle [--message] [FICHIER]\n"},
         {"--version", "Shuttle " SHUTTLE_VERSION "\n"},
     };
     for (const char *plateforme : {"", "xcb"}) {

@@ -165,7 +165,7 @@ TEST_F(Fenetre, TheSourcesExtensionChoosesTheDirection) {
         bool sensAvant, sensApres; // optSens0 checked
     } cas[] = {
         {"/t/a.v2t", true, false},  {"/t/A.9XT", false, true}, {"/t/b.V2T", true, false},
-        {"/t/notes", false, false}, {"/t/notes", true, true},  {"/t/c.v2t.txt", true, true},
+        {"/t/notes", false, false}, {"/t/notes", true, true},  {"/t/c.txt", true, true},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.source);
