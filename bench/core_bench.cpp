@@ -1,15 +1,16 @@
 // Speed of the window-free core on the largest texts a file holds: encoding,
-// decoding and the colouring walk, beside Debian's libtifiles reading the
-// same file.
+// decoding and the colouring walk, and the opening of the largest file from
+// disk beside Debian's libtifiles opening the same file.
 
 #include "calcfile/codec.h"
+#include "calcfile/disque.h"
 #include "markup/scan.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 #ifdef AVEC_TIFILES
@@ -113,23 +114,56 @@ void BM_ColoriageTaille(benchmark::State &etat) {
 }
 BENCHMARK(BM_ColoriageTaille)->RangeMultiplier(4)->Range(1024, 65531)->Complexity();
 
+// The largest text file, on disk (in the page cache once read): both readers
+// below open it by name, so that each does the whole work of an opening.
+// Removed when the program ends.
+const std::filesystem::path &plusGrandFichierSurDisque() {
+    struct Temporaire {
+        std::filesystem::path chemin = std::filesystem::temp_directory_path() / "quillet-bench.89t";
+        Temporaire() {
+            const std::string raison = calcfile::ecrireFichier(chemin, fichier(plusGrandTexte()));
+            if (!raison.empty())
+                std::fprintf(stderr, "%s\n", raison.c_str());
+        }
+        ~Temporaire() {
+            std::error_code ignore;
+            std::filesystem::remove(chemin, ignore);
+        }
+    };
+    static const Temporaire fichierTemporaire;
+    return fichierTemporaire.chemin;
+}
+
+// What Quillet and calctext do to open the largest file: the guarded read
+// from disk, then the decoding of its text, line ends and code 0 settled.
+void BM_LectureDisque(benchmark::State &etat) {
+    const std::filesystem::path &chemin = plusGrandFichierSurDisque();
+    for (auto _ : etat) {
+        const std::optional<std::string> octets =
+            calcfile::lireFichier(chemin, calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit);
+        if (!octets) {
+            etat.SkipWithError("lecture impossible");
+            break;
+        }
+        calcfile::Lecture lecture = calcfile::lireTI(*octets);
+        if (!lecture.ok())
+            etat.SkipWithError(lecture.erreur.c_str());
+        benchmark::DoNotOptimize(lecture.contenu.texte.data());
+    }
+}
+BENCHMARK(BM_LectureDisque)->Unit(benchmark::kMicrosecond);
+
 #ifdef AVEC_TIFILES
+// libtifiles opening the same file: its header, its variable and the data.
 void BM_TifilesLecture(benchmark::State &etat) {
     tifiles_library_init();
-    const std::filesystem::path chemin =
-        std::filesystem::temp_directory_path() / "quillet-bench.89t";
-    {
-        std::ofstream flux(chemin, std::ios::binary);
-        const std::string octets = fichier(plusGrandTexte());
-        flux.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    }
+    const std::filesystem::path &chemin = plusGrandFichierSurDisque();
     for (auto _ : etat) {
         FileContent *contenu = tifiles_content_create_regular(CALC_TI89);
         if (tifiles_file_read_regular(chemin.c_str(), contenu) != 0)
             etat.SkipWithError("tifiles refuse le fichier");
         tifiles_content_delete_regular(contenu);
     }
-    std::filesystem::remove(chemin);
     tifiles_library_exit();
 }
 BENCHMARK(BM_TifilesLecture)->Unit(benchmark::kMicrosecond);

@@ -127,12 +127,10 @@ Lecture lireTI(std::string_view octets) {
     const std::size_t longueur = tailleVariable(octets) - 4;
     lecture.contenu.dossier = lireNom(octets, PosDossier);
     lecture.contenu.variable = lireNom(octets, PosVariable);
-    std::string texte = versEditeur(octets.substr(PosTexte, longueur));
-    // After the conversion: a code 0 after a CR is a line-type byte, dropped
-    // with the others.
-    lecture.zerosOtes = std::erase(texte, '\0');
-    lecture.finsDeLigne = reglerFinsDeLigne(texte);
-    lecture.contenu.texte = std::move(texte);
+    TexteDecode decode = decoderTexte(octets.substr(PosTexte, longueur));
+    lecture.zerosOtes = decode.zerosOtes;
+    lecture.finsDeLigne = decode.finsDeLigne;
+    lecture.contenu.texte = std::move(decode.texte);
     return lecture;
 }
 

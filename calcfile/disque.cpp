@@ -194,11 +194,17 @@ std::optional<std::string> lireFichier(const fs::path &chemin, std::size_t limit
         return echec(raisonSysteme(EISDIR));
     if (!S_ISREG(info.st_mode))
         return echec(PasFichierOrdinaire);
-    std::string octets;
-    std::array<char, 65536> tampon;
-    while (octets.size() < limite) {
-        const std::size_t voulu = std::min(tampon.size(), limite - octets.size());
-        const ssize_t lu = ::read(fd.get(), tampon.data(), voulu);
+    // Room for the whole file and one byte more, read straight into the
+    // result: one read call for a file that does not change meanwhile (a
+    // short read of a regular file is its end). A file that grew is read on,
+    // in steps, up to the limit.
+    const std::size_t annonce = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    std::string octets(std::min(limite, annonce + 1), '\0');
+    std::size_t lus = 0;
+    while (lus < limite) {
+        if (lus == octets.size())
+            octets.resize(std::min(limite, octets.size() + 65536));
+        const ssize_t lu = ::read(fd.get(), octets.data() + lus, octets.size() - lus);
         if (lu < 0) {
             if (errno == EINTR)
                 continue;
@@ -206,8 +212,11 @@ std::optional<std::string> lireFichier(const fs::path &chemin, std::size_t limit
         }
         if (lu == 0)
             break;
-        octets.append(tampon.data(), static_cast<std::size_t>(lu));
+        lus += static_cast<std::size_t>(lu);
+        if (lus < octets.size() && lus >= annonce)
+            break;
     }
+    octets.resize(lus);
     return octets;
 }
 

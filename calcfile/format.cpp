@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace calcfile {
 
@@ -70,6 +71,59 @@ std::string versEditeur(std::string_view calculatrice) {
             ++debut;
     }
     return editeur;
+}
+
+TexteDecode decoderTexte(std::string_view calculatrice) {
+    // Every CR of the editor text that versEditeur gives is followed by the
+    // LF it puts in place of the line-type byte: a code 10 of the text is
+    // therefore always a lone LF, and code 0 a byte of the text itself. The
+    // runs between those three bytes are copied whole, each found by memchr.
+    TexteDecode decode;
+    const char *p = calculatrice.data();
+    const char *const fin = p + calculatrice.size();
+    if (p < fin && *p != FF)
+        ++p; // the first line's type byte
+    const auto prochain = [fin](const char *depuis, char c) {
+        const void *trouve = std::memchr(depuis, c, static_cast<std::size_t>(fin - depuis));
+        return trouve != nullptr ? static_cast<const char *>(trouve) : fin;
+    };
+    const char *prochainCR = prochain(p, CR);
+    const char *prochainLF = prochain(p, LF);
+    const char *prochainZero = prochain(p, '\0');
+    std::string &texte = decode.texte;
+    // A line break takes two bytes for the calculator's two: the text only
+    // grows with lone LFs, for which room is made as they come.
+    texte.resize(calculatrice.size() + calculatrice.size() / 8 + 16);
+    std::size_t ecrits = 0;
+    while (true) {
+        const char *special = std::min({prochainCR, prochainLF, prochainZero});
+        const auto run = static_cast<std::size_t>(special - p);
+        if (texte.size() < ecrits + run + 2)
+            texte.resize(2 * (ecrits + run + 2));
+        std::memcpy(texte.data() + ecrits, p, run);
+        ecrits += run;
+        if (special == fin)
+            break;
+        p = special + 1;
+        if (*special == '\0') {
+            ++decode.zerosOtes;
+        } else {
+            texte[ecrits++] = CR;
+            texte[ecrits++] = LF;
+            if (*special == LF)
+                ++decode.finsDeLigne;
+            else if (p < fin && *p != FF)
+                ++p; // the line-type byte, replaced by the LF
+        }
+        if (prochainCR < p)
+            prochainCR = prochain(p, CR);
+        if (prochainLF < p)
+            prochainLF = prochain(p, LF);
+        if (prochainZero < p)
+            prochainZero = prochain(p, '\0');
+    }
+    texte.resize(ecrits);
+    return decode;
 }
 
 std::size_t reglerFinsDeLigne(std::string &texte) {

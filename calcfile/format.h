@@ -55,6 +55,15 @@ std::string versEditeur(std::string_view calculatrice);
 // gives how many lone CR and LF it changed.
 std::size_t reglerFinsDeLigne(std::string &texte);
 
+// A calculator text as editor text, in one pass: versEditeur, then code 0
+// left out and the line-end rule applied, with what each changed counted.
+struct TexteDecode {
+    std::string texte;
+    std::size_t zerosOtes{};   // code-0 characters left out
+    std::size_t finsDeLigne{}; // lone LF made line breaks
+};
+TexteDecode decoderTexte(std::string_view calculatrice);
+
 // The length of versCalculatrice(editeur), without building it.
 std::size_t tailleCalculatrice(std::string_view editeur);
 

@@ -20,6 +20,11 @@ QString phrase(const std::string &raison) {
 
 } // namespace
 
+QString messageReussite(const QString &source, const QString &cible) {
+    return QStringLiteral("Conversion de ") + cheminAffichable(source) + QStringLiteral(" vers ") +
+           cheminAffichable(cible) + QStringLiteral(" terminée avec succès");
+}
+
 std::tm heureLocale() {
     const std::time_t maintenant = std::time(nullptr);
     std::tm heure{};

@@ -23,6 +23,11 @@ enum class Resultat {
     Abandon   // the user would not overwrite the existing target
 };
 
+// The message and title that say a conversion succeeded and where the new
+// file is.
+QString messageReussite(const QString &source, const QString &cible);
+inline const QString TitreReussite = QStringLiteral("Conversion terminée");
+
 // The local time, for the date that a Voyage 200 file carries.
 using Horloge = std::function<std::tm()>;
 std::tm heureLocale();

@@ -26,13 +26,16 @@ namespace shuttle {
 namespace {
 
 constexpr const char *TexteAide =
-    "Utilisation : shuttle [FICHIER]\n"
+    "Utilisation : shuttle [--message] [FICHIER]\n"
     "Convertit un fichier texte TI-92 Plus (.9xt) en fichier texte Voyage 200 (.v2t)\n"
     "du même nom, à côté de lui, ou un fichier .v2t en fichier .9xt.\n"
     "Sans FICHIER, ouvre la fenêtre de conversion.\n"
     "\n"
     "  FICHIER      le fichier à convertir, depuis le dossier courant ;\n"
     "               un nom sans extension est d'abord cherché avec .9xt\n"
+    "  --message    annonce la conversion réussie et le fichier écrit (une fenêtre\n"
+    "               quand un affichage est disponible) ; sans elle, seuls les refus\n"
+    "               et la question d'écrasement sont montrés\n"
     "  -h, --help   affiche cette aide\n"
     "  --version    affiche la version\n"
     "\n"
@@ -129,16 +132,29 @@ int codeSortie(Resultat resultat) {
     return 1;
 }
 
+bool retirerOptionMessage(QStringList &arguments) {
+    if (arguments.value(0) != OptionMessage)
+        return false;
+    arguments.removeFirst();
+    return true;
+}
+
 namespace {
 
 // A Voyage 200 file (opened from a file manager, say) goes back to the TI-92
 // Plus: converting it "to the Voyage 200" would only name itself as target.
-Resultat convertirLigne(const QString &ligne, Dialogues &dialogues) {
+// With `annoncer`, a success is said too, with the file written.
+Resultat convertirLigne(const QString &ligne, Dialogues &dialogues, bool annoncer) {
     const QString source = sourceDeLigne(ligne, dossierCourant());
     Convertisseur convertisseur(dialogues);
-    if (source.endsWith(QStringLiteral(".v2t"), Qt::CaseInsensitive))
-        return convertisseur.convertirTI92(source, nomTI92(source));
-    return convertisseur.convertirV200(source, nomV200(source));
+    const bool depuisV200 = source.endsWith(QStringLiteral(".v2t"), Qt::CaseInsensitive);
+    const QString cible = depuisV200 ? nomTI92(source) : nomV200(source);
+    const Resultat resultat = depuisV200 ? convertisseur.convertirTI92(source, cible)
+                                         : convertisseur.convertirV200(source, cible);
+    if (annoncer && resultat == Resultat::Converti)
+        dialogues.message(messageReussite(source, cible), Dialogues::Icone::Information,
+                          TitreReussite);
+    return resultat;
 }
 
 } // namespace
@@ -154,6 +170,7 @@ int demarrer(int argc, char **argv) {
         Dialogues &dialogues = console;
         // Qt's own "-platform NAME" belongs to no file name.
         QStringList noms = arguments;
+        const bool annoncer = retirerOptionMessage(noms);
         if (const qsizetype position = noms.indexOf(QStringLiteral("-platform")); position >= 0)
             noms.remove(position, std::min<qsizetype>(2, noms.size() - position));
         const QString ligne = ligneDeCommande(noms);
@@ -163,7 +180,7 @@ int demarrer(int argc, char **argv) {
                                              "fichier.9xt"));
             return 1;
         }
-        return codeSortie(convertirLigne(ligne, dialogues));
+        return codeSortie(convertirLigne(ligne, dialogues, annoncer));
     }
 
     // Qt takes its own arguments out of argv.
@@ -174,9 +191,11 @@ int demarrer(int argc, char **argv) {
     bureau::localeFrancaise();
     bureau::installerTraductions(application);
     DialoguesQt dialogues;
-    const QString ligne = ligneDeCommande(argumentsDe(argc, argv));
+    QStringList noms = argumentsDe(argc, argv);
+    const bool annoncer = retirerOptionMessage(noms);
+    const QString ligne = ligneDeCommande(noms);
     if (!ligne.isEmpty())
-        return codeSortie(convertirLigne(ligne, dialogues));
+        return codeSortie(convertirLigne(ligne, dialogues, annoncer));
 
     FormMain fenetre(dialogues);
     dialogues.setParent(&fenetre);

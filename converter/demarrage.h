@@ -13,6 +13,15 @@
 
 namespace shuttle {
 
+// The option that has a command-line conversion say its success, with the
+// file written, as the window does (a desktop entry passes it: a person who
+// opens a file with the converter sees what became of it). Without it, a
+// script's conversion shows only refusals and the overwrite question.
+inline const QString OptionMessage = QStringLiteral("--message");
+
+// Takes OptionMessage out when it is the first argument; whether it was.
+bool retirerOptionMessage(QStringList &arguments);
+
 // The arguments joined with single spaces.
 QString ligneDeCommande(const QStringList &arguments);
 

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QUrl>
 #include <QRadioButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace shuttle {
@@ -119,6 +119,13 @@ FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
     connect(cmdMore, &QPushButton::clicked, this, &FormMain::cmdMore_Click);
     connect(cmdMoreCible, &QPushButton::clicked, this, &FormMain::cmdMoreCible_Click);
     connect(cmdConvert, &QPushButton::clicked, this, &FormMain::cmdConvert_Click);
+    connect(txtFile, &QLineEdit::textChanged, this, &FormMain::suivreSource);
+}
+
+QStringList FormMain::filtreSource() {
+    return {QStringLiteral("Textes TI92+ et V200 (*.9xt *.v2t)"),
+            QStringLiteral("Fichier TI92+ (*.9xt)"), QStringLiteral("Fichier V200 (*.v2t)"),
+            QStringLiteral("Tous les fichiers (*)")};
 }
 
 QStringList FormMain::filtreTI92() {
@@ -135,10 +142,8 @@ bool FormMain::versV200() const {
 
 void FormMain::cmdMore_Click() {
     nomDialogue_ = versV200() ? nomTI92(nomDialogue_) : nomV200(nomDialogue_);
-    const QString choisi = dialogues_
-                               .ouvrirFichier({.nom = nomDialogue_,
-                                               .filtres = versV200() ? filtreTI92() : filtreV200()})
-                               .chemin;
+    const QString choisi =
+        dialogues_.ouvrirFichier({.nom = nomDialogue_, .filtres = filtreSource()}).chemin;
     // A cancelled dialog still hands back the name it proposed.
     if (!choisi.isEmpty())
         nomDialogue_ = choisi;
@@ -161,18 +166,25 @@ void FormMain::cmdMoreCible_Click() {
     txtCible->setText(nomDialogue_);
 }
 
+void FormMain::suivreSource(const QString &source) {
+    if (source.endsWith(QStringLiteral(".9xt"), Qt::CaseInsensitive))
+        optSens[0]->setChecked(true);
+    else if (source.endsWith(QStringLiteral(".v2t"), Qt::CaseInsensitive))
+        optSens[1]->setChecked(true);
+}
+
 void FormMain::cmdConvert_Click() {
     const QString source = txtFile->text();
+    // A ".v2t" converted "to the Voyage 200" would only name itself as target.
+    suivreSource(source);
     QString cible = txtCible->text();
     if (cible.isEmpty())
         cible = versV200() ? nomV200(source) : nomTI92(source);
     const Resultat resultat = versV200() ? convertisseur_.convertirV200(source, cible)
                                          : convertisseur_.convertirTI92(source, cible);
     if (resultat == Resultat::Converti)
-        dialogues_.message(QStringLiteral("Conversion de ") + cheminAffichable(source) +
-                               QStringLiteral(" vers ") + cheminAffichable(cible) +
-                               QStringLiteral(" terminée avec succès"),
-                           Dialogues::Icone::Information, QStringLiteral("Conversion terminée"));
+        dialogues_.message(messageReussite(source, cible), Dialogues::Icone::Information,
+                           TitreReussite);
 }
 
 void FormMain::dragEnterEvent(QDragEnterEvent *event) {
@@ -191,8 +203,6 @@ void FormMain::dropEvent(QDropEvent *event) {
         return;
     }
     const QString source = fichierDepose(event->mimeData());
-    const bool ti92 = source.endsWith(QStringLiteral(".9xt"), Qt::CaseInsensitive);
-    optSens[ti92 ? 0 : 1]->setChecked(true);
     txtFile->setText(source);
     // As a source chosen with "...": the target's "..." proposes its name next.
     nomDialogue_ = source;

@@ -1,8 +1,9 @@
 #pragma once
 // The converter's window: the direction, the source and target paths, a
 // "..." file dialog for each, and the button that converts. A TI-92 Plus or
-// Voyage 200 file dropped anywhere on it becomes the source, and its kind
-// chooses the direction.
+// Voyage 200 file dropped anywhere on it becomes the source. A source whose
+// name ends in ".9xt" or ".v2t" (typed, chosen or dropped) chooses the
+// direction; the user may still change it for any other name.
 
 #include "convertisseur.h"
 #include "dialogues.h"
@@ -24,7 +25,9 @@ class FormMain : public QWidget {
 public:
     FormMain(Dialogues &dialogues, Horloge horloge = heureLocale, QWidget *parent = nullptr);
 
-    // Filters of the two file kinds, in the file dialogs' form.
+    // Filters of the source's dialog (both kinds, then each), and of the two
+    // file kinds, in the file dialogs' form.
+    static QStringList filtreSource();
     static QStringList filtreTI92();
     static QStringList filtreV200();
 
@@ -43,6 +46,8 @@ protected:
 private:
     // Element 0 selected: TI-92 Plus to Voyage 200.
     bool versV200() const;
+    // Selects the direction that the source's extension names.
+    void suivreSource(const QString &source);
 
     Dialogues &dialogues_;
     Convertisseur convertisseur_;

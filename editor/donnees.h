@@ -1,6 +1,6 @@
 #pragma once
 // Where the editor finds its data files: the calculator font and the manual
-// "readme-fr.txt".
+// "manuel-fr.md".
 //
 // A program run from the build tree has them beside its executable; an
 // installed one has them in share/quillet/ of its prefix, found from the

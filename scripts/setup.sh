@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
   fontconfig fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils
-  dpkg-dev file
+  dpkg-dev file appstream man-db
   poppler-utils qpdf
 )
 

@@ -83,13 +83,9 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent) {
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
+    // No contact lines: the project has no address to give, and a box that
+    // sends people to one that does not answer helps nobody.
     auto *bas = new QGridLayout;
-    bas->addWidget(etiquette(QStringLiteral("Contact :"), "Label1", this), 0, 0, Qt::AlignTop);
-    bas->addWidget(
-        etiquette(QStringLiteral("les mainteneurs du paquet Debian « quillet »"), "Label2", this),
-        0, 1);
-    bas->addWidget(
-        etiquette(QStringLiteral("(leur adresse : « apt show quillet »)"), "Label3", this), 1, 1);
     bas->addWidget(etiquette(QStringLiteral("Merci à :"), "Label4", this), 2, 0);
     bas->addWidget(
         etiquette(QStringLiteral("Qt, DejaVu Sans Mono, libtifiles, libticalcs et libticables "

@@ -1,38 +1,56 @@
 #pragma once
-// The help window "Aide de Quillet": the user's manual, a plain-text file
-// shipped with the program, in a read-only text box that fills the window.
-// The keys move through the text (arrows, Page Up, Page Down, Ctrl+Home,
-// Ctrl+End); Escape or Enter closes the window.
+// The help window "Aide de Quillet": the user's manual, a Markdown file
+// shipped with the program, drawn in a browser pane beside its table of
+// contents. A click on an entry of the contents, or on a link of the text,
+// brings its section into view; Ctrl+F opens a search bar under the text
+// (Entrée or F3 the next match, Maj+Entrée or Maj+F3 the previous one, going
+// round the manual). Escape closes the search bar, else the window; Enter
+// closes the window unless it is on a link, which it then follows.
 
 #include <QDialog>
 #include <QString>
 
-class QPlainTextEdit;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace quillet {
+
+class NavigateurManuel;
 
 class FrmHelp : public QDialog {
     Q_OBJECT
 public:
-    // Shows the file at `chemin` (UTF-8; lines end at CR LF, a lone CR or a
-    // lone LF), or "fichier introuvable : " and that path when it cannot be read.
+    // Shows the manual at `chemin`, or "fichier introuvable : " and that path
+    // when it cannot be read.
     explicit FrmHelp(const QString &chemin, QWidget *parent = nullptr);
 
-    // What the text box shows.
+    // The text shown, without its markup.
     QString texte() const;
 
-    // The text shown for the file at `chemin`: each of its lines followed by a
-    // line end, the last one too.
-    static QString lireAide(const QString &chemin);
+    // Opens the search bar with `recherche` and finds its next occurrence
+    // from the caret; false, with "Introuvable dans le manuel." said under
+    // the text, when the manual does not hold it.
+    bool rechercher(const QString &recherche, bool versLeDebut = false);
 
     // The manual's file name among the program's data files.
-    static inline const QString NomFichier = QStringLiteral("readme-fr.txt");
+    static inline const QString NomFichier = QStringLiteral("manuel-fr.md");
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    QPlainTextEdit *text1_ = nullptr;
+    void ouvrirRecherche();
+    void fermerRecherche();
+    void remplirSommaire();
+    void allerAuTitre(QTreeWidgetItem *entree);
+
+    NavigateurManuel *text1_ = nullptr;
+    QTreeWidget *sommaire_ = nullptr;
+    QWidget *barreRecherche_ = nullptr;
+    QLineEdit *zoneRecherche_ = nullptr;
+    QLabel *etatRecherche_ = nullptr;
 };
 
 } // namespace quillet

@@ -374,6 +374,25 @@ TEST_F(Disque, AReadTakesOnlyRegularFilesAndSaysWhyNot) {
     }
 }
 
+// The read takes the file in one call sized from its length; a file longer
+// than that (a system file that says 0 bytes) or than any step is read whole
+// all the same, up to the limit.
+TEST_F(Disque, AReadTakesTheWholeFileWhateverItSaysOfItsSize) {
+    std::string grand(200000, 'x');
+    for (std::size_t i = 0; i < grand.size(); i += 997)
+        grand[i] = static_cast<char>(i % 251);
+    poser(dossier / "grand", grand);
+    poser(dossier / "vide", "");
+    EXPECT_EQ(lireFichier(dossier / "grand"), grand);
+    EXPECT_EQ(lireFichier(dossier / "grand", 65626), grand.substr(0, 65626));
+    EXPECT_EQ(lireFichier(dossier / "grand", grand.size()), grand);
+    EXPECT_EQ(lireFichier(dossier / "vide"), "");
+    // Said to be 0 bytes long, and yet not empty.
+    const std::optional<std::string> etat = lireFichier("/proc/self/status");
+    ASSERT_TRUE(etat.has_value());
+    EXPECT_NE(etat->find("Name:"), std::string::npos);
+}
+
 // The check before a write refuses exactly what the write refuses before
 // touching anything, so that a program can ask it before asking the user
 // whether to replace a file; a target it lets pass may still fail later.

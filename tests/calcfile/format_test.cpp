@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace calcfile {
 namespace {
 
@@ -159,6 +164,48 @@ TEST(Signature, OfEachType) {
     EXPECT_EQ(signature(TypeFichier::V200), "**TI92P*");
     EXPECT_EQ(signature(TypeFichier::Texte), "");
     EXPECT_EQ(signature(TypeFichier::Inconnu), "");
+}
+
+// The one-pass decoding gives what the three steps it replaces give: the
+// calculator text as editor text, code 0 left out, lone LF made line breaks.
+TEST(DecoderTexte, GivesWhatTheThreeStepsGive) {
+    const auto enTroisEtapes = [](std::string_view calculatrice) {
+        std::string texte = versEditeur(calculatrice);
+        const std::size_t zeros = std::erase(texte, '\0');
+        const std::size_t seules = reglerFinsDeLigne(texte);
+        return std::make_tuple(texte, zeros, seules);
+    };
+    std::vector<std::string> cas = {
+        "",
+        " ",
+        "\f",
+        " abc",
+        "\fTitre\r\fSuite",
+        " a\r b\r\fc\r",
+        " a\n\nb",
+        std::string(" a\0b\r\0c\0", 9),
+        std::string("\0\0\r\n\r\r\r", 7),
+        " \r",
+        "\n\n",
+        std::string(" ") + std::string(70000, '\n'), // every byte a lone LF: the text doubles
+    };
+    // Random texts over the bytes that matter, of every short length.
+    std::uint32_t graine = 12345;
+    const char alphabet[] = {'\r', '\n', '\0', '\f', 'a', ' ', '\xE9'};
+    for (int n = 0; n < 400; ++n) {
+        std::string texte;
+        for (int i = 0; i < n % 40; ++i) {
+            graine = graine * 1103515245u + 12345u;
+            texte += alphabet[(graine >> 16) % sizeof alphabet];
+        }
+        cas.push_back(texte);
+    }
+    for (const std::string &calculatrice : cas) {
+        const TexteDecode decode = decoderTexte(calculatrice);
+        EXPECT_EQ(std::make_tuple(decode.texte, decode.zerosOtes, decode.finsDeLigne),
+                  enTroisEtapes(calculatrice))
+            << testing::PrintToString(calculatrice.substr(0, 40));
+    }
 }
 
 } // namespace

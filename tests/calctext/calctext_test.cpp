@@ -291,9 +291,61 @@ TEST_F(Calctext, AFileOfFortyThousandTextBytesMadeByHandUnpacks) {
 TEST_F(Calctext, HelpNamesEveryOption) {
     EXPECT_EQ(lancer({"--help"}), calctext::Succes);
     for (const char *mot :
-         {"pack", "unpack", "info", "--bytes", "--folder", "--name", "UTF-8", "65 531"})
+         {"creer", "extraire", "decrire", "--octets", "--dossier", "--variable", "pack", "unpack",
+          "info", "--bytes", "--folder", "--name", "UTF-8", "65 531"})
         EXPECT_NE(sortie.str().find(mot), std::string::npos) << mot;
     EXPECT_EQ(erreurs.str(), "");
+}
+
+// The commands and options are French; their first, English names stay
+// aliases, so that older scripts give the same files.
+TEST_F(Calctext, FrenchNamesAndTheirEnglishAliasesDoTheSame) {
+    poser("t.txt", "Bonjour\r\n");
+    const struct {
+        std::vector<std::string> francais, anglais;
+        const char *sortie; // the file each writes
+    } cas[] = {
+        {{"creer", "--dossier", "cours", "--variable", "maths", "t.txt", "f.89t"},
+         {"pack", "--folder", "cours", "--name", "maths", "t.txt", "f.89t"},
+         "f.89t"},
+        {{"creer", "--octets", "t.txt", "o.9xt"}, {"pack", "--bytes", "t.txt", "o.9xt"}, "o.9xt"},
+        {{"extraire", "--octets", "f.89t", "u.txt"},
+         {"unpack", "--bytes", "f.89t", "u.txt"},
+         "u.txt"},
+        // A value is never renamed, nor what follows "--".
+        {{"creer", "--variable", "--name", "t.txt", "n.89t"},
+         {"pack", "--name", "--name", "t.txt", "n.89t"},
+         nullptr},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.francais[0]);
+        std::string fichiers[2], messages[2];
+        int codes[2];
+        for (int i = 0; i < 2; ++i) {
+            std::vector<std::string> appel = i == 0 ? c.francais : c.anglais;
+            for (std::string &mot : appel)
+                if (mot.find('.') != std::string::npos)
+                    mot = chemin(mot);
+            codes[i] = lancer(appel);
+            messages[i] = erreurs.str();
+            if (c.sortie != nullptr)
+                fichiers[i] = lire(c.sortie);
+        }
+        EXPECT_EQ(codes[0], codes[1]);
+        EXPECT_EQ(messages[0], messages[1]);
+        EXPECT_EQ(fichiers[0], fichiers[1]);
+    }
+
+    for (const char *commande : {"decrire", "info"}) {
+        ASSERT_EQ(lancer({commande, chemin("f.89t")}), calctext::Succes) << commande;
+        EXPECT_NE(sortie.str().find("Dossier : cours\nVariable : maths\n"), std::string::npos);
+    }
+    for (const char *aide : {"--aide", "--help"}) {
+        ASSERT_EQ(lancer({aide}), calctext::Succes);
+        EXPECT_EQ(sortie.str().find("calctext pack"), std::string::npos);
+        EXPECT_NE(sortie.str().find("usage : calctext creer [--octets] [--dossier DOSSIER]"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(Calctext, InfoDescribesTheFile) {

@@ -84,14 +84,14 @@ TEST_F(Importation, DecouperRefusals) {
         {{"decouper", "--taille", "65526", chemin("t.txt"), chemin("c")},
          2,
          "calctext : --taille attend un nombre d'octets de 1 à 65 525 : 65526\n"
-         "usage : calctext --help\n"},
+         "usage : calctext --aide\n"},
         {{"decouper", "--taille", "12x", chemin("t.txt"), chemin("c")},
          2,
          "calctext : --taille attend un nombre d'octets de 1 à 65 525 : 12x\n"
-         "usage : calctext --help\n"},
+         "usage : calctext --aide\n"},
         {{"decouper", "--modele", "93", chemin("t.txt"), chemin("c")},
          2,
-         "calctext : --modele attend 89, 92p, 92 ou v200 : 93\nusage : calctext --help\n"},
+         "calctext : --modele attend 89, 92p, 92 ou v200 : 93\nusage : calctext --aide\n"},
         {{"decouper", chemin("t.txt"), chemin("1c")},
          1,
          "calctext : Le premier caractère du nom de variable n'est pas correct. (" +

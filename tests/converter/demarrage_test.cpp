@@ -227,6 +227,32 @@ TEST_F(LigneDeCommande, AVoyage200FileGoesBackToTheTI92Plus) {
     }
 }
 
+// The desktop entry passes --message: the person who opened a file with the
+// program learns what became of it. A script's conversion stays silent.
+TEST_F(LigneDeCommande, MessageOptionSaysWhereTheNewFileIs) {
+    const QString source = dossier.filePath("travail/cours du jour.9xt");
+    ecrireFichier(source, sourceTI92Plus());
+    Execution execution = lancer({"--message", source});
+    EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
+    const QString cible = dossier.filePath("travail/cours du jour.v2t");
+    EXPECT_EQ(execution.erreurs, "Conversion terminée : Conversion de " + source + " vers " +
+                                     cible + " terminée avec succès\n");
+    QFile::remove(cible);
+    execution = lancer({source});
+    EXPECT_EQ(execution.code, 0);
+    EXPECT_TRUE(execution.erreurs.isEmpty()) << execution.erreurs.toStdString();
+    EXPECT_TRUE(QFile::exists(cible));
+    // A refusal says only the refusal.
+    execution = lancer({"--message", dossier.filePath("absent.9xt")});
+    EXPECT_EQ(execution.code, 1);
+    EXPECT_FALSE(execution.erreurs.contains("succès")) << execution.erreurs.toStdString();
+
+    QStringList arguments = {"--message", "a b.9xt"};
+    EXPECT_TRUE(retirerOptionMessage(arguments));
+    EXPECT_EQ(arguments, QStringList("a b.9xt"));
+    EXPECT_FALSE(retirerOptionMessage(arguments));
+}
+
 // A file manager passes "c d.9xt" as one argument: that file is converted,
 // not "c.9xt" beside it. A line that names no file keeps its first word.
 TEST_F(LigneDeCommande, PathWithASpaceIsTakenWholeWhenItNamesAFile) {
@@ -288,8 +314,8 @@ TEST_F(LigneDeCommande, HelpAndVersionAnswerOnTheStandardOutput) {
     const struct {
         const char *option, *debut;
     } cas[] = {
-        {"--help", "Utilisation : shuttle [FICHIER]\n"},
-        {"-h", "Utilisation : shuttle [FICHIER]\n"},
+        {"--help", "Utilisation : shuttle [--message] [FICHIER]\n"},
+        {"-h", "Utilisation : shuttle [--message] [FICHIER]\n"},
         {"--version", "Shuttle " SHUTTLE_VERSION "\n"},
     };
     for (const char *plateforme : {"", "xcb"}) {

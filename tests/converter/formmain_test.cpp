@@ -83,8 +83,10 @@ TEST_F(Fenetre, FileButtonsProposeTheSharedNameWithTheirExtension) {
     ASSERT_EQ(dialogues.boites.size(), 3u);
     EXPECT_EQ(dialogues.boites[0].genre, Genre::Ouvrir);
     EXPECT_EQ(dialogues.boites[0].texte, "");
+    // The source may be of either kind: its extension chooses the direction.
     EXPECT_EQ(dialogues.boites[0].filtres,
-              QStringList({"Fichier TI92+ (*.9xt)", "Tous les fichiers (*)"}));
+              QStringList({"Textes TI92+ et V200 (*.9xt *.v2t)", "Fichier TI92+ (*.9xt)",
+                           "Fichier V200 (*.v2t)", "Tous les fichiers (*)"}));
     EXPECT_EQ(dialogues.boites[2].genre, Genre::Enregistrer);
     EXPECT_EQ(dialogues.boites[2].texte, "/t/a.v2t");
     // The target is only proposed: the conversion asks before replacing a
@@ -105,8 +107,7 @@ TEST_F(Fenetre, ReverseDirectionSwapsTheProposedExtensions) {
     cliquer("cmdMoreCible");
 
     ASSERT_EQ(dialogues.boites.size(), 2u);
-    EXPECT_EQ(dialogues.boites[0].filtres,
-              QStringList({"Fichier V200 (*.v2t)", "Tous les fichiers (*)"}));
+    EXPECT_EQ(dialogues.boites[0].filtres, FormMain::filtreSource());
     EXPECT_EQ(dialogues.boites[1].texte, "/t/b.9xt");
     EXPECT_EQ(dialogues.boites[1].filtres,
               QStringList({"Fichier TI92+ (*.9xt)", "Tous les fichiers (*)"}));
@@ -151,6 +152,40 @@ TEST_F(Fenetre, ReverseDirectionWithEmptyTargetWritesTheTI92File) {
     std::string attendu = lireFichier(source);
     attendu.replace(18, 31, std::string(31, ' '));
     EXPECT_EQ(lireFichier(cible), attendu);
+    EXPECT_EQ(dialogues.textes(Genre::Message),
+              QStringList("Conversion de " + source + " vers " + cible + " terminée avec succès"));
+}
+
+// The source's extension chooses the direction, however the name came: a
+// ".v2t" converted with the direction left as it opened is no longer its
+// own target.
+TEST_F(Fenetre, TheSourcesExtensionChoosesTheDirection) {
+    const struct {
+        const char *source;
+        bool sensAvant, sensApres; // optSens0 checked
+    } cas[] = {
+        {"/t/a.v2t", true, false},  {"/t/A.9XT", false, true}, {"/t/b.V2T", true, false},
+        {"/t/notes", false, false}, {"/t/notes", true, true},  {"/t/c.txt", true, true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.source);
+        txtFile()->clear();
+        controle<QRadioButton>(c.sensAvant ? "optSens0" : "optSens1")->setChecked(true);
+        QTest::keyClicks(txtFile(), QString::fromLatin1(c.source));
+        EXPECT_EQ(controle<QRadioButton>("optSens0")->isChecked(), c.sensApres);
+    }
+
+    const QString source = dossier.filePath("cours.v2t");
+    const QString cible = dossier.filePath("cours.9xt");
+    ecrireFichier(source, attenduV200(sourceTI92Plus()));
+    dialogues.fichiers = {source};
+    controle<QRadioButton>("optSens0")->setChecked(true);
+    cliquer("cmdMore");
+    EXPECT_FALSE(controle<QRadioButton>("optSens0")->isChecked());
+    // Even when the user turned the direction back before converting.
+    controle<QRadioButton>("optSens0")->setChecked(true);
+    cliquer("cmdConvert");
+    EXPECT_EQ(lireFichier(cible).substr(0, 8), "**TI92P*");
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList("Conversion de " + source + " vers " + cible + " terminée avec succès"));
 }

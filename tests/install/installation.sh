@@ -21,6 +21,8 @@ attendu=(
   bin/calctext bin/quillet bin/shuttle
   share/applications/quillet.desktop share/applications/shuttle.desktop
   share/doc/quillet/LICENSE-DejaVu.txt share/doc/quillet/copyright
+  share/man/man1/calctext.1 share/man/man1/quillet.1 share/man/man1/shuttle.1
+  share/metainfo/fr.quillet.quillet.metainfo.xml
   share/icons/hicolor/scalable/apps/quillet.svg
   share/icons/hicolor/scalable/apps/shuttle.svg
   share/icons/hicolor/scalable/mimetypes/quillet-texte.svg
@@ -28,8 +30,8 @@ attendu=(
   share/quillet/ZA89.ttf
 )
 manuel=0
-if [ -f "$source/editor/readme-fr.txt" ]; then
-  attendu+=(share/quillet/readme-fr.txt)
+if [ -f "$source/editor/manuel-fr.md" ]; then
+  attendu+=(share/quillet/manuel-fr.md)
   manuel=1
 fi
 diff <(printf '%s\n' "${attendu[@]}" | sort) <(cd "$prefixe" && find . -type f | sed 's|^\./||' | sort) ||
@@ -59,9 +61,9 @@ travail=$temp/travail
 mkdir -p "$travail"
 cd "$travail"
 printf 'Bonjour\r\n' >texte.txt
-"$prefixe/bin/calctext" pack texte.txt x.89t
-"$prefixe/bin/calctext" pack texte.txt y.9xt
-"$prefixe/bin/calctext" pack texte.txt w.92t
+"$prefixe/bin/calctext" creer texte.txt x.89t
+"$prefixe/bin/calctext" creer texte.txt y.9xt
+"$prefixe/bin/calctext" creer texte.txt w.92t
 cp x.89t MAJUSCULES.89T
 cp x.89t sans-nom-de-type
 cp y.9xt z.v2t
@@ -114,11 +116,12 @@ if quillet; then
   grep -q '^FENETRE Quillet - \[Sans titre\]$' <<<"$inspection" || echec "no main window: $inspection"
   grep -q '^ICONE oui$' <<<"$inspection" || echec "the windows have no icon: $inspection"
   if [ "$manuel" = 1 ]; then
-    premiere=$(grep -m1 . "$prefixe/share/quillet/readme-fr.txt" | tr -d '\r')
+    # The manual's title, its Markdown mark gone: the help draws the text.
+    premiere=$(grep -m1 . "$prefixe/share/quillet/manuel-fr.md" | tr -d '\r' | sed 's/^# //')
     grep -qF "AIDE $premiere" <<<"$inspection" || echec "the help does not show the manual: $inspection"
-    rm "$prefixe/share/quillet/readme-fr.txt"
+    rm "$prefixe/share/quillet/manuel-fr.md"
     if quillet; then
-      grep -qxF "AIDE fichier introuvable : $prefixe/share/quillet/readme-fr.txt" "$temp/inspection" ||
+      grep -qxF "AIDE fichier introuvable : $prefixe/share/quillet/manuel-fr.md" "$temp/inspection" ||
         echec "the help does not name the path it tried: $(cat "$temp/inspection")"
     fi
   else

@@ -8,8 +8,8 @@
 namespace calctext {
 
 const char *const UsageImportation =
-    "        calctext importer [--modele 89|92p|92|v200] [--folder DOSSIER] [--name VARIABLE]\n"
-    "                          ENTRÉE.md|.html SORTIE\n"
+    "        calctext importer [--modele 89|92p|92|v200] [--dossier DOSSIER]\n"
+    "                          [--variable VARIABLE] ENTRÉE.md|.html SORTIE\n"
     "        calctext verifier [--modele 89|92p|92|v200] FICHIER\n"
     "        calctext decouper [--taille N] [--modele 89|92p|92|v200] [--groupe] ENTRÉE NOM\n";
 

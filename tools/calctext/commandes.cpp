@@ -1,5 +1,6 @@
 #include "commandes.h"
 
+#include "anciensnoms.h"
 #include "calcfile/codec.h"
 #include "calcfile/disque.h"
 #include "calcfile/names.h"
@@ -33,44 +34,44 @@ using calcfile::cheminLisible;
 using calcfile::TypeFichier;
 
 constexpr std::string_view TexteUsage =
-    "usage : calctext pack [--bytes] [--folder DOSSIER] [--name VARIABLE] ENTRÉE SORTIE\n"
-    "        calctext unpack [--bytes] ENTRÉE SORTIE\n"
-    "        calctext info [--] FICHIER\n"
+    "usage : calctext creer [--octets] [--dossier DOSSIER] [--variable VARIABLE] ENTRÉE SORTIE\n"
+    "        calctext extraire [--octets] ENTRÉE SORTIE\n"
+    "        calctext decrire [--] FICHIER\n"
     "        calctext apercu [--modele 89|92] [--echelle N] ENTRÉE SORTIE.png\n"
-    "        calctext --help\n";
+    "        calctext --aide\n";
 
 // The usage and help of all the commands.
 std::string usageComplet() {
     std::string usage(TexteUsage);
-    usage.insert(usage.rfind("        calctext --help"), UsageImportation);
+    usage.insert(usage.rfind("        calctext --aide"), UsageImportation);
 #ifdef AVEC_EXPORTATION
-    usage.insert(usage.rfind("        calctext --help"), UsageExportation);
+    usage.insert(usage.rfind("        calctext --aide"), UsageExportation);
 #endif
     return usage;
 }
 
 constexpr std::string_view TexteAide =
     "\n"
-    "pack    lit le texte brut ENTRÉE et écrit SORTIE, fichier texte de calculatrice du\n"
-    "        modèle que donne son extension : .89t (TI-89), .9xt (TI-92 Plus), .92t (TI-92),\n"
-    "        .v2t (Voyage 200).\n"
-    "        Un fichier UTF-8 valide qui contient un caractère non ASCII ou commence par\n"
-    "        une marque d'ordre est lu en UTF-8 ; tout autre fichier, octet par octet.\n"
-    "        Les lignes finissent par CR LF, CR ou LF ; un CR ou un LF seul de l'entrée\n"
-    "        (␍, ␊ en UTF-8 ; un code 10 dans une ligne d'un fichier de calculatrice)\n"
-    "        devient une fin de ligne, et cela est signalé. Dossier main et variable\n"
-    "        untitled par défaut.\n"
-    "unpack  écrit le texte du fichier de calculatrice ENTRÉE dans le texte brut SORTIE,\n"
-    "        en UTF-8, lignes finies par CR LF.\n"
-    "info    décrit un fichier de calculatrice.\n"
-    "apercu  dessine le texte d'ENTRÉE (fichier de calculatrice ou texte brut) comme\n"
-    "        l'écran de la calculatrice (--modele 89 ou 92, --echelle 1 à 4).\n"
+    "creer    lit le texte brut ENTRÉE et écrit SORTIE, fichier texte de calculatrice du\n"
+    "         modèle que donne son extension : .89t (TI-89), .9xt (TI-92 Plus), .92t (TI-92),\n"
+    "         .v2t (Voyage 200).\n"
+    "         Un fichier UTF-8 valide qui contient un caractère non ASCII ou commence par\n"
+    "         une marque d'ordre est lu en UTF-8 ; tout autre fichier, octet par octet.\n"
+    "         Les lignes finissent par CR LF, CR ou LF ; un CR ou un LF seul de l'entrée\n"
+    "         (␍, ␊ en UTF-8 ; un code 10 dans une ligne d'un fichier de calculatrice)\n"
+    "         devient une fin de ligne, et cela est signalé. Dossier main et variable\n"
+    "         untitled par défaut.\n"
+    "extraire écrit le texte du fichier de calculatrice ENTRÉE dans le texte brut SORTIE,\n"
+    "         en UTF-8, lignes finies par CR LF.\n"
+    "decrire  décrit un fichier de calculatrice.\n"
+    "apercu   dessine le texte d'ENTRÉE (fichier de calculatrice ou texte brut) comme\n"
+    "         l'écran de la calculatrice (--modele 89 ou 92, --echelle 1 à 4).\n"
     "\n"
-    "--bytes          texte brut octet par octet (un octet par code de la calculatrice),\n"
-    "                 sans décodage ni encodage UTF-8\n"
-    "--folder DOSSIER nom du dossier sur la calculatrice (1 à 8 caractères)\n"
-    "--name VARIABLE  nom de la variable sur la calculatrice (1 à 8 caractères)\n"
-    "--               fin des options : les arguments suivants sont des fichiers\n"
+    "--octets             texte brut octet par octet (un octet par code de la calculatrice),\n"
+    "                     sans décodage ni encodage UTF-8\n"
+    "--dossier DOSSIER    nom du dossier sur la calculatrice (1 à 8 caractères)\n"
+    "--variable VARIABLE  nom de la variable sur la calculatrice (1 à 8 caractères)\n"
+    "--                   fin des options : les arguments suivants sont des fichiers\n"
     "\n"
     "Un texte tient dans un fichier de calculatrice s'il y fait au plus 65 531 octets ;\n"
     "un texte brut est lu jusqu'à 8 Mio. L'entrée et la sortie doivent être deux\n"
@@ -176,7 +177,7 @@ struct Options {
     std::vector<std::string> fichiers;
 };
 
-// The options and files of pack (`avecNoms`) or unpack; "" or the reason of
+// The options and files of creer (`avecNoms`) or extraire; "" or the reason of
 // a usage error.
 std::string lireOptions(const std::vector<std::string> &args, bool avecNoms, Options &options) {
     bool dossierDonne = false, variableDonnee = false, finOptions = false;
@@ -186,18 +187,18 @@ std::string lireOptions(const std::vector<std::string> &args, bool avecNoms, Opt
             options.fichiers.push_back(a);
         } else if (a == "--") {
             finOptions = true;
-        } else if (a == "--bytes") {
+        } else if (a == "--octets") {
             if (options.octets)
                 return "l'option " + a + " est donnée deux fois";
             options.octets = true;
-        } else if (avecNoms && (a == "--folder" || a == "--name")) {
+        } else if (avecNoms && (a == "--dossier" || a == "--variable")) {
             if (i + 1 >= args.size())
                 return "l'option " + a + " attend une valeur";
-            bool &dejaDonne = a == "--folder" ? dossierDonne : variableDonnee;
+            bool &dejaDonne = a == "--dossier" ? dossierDonne : variableDonnee;
             if (dejaDonne)
                 return "l'option " + a + " est donnée deux fois";
             dejaDonne = true;
-            (a == "--folder" ? options.dossier : options.variable) = args[++i];
+            (a == "--dossier" ? options.dossier : options.variable) = args[++i];
         } else if (a.size() > 1 && a.starts_with("-")) {
             return "option inconnue : " + cheminLisible(a);
         } else {
@@ -230,7 +231,7 @@ void signalerFinsDeLigne(std::ostream &erreurs, std::size_t seules, const std::s
     }
 }
 
-int pack(const std::vector<std::string> &args, std::ostream &erreurs) {
+int creer(const std::vector<std::string> &args, std::ostream &erreurs) {
     Options options;
     if (std::string raison = lireOptions(args, true, options); !raison.empty())
         return usage(erreurs, raison);
@@ -280,7 +281,7 @@ struct FichierLu {
     calcfile::VariableTexte contenu;
 };
 
-// Reads a calculator file for unpack and info; nothing, with the reason, when
+// Reads a calculator file for extraire and decrire; nothing, with the reason, when
 // it is refused.
 std::optional<FichierLu> lireCalculatrice(const std::string &chemin, std::string &raison) {
     std::optional<std::string> octets = lire(chemin, raison);
@@ -300,7 +301,7 @@ std::optional<FichierLu> lireCalculatrice(const std::string &chemin, std::string
                      lecture.finsDeLigne, std::move(lecture.contenu)};
 }
 
-int unpack(const std::vector<std::string> &args, std::ostream &erreurs) {
+int extraire(const std::vector<std::string> &args, std::ostream &erreurs) {
     Options options;
     if (std::string raison = lireOptions(args, false, options); !raison.empty())
         return usage(erreurs, raison);
@@ -319,7 +320,7 @@ int unpack(const std::vector<std::string> &args, std::ostream &erreurs) {
                   refuser);
 }
 
-int info(const std::vector<std::string> &args, std::ostream &sortie, std::ostream &erreurs) {
+int decrire(const std::vector<std::string> &args, std::ostream &sortie, std::ostream &erreurs) {
     std::vector<std::string> fichiers;
     bool finOptions = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -332,7 +333,7 @@ int info(const std::vector<std::string> &args, std::ostream &sortie, std::ostrea
             fichiers.push_back(a);
     }
     if (fichiers.size() != 1)
-        return usage(erreurs, "info attend un fichier");
+        return usage(erreurs, "decrire attend un fichier");
     std::string raison;
     std::optional<FichierLu> lu = lireCalculatrice(fichiers[0], raison);
     if (!lu)
@@ -455,17 +456,17 @@ int apercu(const std::vector<std::string> &, std::ostream &erreurs) {
 
 } // namespace
 
-int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
-             std::ostream &erreurs) {
-    if (arguments.empty())
+int executer(const std::vector<std::string> &appel, std::ostream &sortie, std::ostream &erreurs) {
+    if (appel.empty())
         return usage(erreurs, "commande manquante");
+    const std::vector<std::string> arguments = enFrancais(appel);
     const std::string &commande = arguments[0];
-    if (commande == "pack")
-        return pack(arguments, erreurs);
-    if (commande == "unpack")
-        return unpack(arguments, erreurs);
-    if (commande == "info")
-        return info(arguments, sortie, erreurs);
+    if (commande == "creer")
+        return creer(arguments, erreurs);
+    if (commande == "extraire")
+        return extraire(arguments, erreurs);
+    if (commande == "decrire")
+        return decrire(arguments, sortie, erreurs);
     if (commande == "apercu")
         return apercu(arguments, erreurs);
 #ifdef AVEC_LIEN
@@ -488,16 +489,17 @@ int executer(const std::vector<std::string> &arguments, std::ostream &sortie,
     if (commande == "html")
         return html(arguments, sortie, erreurs);
 #endif
-    if (commande == "--help" || commande == "-h" || commande == "aide") {
+    if (commande == "--aide" || commande == "-h" || commande == "aide") {
         std::string aide(TexteAide);
-        aide.insert(aide.find("\n--bytes"), AideImportation);
+        aide.insert(aide.find("\n--octets"), AideImportation);
 #ifdef AVEC_EXPORTATION
-        aide.insert(aide.find("\n--bytes"), AideExportation);
+        aide.insert(aide.find("\n--octets"), AideExportation);
 #endif
         sortie << usageComplet() << aide;
 #ifdef AVEC_LIEN
         sortie << "\n" << UsageLiaison << AideLiaison;
 #endif
+        sortie << "\n" << AideAnciensNoms;
         return Succes;
     }
     return usage(erreurs, "commande inconnue : " + cheminLisible(commande));

@@ -2,14 +2,15 @@
 // calctext: packs plain texts into calculator text files and back, for
 // people who build their texts with scripts.
 //
-//   calctext pack [--bytes] [--folder F] [--name V] INPUT OUTPUT
-//   calctext unpack [--bytes] INPUT OUTPUT
-//   calctext info FILE
+//   calctext creer [--octets] [--dossier D] [--variable V] INPUT OUTPUT
+//   calctext extraire [--octets] INPUT OUTPUT
+//   calctext decrire FILE
 //   calctext apercu [--modele 89|92] [--echelle N] INPUT OUTPUT.png
 //
 // Plain text is read and written as the editor does (UTF-8 when the file is
-// UTF-8, else byte for byte; unpack writes UTF-8); --bytes keeps to one byte
-// per calculator code.
+// UTF-8, else byte for byte; extraire writes UTF-8); --octets keeps to one
+// byte per calculator code. The English names of the first versions (pack,
+// unpack, info, --bytes, --folder, --name, --help) still work.
 //
 // Exit status: 0 done, 1 input refused (one line on the error stream, no
 // output file), 2 usage error.

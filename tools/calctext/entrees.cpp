@@ -173,7 +173,7 @@ int refuser(std::ostream &erreurs, const std::string &raison) {
 }
 
 int erreurUsage(std::ostream &erreurs, const std::string &raison) {
-    erreurs << "calctext : " << raison << "\nusage : calctext --help\n";
+    erreurs << "calctext : " << raison << "\nusage : calctext --aide\n";
     return 2;
 }
 

@@ -2,7 +2,7 @@
 // Commands that bring texts from other writing tools to the calculator and
 // check them before sending:
 //
-//   calctext importer [--modele 89|92p|92|v200] [--folder D] [--name V] ENTRÉE SORTIE
+//   calctext importer [--modele 89|92p|92|v200] [--dossier D] [--variable V] ENTRÉE SORTIE
 //   calctext verifier [--modele 89|92p|92|v200] FICHIER
 //   calctext decouper [--taille N] [--modele 89|92p|92|v200] [--groupe] ENTRÉE NOM
 

@@ -44,7 +44,7 @@ bool estTexteBrut(const std::string &chemin) {
 
 int importer(const std::vector<std::string> &args, std::ostream &, std::ostream &erreurs) {
     Arguments lus;
-    if (std::string raison = lireArguments(args, {"--modele", "--folder", "--name"}, {}, lus);
+    if (std::string raison = lireArguments(args, {"--modele", "--dossier", "--variable"}, {}, lus);
         !raison.empty())
         return erreurUsage(erreurs, raison);
     if (lus.fichiers.size() != 2)
@@ -75,14 +75,14 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
 
     std::string plainte;
     std::optional<std::string> dossier =
-        nomCalculatrice(lus.options.count("--folder") ? lus.options["--folder"]
-                                                      : std::string(calcfile::DossierParDefaut),
+        nomCalculatrice(lus.options.count("--dossier") ? lus.options["--dossier"]
+                                                       : std::string(calcfile::DossierParDefaut),
                         false, plainte);
     if (!dossier)
         return refuser(erreurs, plainte);
     std::optional<std::string> variable =
-        nomCalculatrice(lus.options.count("--name") ? lus.options["--name"]
-                                                    : std::string(calcfile::VariableParDefaut),
+        nomCalculatrice(lus.options.count("--variable") ? lus.options["--variable"]
+                                                        : std::string(calcfile::VariableParDefaut),
                         true, plainte);
     if (!variable)
         return refuser(erreurs, plainte);
