@@ -49,7 +49,7 @@ namespace {
 class DialoguesMuets : public Dialogues {
 public:
     void message(const QString &, Icone, const QString &) override {}
-    Reponse questionOuiNonAnnuler(const QString &) override { return Reponse::Non; }
+    Reponse questionOuiNonAnnuler(const QString &, Reponse) override { return Reponse::Non; }
     QString saisie(const QString &, const QString &) override { return {}; }
     ChoixFichier ouvrirFichier(const DemandeFichier &) override { return {}; }
     ChoixFichier enregistrerFichier(const DemandeFichier &) override { return {}; }

@@ -24,7 +24,7 @@ std::string cours(std::size_t octets) {
             t += "\f&L#3#UChapitre " + std::to_string(n / 40) + "#U#2\r\n";
         if (n % 10 == 0)
             t += "\f&,#U* Section " + std::to_string(n) + "#U\r\n&-\r\n";
-        t += "Une #Upropri\xE9t\xE9#U de x#E2#E pour \x80 \x9C \x81 : la d\xE9riv\xE9e en "
+        t += "Une #Upropri\xE9t\xE9#U de x#E2#E pour \x80 \x9C \x81 : la d\xE9riv\xE9" "e en "
              "z\xE9"
              "ro.\r\n";
         if (n % 3 == 0)

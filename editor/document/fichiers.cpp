@@ -8,6 +8,7 @@
 #include "calcfile/format.h"
 #include "calcfile/textebrut.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>

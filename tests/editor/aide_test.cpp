@@ -109,7 +109,7 @@ TEST(ManuelAide, EveryLinkOfTheShippedManualLeadsToASection) {
     EXPECT_GT(liens, 40);
     auto *sommaire = aide.findChild<QTreeWidget *>(QStringLiteral("sommaire"));
     ASSERT_NE(sommaire, nullptr);
-    EXPECT_EQ(sommaire->topLevelItemCount(), 23); // "Sommaire" and the 22 sections
+    EXPECT_EQ(sommaire->topLevelItemCount(), 24); // "Sommaire" and the 23 sections
     EXPECT_EQ(sommaire->topLevelItem(1)->text(0), "1. Installer et lancer les programmes");
     // Nothing of the Markdown's own marks is left in the text.
     EXPECT_FALSE(aide.texte().contains(QStringLiteral("](#")));

@@ -33,8 +33,8 @@ protected:
     Reglages reglages{fichierReglages};
     DialoguesScript dialogues;
     // The program's state folder, empty for every test.
-    QTemporaryDir etat;
-    bool etatPrepare = qputenv("XDG_DATA_HOME", etat.path().toUtf8());
+    QTemporaryDir dossierEtat;
+    bool etatPrepare = qputenv("XDG_DATA_HOME", dossierEtat.path().toUtf8());
     // The windows the program asked to start, with their arguments.
     std::vector<QStringList> fenetresLancees;
     std::unique_ptr<FrmMain> fenetre;

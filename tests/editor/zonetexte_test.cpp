@@ -330,8 +330,9 @@ TEST_F(ZoneTexteTest, PastedLineEndsBecomeLineBreaksAndUnknownCharactersAreRepla
         zone.paste();
         EXPECT_EQ(zone.text(), c.attendu);
         ASSERT_EQ(refus.count(), c.rapport.empty() ? 0 : 1);
-        if (!c.rapport.empty())
+        if (!c.rapport.empty()) {
             EXPECT_EQ(rapport(0), c.rapport);
+        }
         EXPECT_EQ(changes.count(), 1);
     }
 }
