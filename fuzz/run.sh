@@ -15,7 +15,7 @@ fi
 bin="$(cd "$1" && pwd)"
 secondes="$2"
 ici="$(cd "$(dirname "$0")" && pwd)"
-cibles=(fuzz_lecture fuzz_texte fuzz_ecriture fuzz_importation fuzz_copie)
+cibles=(fuzz_lecture fuzz_texte fuzz_ecriture fuzz_importation fuzz_copie fuzz_exportation)
 
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT

@@ -91,7 +91,8 @@ struct Element {
     char alignement = 0;     // in force inside it
     int listes = 0;          // lists around its content
     int tables = 0;          // tables around its content
-    bool pre = false;
+    bool pre = false;        // spaces and line ends kept as written
+    bool code = false;       // inside a <pre>: a heading there is only its text
     bool bloc = false;
     // A list: its next number, its numbering ('1', 'a', 'A', 'i', 'I'), or
     // 0 for bullets. A list item: whether its mark is written.
@@ -337,6 +338,7 @@ private:
             e.listes = p->listes;
             e.tables = p->tables;
             e.pre = p->pre;
+            e.code = p->code;
         }
         e.nom = nom;
         e.bloc = parmi(nom, Blocs) || titre(nom) || nom == "tr" || nom == "td" || nom == "th";
@@ -362,6 +364,16 @@ private:
                 e.alignement = 'R';
             else if (aligne.find("left") != std::string::npos)
                 e.alignement = 0;
+            // Spaces kept as written ("pre", "pre-wrap", "break-spaces"; not
+            // "pre-line", which joins them).
+            const std::string blancs = valeurCss(css, "white-space");
+            if (blancs.find("pre-line") == std::string::npos &&
+                (blancs.find("pre") != std::string::npos ||
+                 blancs.find("break-spaces") != std::string::npos))
+                e.pre = true;
+            else if (blancs.find("normal") != std::string::npos ||
+                     blancs.find("nowrap") != std::string::npos)
+                e.pre = false;
         }
         if (const QString *aligne = b.attribut("align"); aligne && e.bloc) {
             const QString a = aligne->trimmed().toLower();
@@ -374,6 +386,7 @@ private:
             e.alignement = 'C';
         if (nom == "pre" || nom == "listing" || nom == "plaintext") {
             e.pre = true;
+            e.code = true;
             debutPre_ = true; // a line end just after the tag is none of the text
         }
         if (nom == "ul" || nom == "ol" || nom == "menu" || nom == "dir") {
@@ -481,7 +494,7 @@ private:
         Tete t;
         for (std::size_t k = pile_.size(); k-- > 0 && pile_.size() - k <= RechercheMax;) {
             Element &e = pile_[k];
-            if (titre(e.nom) && t.titre == 0 && !e.pre)
+            if (titre(e.nom) && t.titre == 0 && !e.code)
                 t.titre = e.nom[1] - '0';
             if (e.nom == "li") {
                 if (!e.marqueEcrite) {

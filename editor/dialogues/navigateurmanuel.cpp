@@ -1,13 +1,31 @@
 #include "editor/dialogues/navigateurmanuel.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace quillet {
 
+namespace {
+
+// A document that loads nothing its text names. Qt's own document reads a
+// local file itself when the view gives it nothing; this one never does.
+class DocumentSansRessource : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+} // namespace
+
 NavigateurManuel::NavigateurManuel(QWidget *parent) : QTextBrowser(parent) {
+    setDocument(new DocumentSansRessource(this));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &NavigateurManuel::suivreLien);
@@ -27,7 +45,9 @@ bool NavigateurManuel::allerA(const QString &ancre) {
         setTextCursor(curseur);
         const QTextBlock bloc = document()->findBlock(titre.position);
         const QRectF cadre = document()->documentLayout()->blockBoundingRect(bloc);
-        verticalScrollBar()->setValue(static_cast<int>(cadre.top()));
+        // The heading at the very top: the document's margin above it goes too.
+        verticalScrollBar()->setValue(
+            std::max(0, static_cast<int>(cadre.top() - document()->documentMargin())));
         return true;
     }
     return false;
@@ -35,6 +55,26 @@ bool NavigateurManuel::allerA(const QString &ancre) {
 
 QVariant NavigateurManuel::loadResource(int, const QUrl &) {
     return {};
+}
+
+// The manual opens at its very top.
+void NavigateurManuel::showEvent(QShowEvent *evenement) {
+    QTextBrowser::showEvent(evenement);
+    if (!montre_) {
+        montre_ = true;
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    }
+}
+
+// Ctrl+Home and Ctrl+End show the very start and the very end, however far
+// the layout of a long manual has gone.
+void NavigateurManuel::keyPressEvent(QKeyEvent *evenement) {
+    QTextBrowser::keyPressEvent(evenement);
+    if (evenement->modifiers() == Qt::ControlModifier &&
+        (evenement->key() == Qt::Key_Home || evenement->key() == Qt::Key_End)) {
+        QScrollBar *barre = verticalScrollBar();
+        barre->setValue(evenement->key() == Qt::Key_Home ? barre->minimum() : barre->maximum());
+    }
 }
 
 void NavigateurManuel::suivreLien(const QUrl &lien) {

@@ -26,10 +26,15 @@ public:
 
     QVariant loadResource(int type, const QUrl &nom) override;
 
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
+
 private:
     void suivreLien(const QUrl &lien);
 
     QList<TitreManuel> titres_;
+    bool montre_ = false;
 };
 
 } // namespace quillet

@@ -68,7 +68,9 @@ bool exporterEnParties(Dialogues &dialogues, const DemandeExportParties &demande
     }
     if (const QStringList remplaces = nomsRemplaces(plan);
         !remplaces.isEmpty() &&
-        dialogues.questionOuiNonAnnuler(questionRemplacer(remplaces)) != Dialogues::Reponse::Oui)
+        // Entrée keeps the existing files: replacing them is a choice.
+        dialogues.questionOuiNonAnnuler(questionRemplacer(remplaces),
+                                        Dialogues::Reponse::Annuler) != Dialogues::Reponse::Oui)
         return false;
     if (const QString erreur = ecrireParties(plan, demande.cheminDocument); !erreur.isEmpty()) {
         dialogues.message(erreur);

@@ -324,11 +324,15 @@ void FrmMain::ouvrirFichier(const QString &chemin) {
     // And so are the characters that no code shows, replaced as they came in.
     if (!ouverture.substitutions.vide())
         document_->marquerModifie();
-    // A damaged file is said last, above the rest: saving it again mends it.
+    // A damaged file is said first, before what else the opening changed:
+    // saving it again mends it.
     if (ouverture.sommeIncorrecte) {
         document_->marquerModifie();
-        statusBar()->showMessage(QStringLiteral(
-            "Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et enregistrez-le."));
+        const QString deja = statusBar()->currentMessage();
+        statusBar()->showMessage(
+            QStringLiteral(
+                "Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et enregistrez-le.") +
+            (deja.isEmpty() ? QString() : QStringLiteral(" ") + deja));
     }
     empreinteRefusee_ = {};
     afficherTitre();

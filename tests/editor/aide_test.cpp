@@ -187,6 +187,9 @@ TEST(ManuelAide, CtrlFFindsInTheManual) {
     Manuel manuel("# Manuel\n\nun cactus ici\n\n## Deux\n\nun autre Cactus là\n");
     FrmHelp aide(manuel.chemin);
     aide.show();
+    // Its keys are the window's own: they act in the active window.
+    aide.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&aide));
     NavigateurManuel *vue = navigateur(aide);
     auto *barre = aide.findChild<QWidget *>(QStringLiteral("barreRecherche"));
     auto *zone = aide.findChild<QLineEdit *>(QStringLiteral("zoneRecherche"));

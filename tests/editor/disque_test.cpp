@@ -251,8 +251,11 @@ TEST_F(FenetreTest, LoneLineEndsBecomeLineBreaksAtEveryEntry) {
     demarrer(dix);
     EXPECT_EQ(txt().text(), "a\r\nb");
     EXPECT_TRUE(modifie());
-    EXPECT_EQ(fenetre->statusBar()->currentMessage(),
-              QStringLiteral("1 CR ou LF seul changé en fin de ligne à l'ouverture"));
+    // The byte changed behind the checksum's back: the file is said damaged too.
+    EXPECT_EQ(
+        fenetre->statusBar()->currentMessage(),
+        QStringLiteral("Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et "
+                       "enregistrez-le. 1 CR ou LF seul changé en fin de ligne à l'ouverture"));
 
     txt().setText("");
     txt().collerTexte(QStringLiteral("a␍b␊cd"));

@@ -128,6 +128,13 @@ TEST_F(ExportPartiesTest, AsksOnceAboutReplacingAndWritesAllOrNothing) {
         fenetre->mnuFileExportparts_Click();
         EXPECT_TRUE(dialogues.toutRepondu());
         EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Question), c.questions);
+        // Entrée at the question about existing files keeps them.
+        for (const DialoguesScript::Boite &boite : dialogues.boites) {
+            if (boite.genre == DialoguesScript::Genre::Question &&
+                boite.texte.contains(u"existe")) {
+                EXPECT_EQ(boite.defaut, Reponse::Annuler) << boite.texte.toStdString();
+            }
+        }
         EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Message),
                   c.message.isEmpty() ? QStringList() : QStringList{c.message});
         auto attendu = avant;

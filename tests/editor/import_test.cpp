@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -106,8 +108,9 @@ TEST_F(ImportTest, ImportRefusesWhatIsNoFile) {
                    QStringLiteral(" (Ce n'est pas un fichier ordinaire)")},
         {zero, QStringLiteral("Erreur lors de l'ouverture du fichier : ") + zero +
                    QStringLiteral(" (Ce n'est pas un fichier ordinaire)")},
-        {grand, QStringLiteral("Fichier trop volumineux : ") + grand +
-                    QStringLiteral(" (64 Mio au plus).")},
+        {grand, QStringLiteral("Fichier trop volumineux : %1 fait %2 octets, pour %3 au plus.")
+                    .arg(grand, QLocale().toString(qulonglong(QFileInfo(grand).size())),
+                         QLocale().toString(qulonglong(64) << 20))},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.chemin.toStdString());

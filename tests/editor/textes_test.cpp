@@ -167,8 +167,10 @@ TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
     fenetre->ouvrirFichier(abime);
     EXPECT_EQ(txt().text(), "AB");
     EXPECT_TRUE(modifie());
+    // The byte changed behind the checksum's back: the file is said damaged too.
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
-              QStringLiteral("1 caractère de code 0 laissé de côté à l'ouverture"));
+              QStringLiteral("Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et "
+                             "enregistrez-le. 1 caractère de code 0 laissé de côté à l'ouverture"));
 
     // A file without code 0 opens unmodified.
     ecrire(abime, fichierTI(TypeFichier::TI89, "AB"));
