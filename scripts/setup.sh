@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6test6
   libtifiles-dev libticalcs-dev libticables-dev libusb-1.0-0-dev zlib1g-dev
   libhunspell-dev hunspell-fr
-  xvfb xauth
+  xvfb xauth xdotool
   fontconfig fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils
   dpkg-dev file appstream man-db
