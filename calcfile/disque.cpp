@@ -122,18 +122,33 @@ Cible examinerCible(const fs::path &chemin) {
     return cible;
 }
 
-// Rewrites the existing file `cible` in place. The room for a longer content
-// is taken first, so that a full disk or a size limit fails before any old
-// byte is overwritten.
-std::string ecrireSurPlace(const fs::path &cible, std::string_view octets) {
-    Descripteur fd(::open(cible.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+// An existing file opened for writing, without waiting on a pipe or a
+// device.
+int ouvrirEnEcriture(const fs::path &chemin) {
+    return ::open(chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
+// Why `fd`, just opened by ouvrirEnEcriture, cannot be written: it did not
+// open, or it is no regular file (French); empty when it can, with its
+// state in `info`.
+std::string refusEnEcriture(const Descripteur &fd, struct stat &info) {
     if (!fd.valide())
         return raisonSysteme(errno);
-    struct stat info;
     if (::fstat(fd.get(), &info) != 0)
         return raisonSysteme(errno);
     if (!S_ISREG(info.st_mode))
         return std::string(PasFichierOrdinaire);
+    return {};
+}
+
+// Rewrites the existing file `cible` in place. The room for a longer content
+// is taken first, so that a full disk or a size limit fails before any old
+// byte is overwritten.
+std::string ecrireSurPlace(const fs::path &cible, std::string_view octets) {
+    Descripteur fd(ouvrirEnEcriture(cible));
+    struct stat info;
+    if (std::string raison = refusEnEcriture(fd, info); !raison.empty())
+        return raison;
     const auto longueur = static_cast<off_t>(octets.size());
     if (longueur > info.st_size) {
         const int code = ::posix_fallocate(fd.get(), 0, longueur);
@@ -308,14 +323,10 @@ std::string ajouterAuFichier(const fs::path &chemin, std::string_view octets) {
         return examen.raison;
     if (!examen.existe)
         return ecrireFichier(examen.chemin, octets);
-    Descripteur fd(::open(examen.chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!fd.valide())
-        return raisonSysteme(errno);
+    Descripteur fd(ouvrirEnEcriture(examen.chemin));
     struct stat info;
-    if (::fstat(fd.get(), &info) != 0)
-        return raisonSysteme(errno);
-    if (!S_ISREG(info.st_mode))
-        return std::string(PasFichierOrdinaire);
+    if (std::string raison = refusEnEcriture(fd, info); !raison.empty())
+        return raison;
     if (octets.empty())
         return {};
     const off_t fin = info.st_size;

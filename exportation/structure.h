@@ -22,6 +22,8 @@
 // calculator; "#W" changes nothing on a page, which always wraps. "&E" makes
 // the rest of the line an expression, "&P" the name of a picture.
 
+#include "apercu/modele.h"
+
 #include <QString>
 
 #include <array>
@@ -32,17 +34,10 @@
 
 namespace exportation {
 
-// Style flags of a run.
-enum Style : std::uint16_t {
-    Souligne = 1 << 0,   // "#U"
-    Pointille = 1 << 1,  // "#N"
-    Barre = 1 << 2,      // "#S"
-    Inverse = 1 << 3,    // "#I"
-    Vecteur = 1 << 4,    // "#V"
-    Exposant = 1 << 5,   // "#E"
-    Expression = 1 << 6, // after "&E"
-    Image = 1 << 7,      // after "&P"
-};
+// Style flags of a run: the preview's own ("#U", "#N", "#S", "#I", "#V",
+// "#E", after "&E", after "&P").
+using apercu::Style;
+using enum apercu::Style;
 
 // Sizes 0, 1, 2 are "#1", "#2" (the default), "#3".
 constexpr std::uint8_t TailleNormale = 1;

@@ -3,6 +3,7 @@
 #include "bureau/twips.h"
 #include "editor/dialogues/ecran.h"
 #include "editor/dialogues/navigateurmanuel.h"
+#include "editor/document/fichiers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

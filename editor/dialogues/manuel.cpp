@@ -1,21 +1,10 @@
 #include "editor/dialogues/manuel.h"
 
-#include "calcfile/disque.h"
-
-#include <QFile>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 
 namespace quillet {
-
-namespace {
-
-// Far more than any manual: a file this size is not one, and reading it would
-// only fill the memory.
-constexpr std::size_t TailleMaximale = 16 * 1024 * 1024;
-
-} // namespace
 
 QString ancreTitre(const QString &titre) {
     QString ancre;
@@ -44,14 +33,6 @@ QList<TitreManuel> titresManuel(const QTextDocument &document) {
         titres.append({niveau, texte, ancre, bloc.position()});
     }
     return titres;
-}
-
-std::optional<QString> lireManuel(const QString &chemin) {
-    const std::optional<std::string> octets =
-        calcfile::lireFichier(QFile::encodeName(chemin).toStdString(), TailleMaximale + 1);
-    if (!octets || octets->size() > TailleMaximale)
-        return std::nullopt;
-    return QString::fromUtf8(octets->data(), static_cast<qsizetype>(octets->size()));
 }
 
 } // namespace quillet

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QString>
-#include <optional>
 
 class QTextDocument;
 
@@ -26,9 +25,5 @@ QString ancreTitre(const QString &titre);
 // The document's headings in their order; a second heading with the same
 // anchor gets "-1" after it, a third "-2", and so on.
 QList<TitreManuel> titresManuel(const QTextDocument &document);
-
-// The manual's text for the file at `chemin` (UTF-8 Markdown), or nothing
-// when it is no readable regular file of a manual's size.
-std::optional<QString> lireManuel(const QString &chemin);
 
 } // namespace quillet

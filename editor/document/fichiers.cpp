@@ -123,6 +123,17 @@ LectureImport lireImport(const QString &chemin, std::size_t limite) {
     return lecture;
 }
 
+std::optional<QString> lireManuel(const QString &chemin) {
+    // Far more than any manual: a file this size is not one, and reading it
+    // would only fill the memory.
+    constexpr std::size_t TailleMaximale = 16 * 1024 * 1024;
+    const LectureImport lecture = lireImport(chemin, TailleMaximale);
+    if (!lecture.octets)
+        return std::nullopt;
+    return QString::fromUtf8(lecture.octets->data(),
+                             static_cast<qsizetype>(lecture.octets->size()));
+}
+
 QString ecrireFichier(const std::string &texte, const FichierCourant &fichier) {
     if (fichier.typeFichier != TypeFichier::Texte) {
         const calcfile::Ecriture ecriture =

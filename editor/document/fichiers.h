@@ -12,8 +12,8 @@
 #include <QStringList>
 
 #include <cstddef>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -26,9 +26,9 @@ struct Ouverture {
     QStringList raisons;
     std::string texte;
     FichierCourant fichier;
-    std::size_t zerosOtes = 0;            // code-0 characters left out
-    std::size_t finsDeLigne = 0;          // lone CR and LF made line breaks
-    bool sommeIncorrecte = false;         // a calculator file whose checksum does not match its data
+    std::size_t zerosOtes = 0;    // code-0 characters left out
+    std::size_t finsDeLigne = 0;  // lone CR and LF made line breaks
+    bool sommeIncorrecte = false; // a calculator file whose checksum does not match its data
     charset::Substitutions substitutions; // characters no code shows, replaced
 };
 
@@ -44,6 +44,10 @@ struct LectureImport {
     QString raison;
 };
 LectureImport lireImport(const QString &chemin, std::size_t limite);
+
+// The manual's text for the file at `chemin` (UTF-8 Markdown), read as an
+// import is; nothing when it is no readable regular file of a manual's size.
+std::optional<QString> lireManuel(const QString &chemin);
 
 // The writing of `texte` in the form its record says (a calculator file or
 // plain text) at the record's path, through the file layer's safe writer: an

@@ -104,7 +104,7 @@ std::vector<std::string_view> mots(std::string_view texte) {
 }
 
 fs::path cheminSysteme(const QString &chemin) {
-    return fs::path(QFile::encodeName(chemin).toStdString());
+    return fs::path(octetsDuChemin(chemin));
 }
 
 bool present(const QString &chemin) {
