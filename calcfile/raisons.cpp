@@ -7,6 +7,30 @@
 
 namespace calcfile {
 
+std::string erreurFichier(OperationFichier operation, std::string_view chemin,
+                          std::string_view raison) {
+    std::string phrase = "Erreur lors de ";
+    switch (operation) {
+    case OperationFichier::Ouverture:
+        phrase += "l'ouverture";
+        break;
+    case OperationFichier::Lecture:
+        phrase += "la lecture";
+        break;
+    case OperationFichier::Ecriture:
+        phrase += "l'écriture";
+        break;
+    }
+    phrase += " du fichier : ";
+    phrase += chemin;
+    if (!raison.empty()) {
+        phrase += " (";
+        phrase += raison;
+        phrase += ')';
+    }
+    return phrase;
+}
+
 std::string raisonSysteme(int code) {
     switch (code) {
     case EACCES:

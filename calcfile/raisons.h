@@ -10,6 +10,17 @@ namespace calcfile {
 constexpr std::string_view PasFichierOrdinaire = "Ce n'est pas un fichier ordinaire";
 constexpr std::string_view FichierLectureSeule = "Fichier en lecture seule";
 
+// What was being done with a file when it failed.
+enum class OperationFichier { Ouverture, Lecture, Ecriture };
+
+// The sentence every program says when a file fails, "Erreur lors de
+// l'ouverture du fichier : CHEMIN (RAISON)" (or "de la lecture", "de
+// l'écriture"); without the parenthesis when `raison` is empty. The path is
+// written as given: callers that show it on a terminal pass it through
+// cheminLisible first.
+std::string erreurFichier(OperationFichier operation, std::string_view chemin,
+                          std::string_view raison = {});
+
 // The French reason for an errno value ("Permission refusée", "Plus de place
 // sur le disque", ...); an unknown value gives "Erreur système n° N".
 std::string raisonSysteme(int code);

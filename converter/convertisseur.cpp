@@ -3,6 +3,7 @@
 #include "calcfile/codec.h"
 #include "calcfile/conversion.h"
 #include "calcfile/disque.h"
+#include "calcfile/raisons.h"
 
 #include "chemins.h"
 
@@ -48,13 +49,15 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
                                   calcfile::ModeleSource modele, const Reecriture &reecrire) {
     const QString sourceAffichee = cheminAffichable(source);
     const QString cibleAffichee = cheminAffichable(cible);
-    auto refuser = [&](const QString &raison, const QString &quoi, const QString &chemin) {
-        dialogues_.message(raison + QLatin1Char('\n') + quoi + chemin, Dialogues::Icone::Critique);
+    // The reason, then the file layer's sentence under it.
+    using calcfile::OperationFichier;
+    auto refuser = [&](const QString &raison, OperationFichier quoi, const QString &chemin) {
+        dialogues_.message(
+            raison + QLatin1Char('\n') +
+                QString::fromStdString(calcfile::erreurFichier(quoi, chemin.toStdString())),
+            Dialogues::Icone::Critique);
         return Resultat::Echec;
     };
-    const QString ouverture = QStringLiteral("Erreur lors de l'ouverture du fichier : ");
-    const QString lecture = QStringLiteral("Erreur lors de la lecture du fichier : ");
-    const QString ecriture = QStringLiteral("Erreur lors de l'écriture du fichier : ");
 
     namespace fs = std::filesystem;
     const fs::path cheminSource = cheminSysteme(source);
@@ -73,14 +76,14 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
         return Resultat::Echec;
     }
     if (const std::string refus = calcfile::cibleRefusee(cheminCible); !refus.empty())
-        return refuser(phrase(refus), ecriture, cibleAffichee);
+        return refuser(phrase(refus), OperationFichier::Ecriture, cibleAffichee);
 
     // One byte more than the largest source shows a larger one.
     std::string raisonLecture;
     const std::optional<std::string> lu =
         calcfile::lireFichier(cheminSource, calcfile::TailleMaxConversion + 1, &raisonLecture);
     if (!lu)
-        return refuser(phrase(raisonLecture), lecture, sourceAffichee);
+        return refuser(phrase(raisonLecture), OperationFichier::Lecture, sourceAffichee);
     const std::string &octets = *lu;
     if (octets.size() < calcfile::TailleMinConversion) {
         dialogues_.message(QStringLiteral("Le fichier ") + sourceAffichee +
@@ -103,7 +106,7 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
     // that nothing reads, a truncated one as a damaged file.
     const std::string_view vue = octets;
     if (const std::string raison = calcfile::verifierSource(vue, modele); !raison.empty())
-        return refuser(QString::fromStdString(raison), ouverture, sourceAffichee);
+        return refuser(QString::fromStdString(raison), OperationFichier::Ouverture, sourceAffichee);
 
     if (fs::exists(cheminCible, erreur) &&
         dialogues_.questionOuiNon(cibleAffichee +
@@ -114,9 +117,10 @@ Resultat Convertisseur::convertir(const QString &source, const QString &cible,
     // Rewritten only now, so that the date is that of the conversion.
     const std::optional<std::string> converti = reecrire(vue);
     if (!converti)
-        return refuser(QStringLiteral("Conversion impossible."), ecriture, cibleAffichee);
+        return refuser(QStringLiteral("Conversion impossible."), OperationFichier::Ecriture,
+                       cibleAffichee);
     if (const std::string echec = calcfile::ecrireFichier(cheminCible, *converti); !echec.empty())
-        return refuser(phrase(echec), ecriture, cibleAffichee);
+        return refuser(phrase(echec), OperationFichier::Ecriture, cibleAffichee);
     return Resultat::Converti;
 }
 

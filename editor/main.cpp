@@ -8,7 +8,7 @@
 #include "editor/dialoguesqt.h"
 #include "editor/document/chemins.h"
 #include "editor/fenetre/frmmain.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 #include "editor/reglages.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 #include "editor/reglages.h"
 
 #include "markup/scan.h"

@@ -1,10 +1,9 @@
 #include "editor/dialogues/frmoptions.h"
 
-#include "bureau/couleur.h"
 #include "bureau/twips.h"
 #include "editor/dialogues.h"
 #include "editor/dialogues/ecran.h"
-#include "editor/fenetre/zonetexte.h"
+#include "editor/document/couleur.h"
 #include "editor/reglages.h"
 
 #include "markup/tags.h"
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -24,9 +24,7 @@
 
 namespace quillet {
 
-using bureau::depuisQColor;
 using bureau::px;
-using bureau::versQColor;
 
 namespace {
 
@@ -48,7 +46,8 @@ QPushButton *bouton(const QString &texte, const char *nom, QWidget *parent) {
 
 } // namespace
 
-FrmOptions::FrmOptions(Reglages &reglages, Dialogues &dialogues, QWidget *parent)
+FrmOptions::FrmOptions(Reglages &reglages, Dialogues &dialogues, const FabriqueBoiteCodes &boites,
+                       QWidget *parent)
     : QDialog(parent), reglages_(reglages), dialogues_(dialogues) {
     setWindowTitle(QStringLiteral("Quillet - Options"));
     setObjectName(QStringLiteral("frmOptions"));
@@ -56,7 +55,7 @@ FrmOptions::FrmOptions(Reglages &reglages, Dialogues &dialogues, QWidget *parent
     tbsOptions_ = new QTabWidget(this);
     tbsOptions_->setObjectName(QStringLiteral("tbsOptions"));
     tbsOptions_->addTab(creerPageDossier(), QStringLiteral("Dossier par défaut"));
-    tbsOptions_->addTab(creerPageStyles(), QStringLiteral("Styles"));
+    tbsOptions_->addTab(creerPageStyles(boites), QStringLiteral("Styles"));
     tbsOptions_->addTab(creerPageCouleurs(), QStringLiteral("Couleurs"));
     tbsOptions_->setCurrentIndex(0);
 
@@ -123,7 +122,7 @@ QWidget *FrmOptions::creerPageDossier() {
     return page;
 }
 
-QWidget *FrmOptions::creerPageStyles() {
+QWidget *FrmOptions::creerPageStyles(const FabriqueBoiteCodes &boites) {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("picOptions1"));
     auto *lblStyles = new QLabel(
@@ -144,12 +143,13 @@ QWidget *FrmOptions::creerPageStyles() {
 
     pilePerso_ = new QStackedWidget(page);
     for (int n = 0; n < 4; ++n) {
-        auto *boite = new ZoneTexte(pilePerso_);
-        boite->setObjectName(QStringLiteral("txtPerso%1").arg(n));
-        boite->setLineWrapMode(QPlainTextEdit::NoWrap);
-        boite->setTabChangesFocus(true);
-        txtPerso_[static_cast<std::size_t>(n)] = boite;
-        pilePerso_->addWidget(boite);
+        std::unique_ptr<BoiteCodes> boite = boites(pilePerso_);
+        QPlainTextEdit &zone = boite->zone();
+        zone.setObjectName(QStringLiteral("txtPerso%1").arg(n));
+        zone.setLineWrapMode(QPlainTextEdit::NoWrap);
+        zone.setTabChangesFocus(true);
+        pilePerso_->addWidget(&zone);
+        txtPerso_[static_cast<std::size_t>(n)] = std::move(boite);
     }
 
     cmdRename_ = bouton(QStringLiteral("Renommer"), "cmdRename", page);
@@ -240,10 +240,10 @@ void FrmOptions::chargerStyle(int n, const QString &nom, const std::string &text
     } else {
         lstStyles_->insertItem(n, nom);
     }
-    ZoneTexte &boite = *txtPerso_[static_cast<std::size_t>(n)];
-    boite.setText(texte);
+    BoiteCodes &boite = *txtPerso_[static_cast<std::size_t>(n)];
+    boite.setCodes(texte);
     const int longueur = static_cast<int>(texte.size());
-    boite.setSelStart(std::clamp(longueur - retrait, 0, longueur));
+    boite.setCurseur(std::clamp(longueur - retrait, 0, longueur));
 }
 
 void FrmOptions::lstStyles_Click() {
@@ -253,7 +253,7 @@ void FrmOptions::lstStyles_Click() {
     }
     const int s = lstStyles_->row(choisis.constFirst());
     pilePerso_->setCurrentIndex(s);
-    txtPerso_[static_cast<std::size_t>(s)]->setFocus(Qt::OtherFocusReason);
+    txtPerso_[static_cast<std::size_t>(s)]->zone().setFocus(Qt::OtherFocusReason);
     cmdRename_->setEnabled(true);
 }
 
@@ -272,8 +272,8 @@ void FrmOptions::cmdRename_Click() {
     cmdOkRename_->show();
     cmdCancelRename_->show();
     lstStyles_->setEnabled(false);
-    for (ZoneTexte *boite : txtPerso_) {
-        boite->setEnabled(false);
+    for (const auto &boite : txtPerso_) {
+        boite->zone().setEnabled(false);
     }
     cmdOK_->setEnabled(false);
     cmdCancel_->setEnabled(false);
@@ -307,8 +307,8 @@ void FrmOptions::quitterRenommage() {
     cmdOkRename_->hide();
     cmdCancelRename_->hide();
     lstStyles_->setEnabled(true);
-    for (ZoneTexte *boite : txtPerso_) {
-        boite->setEnabled(true);
+    for (const auto &boite : txtPerso_) {
+        boite->zone().setEnabled(true);
     }
     cmdOK_->setEnabled(true);
     cmdCancel_->setEnabled(true);
@@ -356,11 +356,11 @@ void FrmOptions::cmdOk_Click() {
     reglages_.ecrituresReussies(); // only this OK's writes count
     reglages_.ecrireDossierParDefaut(dossier_);
     for (int n = 0; n < 4; ++n) {
-        const ZoneTexte &boite = *txtPerso_[static_cast<std::size_t>(n)];
-        const std::string texte = boite.text();
+        const BoiteCodes &boite = *txtPerso_[static_cast<std::size_t>(n)];
+        const std::string texte = boite.codes();
         reglages_.ecrireNomStyle(n, lstStyles_->item(n)->text());
         reglages_.ecrireTexteStyle(n, texte);
-        reglages_.ecrireRetraitStyle(n, static_cast<int>(texte.size()) - boite.selStart());
+        reglages_.ecrireRetraitStyle(n, static_cast<int>(texte.size()) - boite.curseur());
     }
     for (int n = 0; n < 3; ++n) {
         reglages_.ecrireCouleur(n, depuisQColor(couleur(n)));

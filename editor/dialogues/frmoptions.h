@@ -6,11 +6,14 @@
 // Escape and the window's close button store nothing. Applying the stored
 // values to the main window is the caller's work once exec() has accepted.
 
+#include "editor/dialogues/boitecodes.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -23,12 +26,13 @@ namespace quillet {
 
 class Dialogues;
 class Reglages;
-class ZoneTexte;
 
 class FrmOptions : public QDialog {
     Q_OBJECT
 public:
-    FrmOptions(Reglages &reglages, Dialogues &dialogues, QWidget *parent = nullptr);
+    // The styles' text boxes come from `boites`.
+    FrmOptions(Reglages &reglages, Dialogues &dialogues, const FabriqueBoiteCodes &boites,
+               QWidget *parent = nullptr);
 
     // "Dossier par défaut": a folder chooser opening in the folder shown; the
     // chosen folder is shown and is what OK stores.
@@ -61,7 +65,7 @@ protected:
 
 private:
     QWidget *creerPageDossier();
-    QWidget *creerPageStyles();
+    QWidget *creerPageStyles(const FabriqueBoiteCodes &boites);
     QWidget *creerPageCouleurs();
     void chargerStyle(int n, const QString &nom, const std::string &texte, int retrait);
     void afficherCouleur(int n, const QColor &couleur);
@@ -78,7 +82,7 @@ private:
     QLineEdit *txtDossier_ = nullptr;
     QListWidget *lstStyles_ = nullptr;
     QStackedWidget *pilePerso_ = nullptr;
-    std::array<ZoneTexte *, 4> txtPerso_{};
+    std::array<std::unique_ptr<BoiteCodes>, 4> txtPerso_;
     QPushButton *cmdRename_ = nullptr;
     QLineEdit *txtRenommer_ = nullptr;
     QPushButton *cmdInitStyles_ = nullptr;

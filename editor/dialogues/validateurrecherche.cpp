@@ -1,7 +1,7 @@
 #include "validateurrecherche.h"
 
 #include "editor/document/affichage.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 
 #include <QLineEdit>
 

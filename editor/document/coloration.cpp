@@ -1,9 +1,9 @@
 #include "coloration.h"
 
 #include "editor/document/affichage.h"
+#include "editor/document/couleur.h"
 #include "editor/document/donneesligne.h"
 
-#include "bureau/couleur.h"
 #include "markup/scan.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -81,14 +81,14 @@ std::vector<Trait> traitsDe(const std::vector<std::uint32_t> &couleurs) {
 
 QTextCharFormat formatCouleur(std::uint32_t couleur) {
     QTextCharFormat format;
-    format.setForeground(bureau::versQColor(couleur));
+    format.setForeground(versQColor(couleur));
     return format;
 }
 
 std::uint32_t couleurDe(const QTextCharFormat &format) {
     if (!format.hasProperty(QTextFormat::ForegroundBrush))
         return 0;
-    return bureau::depuisQColor(format.foreground().color());
+    return depuisQColor(format.foreground().color());
 }
 
 int debutDe(const Trait &trait) {

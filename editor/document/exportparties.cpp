@@ -4,6 +4,7 @@
 #include "calcfile/names.h"
 #include "charset/display.h"
 #include "editor/document/chemins.h"
+#include "editor/document/erreurfichier.h"
 #include "editor/document/fichiers.h"
 
 #include <algorithm>
@@ -25,10 +26,10 @@ std::vector<std::filesystem::path> entrees(const QString &cheminDocument) {
 }
 
 QString phrase(const calcfile::RefusLot &refus) {
-    return QStringLiteral("Erreur lors de l'écriture du fichier : ") +
-           cheminDepuisOctets(QByteArray::fromStdString(refus.chemin.string())) +
-           QStringLiteral(" (") + QString::fromStdString(refus.raison) +
-           QStringLiteral("). Aucun fichier n'a été écrit.");
+    return erreurFichier(calcfile::OperationFichier::Ecriture,
+                         cheminDepuisOctets(QByteArray::fromStdString(refus.chemin.string())),
+                         refus.raison) +
+           QStringLiteral(". Aucun fichier n'a été écrit.");
 }
 
 QString nomDe(const std::filesystem::path &chemin) {

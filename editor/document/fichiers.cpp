@@ -2,6 +2,7 @@
 
 #include "editor/document/affichage.h"
 #include "editor/document/chemins.h"
+#include "editor/document/erreurfichier.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/disque.h"
@@ -20,9 +21,6 @@ using calcfile::TypeFichier;
 
 namespace {
 
-const QString MessageEcriture = QStringLiteral("Erreur lors de l'écriture du fichier : ");
-const QString MessageOuverture = QStringLiteral("Erreur lors de l'ouverture du fichier : ");
-
 QString ecrireOctets(const QString &chemin, const std::string &octets) {
     // A temporary file renamed over the old one once complete, or the file
     // rewritten in place where the folder refuses it: a failed save leaves
@@ -30,8 +28,7 @@ QString ecrireOctets(const QString &chemin, const std::string &octets) {
     const std::string raison = calcfile::ecrireFichier(octetsDuChemin(chemin), octets);
     if (raison.empty())
         return {};
-    return MessageEcriture + chemin + QStringLiteral(" (") + QString::fromStdString(raison) +
-           QLatin1Char(')');
+    return erreurFichier(calcfile::OperationFichier::Ecriture, chemin, raison);
 }
 
 } // namespace
@@ -93,10 +90,10 @@ Ouverture lireFichier(const QString &chemin) {
     ouverture.ok = ok;
     // A file the system would not read says why, as a failed write does.
     if (!lus)
-        ouverture.raisons << MessageOuverture + chemin + QStringLiteral(" (") +
-                                 QString::fromStdString(raisonSysteme) + QLatin1Char(')');
+        ouverture.raisons << erreurFichier(calcfile::OperationFichier::Ouverture, chemin,
+                                           raisonSysteme);
     else if (!ok)
-        ouverture.raisons << MessageOuverture + chemin;
+        ouverture.raisons << erreurFichier(calcfile::OperationFichier::Ouverture, chemin);
     return ouverture;
 }
 
@@ -112,8 +109,7 @@ LectureImport lireImport(const QString &chemin, std::size_t limite) {
     std::optional<std::string> octets =
         calcfile::lireFichier(octetsDuChemin(chemin), limite + 1, &raison);
     if (!octets) {
-        lecture.raison = MessageOuverture + chemin + QStringLiteral(" (") +
-                         QString::fromStdString(raison) + QLatin1Char(')');
+        lecture.raison = erreurFichier(calcfile::OperationFichier::Ouverture, chemin, raison);
     } else if (octets->size() > limite) {
         lecture.raison = messageTropVolumineux(chemin, std::uint64_t(QFileInfo(chemin).size()),
                                                std::uint64_t(limite));

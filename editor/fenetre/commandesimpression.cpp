@@ -2,6 +2,7 @@
 
 #include "editor/dialogues.h"
 #include "editor/document/chemins.h"
+#include "editor/document/erreurfichier.h"
 #include "editor/reglages.h"
 
 #include "calcfile/disque.h"
@@ -133,8 +134,7 @@ bool CommandesImpression::ecrire(const QString &chemin, const QByteArray &octets
         octetsDuChemin(chemin),
         std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
     if (!raison.empty()) {
-        dialogues_.message(QStringLiteral("Erreur lors de l'écriture du fichier : ") + chemin +
-                           QStringLiteral(" (") + QString::fromStdString(raison) + u')');
+        dialogues_.message(erreurFichier(calcfile::OperationFichier::Ecriture, chemin, raison));
         return false;
     }
     emit annonce(QStringLiteral("Exporté : ") + QFileInfo(chemin).fileName());

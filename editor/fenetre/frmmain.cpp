@@ -1,16 +1,18 @@
 #include "frmmain.h"
 
-#include "editor/document/orthographe.h"
-
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
 #include "editor/document/recuperation.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
+#include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandesorthographe.h"
+#include "editor/fenetre/editionzone.h"
 #include "editor/fenetre/palettecaracteres.h"
-#include "editor/fenetre/police.h"
+#include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/police.h"
 #include "editor/reglages.h"
 
 #include "calcfile/codec.h"
@@ -49,13 +51,6 @@ using calcfile::TypeFichier;
 
 namespace {
 
-// Designed places, in twips.
-constexpr int MargeLargeur = 2590; // window width - text area width
-constexpr int MargeHauteur = 2080; // window height - text area height
-constexpr int LargeurMinRegle = 2600;
-constexpr int HauteurMinRegle = 2080;
-constexpr int HautTexte = 1020;
-
 // Window placement defaults, and the range kept for stored sizes.
 constexpr double TailleMinStockee = 1500;
 
@@ -66,13 +61,13 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
       document_(std::make_unique<Document>()) {
     appliquerCouleurs();
     creerRegions();
+    creerCommandes();
     creerMenus();
     // The caption of the empty document from the first moment the window
     // shows, behind a message of the start-up too.
     afficherTitre();
     creerApercu();
     creerVerification();
-    creerOrthographe();
     preparerRecuperation();
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
@@ -87,6 +82,29 @@ FrmMain::~FrmMain() {
     delete orthographe_;
     delete apercu_;
     delete takeCentralWidget();
+}
+
+// The command classes over the regions, before the menus that hold their
+// entries.
+void FrmMain::creerCommandes() {
+    balises_ = new CommandesBalises(*document_, *txt_, {*tlbTags_, *styles_, *palette_}, dialogues_,
+                                    reglages_, this);
+    orthographe_ = new CommandesOrthographe(*document_, *txt_, dialogues_, reglages_, this);
+    connect(orthographe_, &CommandesOrthographe::annonce, this,
+            [this](const QString &texte) { statusBar()->showMessage(texte); });
+}
+
+void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
+    orthographe_->completerMenuTexte(menu, position);
+}
+
+void FrmMain::inserer(std::initializer_list<Document::Morceau> morceaux, int selStart,
+                      int selLength) {
+    modifierEtSelectionner(*document_, *txt_, morceaux, selStart, selLength);
+}
+
+void FrmMain::placerDepuisLaFin(int position) {
+    quillet::placerDepuisLaFin(*document_, *txt_, position);
 }
 
 void FrmMain::appliquerCouleurs() {

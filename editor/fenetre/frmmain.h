@@ -1,15 +1,15 @@
 #pragma once
 // The editor's main window: its regions, menus and start-up. The document
 // itself (text, history, modified state, record, colours) is the `Document`; the commands of each
-// area live in a file of their own:
+// area live in a file of their own, the window's or a class that owns its actions:
 //   frmmain_fichiers.cpp  files: New, Open, Save, Save As, Quit
 //   frmmain_depot.cpp     opening a file dropped on the window
-//   frmmain_balises.cpp   markup: tag toolbar, title styles, bookmarks, palette
+//   commandesbalises.cpp  markup: tag toolbar, title styles, bookmarks, palette
 //   frmmain_edition.cpp   edit and search: undo and redo, clipboard, find, screen width
 //   frmmain_remplacer.cpp the replace window's commands
 //   frmmain_outils.cpp    options, help and About
 //   frmmain_apercu.cpp    the calculator-screen preview
-//   frmmain_orthographe.cpp  the spell check as one types, its menu entries
+//   commandesorthographe.cpp  the spell check as one types, its menu entries
 //   frmmain_recents.cpp   the recent files of the File menu
 //   frmmain_impression.cpp printing, the PDF and HTML exports
 //   frmmain_regions.cpp   building the window's regions and menus
@@ -20,7 +20,6 @@
 #include "editor/dialogues/frmremplacer.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
-#include "editor/fenetre/encadrement.h"
 #include "importation/correspondance.h"
 
 #include "charset/search.h"
@@ -45,21 +44,18 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QToolBar;
-namespace orthographe {
-class Correcteur;
-}
 
 namespace quillet {
 
 class BarreBalises;
+class CommandesBalises;
 class CommandesImpression;
+class CommandesOrthographe;
 class PanneauVerification;
 class ConversionEnFond;
 class PanneauApercu;
-class Orthographe;
 class Reglages;
 class ZoneTexte;
-class BarreBalises;
 class BoutonsStyles;
 class PaletteCaracteres;
 class Recuperation;
@@ -99,13 +95,10 @@ public:
     // save-changes prompt first). The drop itself only posts this call.
     void ouvrirDepot(const QString &chemin);
 
-    // Markup commands. The tag toolbar, the title styles and the palette ask
-    // for their insertions; each is one edit of the document.
-    void mnuToolsInsertbp_Click();
-    void mnuToolsSeebp_Click();
-    void mnuToolsSpecharTable_Click();
-    void encadrer(const Encadrement &encadrement);
-    void insererCaractere(char code);
+    // The markup regions, and their commands: the tag toolbar, the title
+    // styles and the palette ask for insertions, each one edit of the
+    // document; the bookmarks and the character map.
+    CommandesBalises &balises() { return *balises_; }
     BarreBalises &barreBalises() { return *tlbTags_; }
     BoutonsStyles &styles() { return *styles_; }
     PaletteCaracteres &palette() { return *palette_; }
@@ -134,9 +127,7 @@ public:
 
     // The spell check: switched on and off (remembered), the suggestions and
     // the personal list from the text area's context menu.
-    void mnuToolsOrthographe_Click();
-    Orthographe &orthographe() { return *orthographe_; }
-    QAction &mnuToolsOrthographe() { return *mnuToolsOrthographe_; }
+    CommandesOrthographe &orthographe() { return *orthographe_; }
 
     // The recent files: the File menu's list, newest first.
     QStringList fichiersRecents() const;
@@ -209,8 +200,9 @@ private:
     void verifierPolice();
     void creerApercu();
     void creerVerification();
-    void creerOrthographe();
+    void creerCommandes();
     void creerImpression(QMenu &fichier);
+    // The spell check's entries at the top of the text area's context menu.
     void completerMenuTexte(QMenu &menu, const QPoint &position);
     void noterRecent(const QString &chemin);
     void actualiserRecents();
@@ -272,8 +264,6 @@ private:
     // The caret to a calculator position, by way of the end of the text so
     // that the view shows it from below.
     void placerDepuisLaFin(int position);
-    // The same, and the focus to the text.
-    void allerA(int position);
 
     Dialogues &dialogues_;
     Reglages &reglages_;
@@ -323,9 +313,8 @@ private:
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
     CommandesImpression *impression_ = nullptr;
-    std::shared_ptr<orthographe::Correcteur> correcteur_;
-    Orthographe *orthographe_ = nullptr;
-    QAction *mnuToolsOrthographe_ = nullptr;
+    CommandesBalises *balises_ = nullptr;
+    CommandesOrthographe *orthographe_ = nullptr;
     QAction *mnuEditFindprev_ = nullptr;
     QMenu *mnuFileRecent_ = nullptr;
     QAction *mnuEditReplace_ = nullptr;

@@ -8,6 +8,7 @@
 #include "editor/dialogues/ecran.h"
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/document/pressepapiers.h"
+#include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include "charset/search.h"
@@ -34,9 +35,6 @@ using bureau::px;
 using bureau::twips;
 
 namespace {
-
-// Window width - text area width, as the window's resize rule keeps it.
-constexpr int MargeLargeur = 2590;
 
 // Runs the Edit menu's enable rule before one of its shortcuts acts in the
 // window, so that a disabled entry ignores its shortcut and an enabled one is

@@ -4,6 +4,7 @@
 #include "calcfile/codec.h"
 #include "editor/dialogues.h"
 #include "editor/dialogues/ecran.h"
+#include "editor/document/erreurfichier.h"
 #include "editor/document/fichiers.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/conversionenfond.h"
@@ -102,8 +103,7 @@ void FrmMain::mnuFileImport_Click() {
     premierDialogue_ = false;
     const auto format = importation::formatParExtension(choix.chemin.toStdString());
     if (!format) {
-        dialogues_.message(QStringLiteral("Erreur lors de l'ouverture du fichier : ") +
-                           choix.chemin);
+        dialogues_.message(erreurFichier(calcfile::OperationFichier::Ouverture, choix.chemin));
         return;
     }
     LectureImport lecture = lireImport(choix.chemin, MaxOctetsImport);

@@ -6,13 +6,13 @@
 #include "editor/dialogues/frmhelp.h"
 #include "editor/dialogues/frmoptions.h"
 #include "editor/donnees.h"
+#include "editor/fenetre/boitezonetexte.h"
 #include "editor/fenetre/boutonsstyles.h"
-#include "editor/fenetre/zonetexte.h"
 
 namespace quillet {
 
 void FrmMain::mnuToolsOptions_Click() {
-    FrmOptions frmOptions(reglages_, dialogues_, this);
+    FrmOptions frmOptions(reglages_, dialogues_, boiteZoneTexte, this);
     if (frmOptions.exec() != QDialog::Accepted) {
         return;
     }

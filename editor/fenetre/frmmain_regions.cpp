@@ -9,9 +9,12 @@
 #include "editor/fenetre/annonceremplacements.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
+#include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandesorthographe.h"
 #include "editor/fenetre/palettecaracteres.h"
-#include "editor/fenetre/police.h"
+#include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/police.h"
 
 #include "calcfile/format.h"
 #include "calcfile/names.h"
@@ -40,11 +43,6 @@ using bureau::px;
 using bureau::rectTwips;
 
 namespace {
-
-// Designed places, in twips.
-constexpr int HauteurBalises = 540;
-constexpr int GaucheTexte = 2520;
-constexpr int HautTexte = 1020;
 
 // The name boxes take only characters that a calculator code shows, and as
 // many as a name holds: what a paste or a key adds past that is cut, and
@@ -104,20 +102,14 @@ void FrmMain::creerRegions() {
     // The tag toolbar across the top, all of its buttons visible at the
     // window's designed width; the four title-style buttons (Alt and the
     // caption's underlined letter press them); the special-character palette.
-    // They ask for insertions, which the window makes.
+    // They ask for insertions, which the markup commands make.
     tlbTags_ = new BarreBalises(centre);
     tlbTags_->setGeometry(0, 0, width(), px(HauteurBalises));
-    connect(tlbTags_, &BarreBalises::encadrement, this, &FrmMain::encadrer);
-    connect(tlbTags_, &BarreBalises::signet, this, &FrmMain::mnuToolsInsertbp_Click);
     styles_ = new BoutonsStyles(reglages_, centre);
     styles_->move(px(150), px(600));
-    connect(styles_, &BoutonsStyles::encadrement, this, &FrmMain::encadrer);
     palette_ = new PaletteCaracteres(centre);
     // Wide enough for the sixth column of buttons.
     palette_->setGeometry(rectTwips(150, 2520, 2340, 4560));
-    connect(palette_, &PaletteCaracteres::caractere, this, &FrmMain::insererCaractere);
-    connect(palette_, &PaletteCaracteres::echappe, this,
-            [this] { txt_->setFocus(Qt::OtherFocusReason); });
 
     // The file toolbar.
     tlbFile_ = new QToolBar(centre);
@@ -329,32 +321,7 @@ void FrmMain::creerMenus() {
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("mnuTools"));
-    QMenu *spechar = outils->addMenu(QStringLiteral("&Caractères spéciaux..."));
-    spechar->setObjectName(QStringLiteral("mnuToolsSpechar"));
-    const struct {
-        const char *nom;
-        const char *texte;
-        Qt::Key touche;
-    } categories[] = {
-        {"mnuToolsSpecharMath", "&Math", Qt::Key_F5},
-        {"mnuToolsSpecharGrec", "&Grec", Qt::Key_F6},
-        {"mnuToolsSpecharInternational", "&International", Qt::Key_F7},
-        {"mnuToolsSpecharDivers", "&Divers", Qt::Key_F8},
-    };
-    for (int k = 0; k < 4; ++k) {
-        QAction *action = spechar->addAction(QString::fromLatin1(categories[k].texte));
-        action->setObjectName(QString::fromLatin1(categories[k].nom));
-        action->setShortcut(categories[k].touche);
-        connect(action, &QAction::triggered, palette_,
-                [this, k] { palette_->choisirCategorie(k); });
-    }
-    spechar->addSeparator();
-    entree(spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la &table des caractères"),
-           &FrmMain::mnuToolsSpecharTable_Click, Qt::CTRL | Qt::Key_W);
-    entree(outils, "mnuToolsInsertbp", QStringLiteral("Insérer un &signet"),
-           &FrmMain::mnuToolsInsertbp_Click, Qt::Key_F2);
-    entree(outils, "mnuToolsSeebp", QStringLiteral("Voir les si&gnets..."),
-           &FrmMain::mnuToolsSeebp_Click, Qt::Key_F4);
+    balises_->ajouterAuMenu(*outils);
     QMenu *largeur = outils->addMenu(QStringLiteral("&Largeur de l'écran"));
     largeur->setObjectName(QStringLiteral("mnuToolsVerif"));
     entree(largeur, "mnuToolsVerif89", QStringLiteral("TI-&89"), &FrmMain::mnuToolsVerif89_Click,
@@ -367,10 +334,7 @@ void FrmMain::creerMenus() {
                             &FrmMain::mnuToolsCheck_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     mnuToolsCheck_->setCheckable(true);
     outils->addSeparator();
-    mnuToolsOrthographe_ =
-        entree(outils, "mnuToolsOrthographe", QStringLiteral("Vérification or&thographique"),
-               &FrmMain::mnuToolsOrthographe_Click, Qt::SHIFT | Qt::Key_F7);
-    mnuToolsOrthographe_->setCheckable(true);
+    orthographe_->ajouterAuMenu(*outils);
     outils->addSeparator();
     mnuToolsEnvoyer_ =
         entree(outils, "mnuToolsEnvoyer", QStringLiteral("&Envoyer à la calculatrice..."),

@@ -3,7 +3,7 @@
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
 #include "editor/fenetre/boutonspechar.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 
 #include "charset/palette.h"
 

@@ -5,7 +5,7 @@
 #include "editor/document/pressepapiers.h"
 #include "editor/document/saisie.h"
 #include "editor/fenetre/miseenpagelignes.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 #include "editor/fenetre/rangeeslongues.h"
 
 #include "calcfile/format.h"

@@ -534,6 +534,30 @@ TEST(Raisons, SystemErrorsInFrench) {
     EXPECT_EQ(raisonSysteme(99999), "Erreur système n° 99999");
 }
 
+TEST(Raisons, OneSentenceForAFileThatFails) {
+    const struct {
+        OperationFichier operation;
+        std::string chemin, raison, phrase;
+    } cas[] = {
+        {OperationFichier::Ouverture, "absent.9xt", "Aucun fichier ou dossier de ce nom",
+         "Erreur lors de l'ouverture du fichier : absent.9xt (Aucun fichier ou dossier de ce "
+         "nom)"},
+        {OperationFichier::Lecture, "/tmp/a b.v2t", "Erreur d'entrée-sortie",
+         "Erreur lors de la lecture du fichier : /tmp/a b.v2t (Erreur d'entrée-sortie)"},
+        {OperationFichier::Ecriture, "été.pdf", "Fichier en lecture seule",
+         "Erreur lors de l'écriture du fichier : été.pdf (Fichier en lecture seule)"},
+        // Without a reason, no empty parenthesis.
+        {OperationFichier::Ouverture, "page.docx", "",
+         "Erreur lors de l'ouverture du fichier : page.docx"},
+        // The path as given, even one that holds a parenthesis or nothing.
+        {OperationFichier::Ecriture, "x (1).txt", "Permission refusée",
+         "Erreur lors de l'écriture du fichier : x (1).txt (Permission refusée)"},
+        {OperationFichier::Ecriture, "", "", "Erreur lors de l'écriture du fichier : "},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(erreurFichier(c.operation, c.chemin, c.raison), c.phrase);
+}
+
 TEST(Raisons, PathsAreShownWithoutWhatCouldDriveATerminal) {
     const struct {
         std::string chemin, lisible;

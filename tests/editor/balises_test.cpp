@@ -6,6 +6,7 @@
 
 #include "editor/apercu/panneauapercu.h"
 #include "editor/fenetre/barrebalises.h"
+#include "editor/fenetre/commandesbalises.h"
 
 #include "bureau/twips.h"
 #include "markup/tags.h"
@@ -272,7 +273,7 @@ TEST_F(BalisesTest, UndoRestoresTheTextAndItsColours) {
     } insertions[] = {
         {"toolbar", [&] { cliquer(QStringLiteral("U")); }},
         {"title style", [&] { fenetre->styles().presser(1); }},
-        {"bookmark", [&] { fenetre->mnuToolsInsertbp_Click(); }},
+        {"bookmark", [&] { fenetre->balises().mnuToolsInsertbp_Click(); }},
         {"palette", [&] { fenetre->palette().presser(3); }},
     };
     for (const auto &insertion : insertions) {

@@ -6,6 +6,7 @@
 
 #include "editor/document/document.h"
 #include "editor/document/fichiers.h"
+#include "editor/fenetre/commandesbalises.h"
 
 #include "markup/tags.h"
 
@@ -134,7 +135,7 @@ TEST_F(FenetreTest, TypedTagsAreColouredAsAtOpening) {
         txt().setFocus();
         for (const char code : std::string(texte)) {
             if (code == '\x0c')
-                fenetre->mnuToolsInsertbp_Click();
+                fenetre->balises().mnuToolsInsertbp_Click();
             else
                 QTest::keyClicks(&txt(), QString(QChar(code)));
         }

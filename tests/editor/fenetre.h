@@ -10,7 +10,7 @@
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/palettecaracteres.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 

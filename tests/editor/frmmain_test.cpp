@@ -3,7 +3,7 @@
 
 #include "fenetre.h"
 
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // as it draws the same text on short lines, and what is on the screen stays
 // right through typing, scrolling, a change of colours and a selection.
 #include "editor/document/document.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QApplication>

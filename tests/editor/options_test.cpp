@@ -8,6 +8,7 @@
 
 #include "editor/dialogues/frmoptions.h"
 #include "editor/document/affichage.h"
+#include "editor/fenetre/boitezonetexte.h"
 
 #include "markup/tags.h"
 
@@ -494,7 +495,7 @@ TEST(FrmOptionsStockage, UnwritableStoreIsReportedAndTheDialogStays) {
     bouchon.close();
     Reglages reglages(dossier.filePath("fichier/reglages.ini"));
     DialoguesScript dialogues;
-    FrmOptions options(reglages, dialogues);
+    FrmOptions options(reglages, dialogues, boiteZoneTexte);
     options.show();
     options.findChild<QPushButton *>("cmdOK")->click();
     EXPECT_TRUE(options.isVisible());

@@ -5,6 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/document/orthographe.h"
+#include "editor/fenetre/commandesorthographe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -28,9 +29,9 @@ protected:
     void attendre() {
         QElapsedTimer montre;
         montre.start();
-        while (!fenetre->orthographe().auRepos() && montre.elapsed() < 10000)
+        while (!fenetre->orthographe().verificateur().auRepos() && montre.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(fenetre->orthographe().auRepos());
+        ASSERT_TRUE(fenetre->orthographe().verificateur().auRepos());
     }
 
     // The underlined ranges of line `n`, as (start, length) pairs.
@@ -97,7 +98,7 @@ TEST_F(OrthographeTest, UneFrappeRevoitSaLigne) {
 
 TEST_F(OrthographeTest, LeCommutateurEstRetenuEtOteLesSoulignes) {
     ouvrirTexte("zorglub");
-    QAction &commutateur = fenetre->mnuToolsOrthographe();
+    QAction &commutateur = fenetre->orthographe().mnuToolsOrthographe();
     ASSERT_TRUE(commutateur.isEnabled());
     EXPECT_TRUE(commutateur.isChecked()); // on by default
     EXPECT_EQ(soulignes(0).size(), 1u);
@@ -109,10 +110,10 @@ TEST_F(OrthographeTest, LeCommutateurEstRetenuEtOteLesSoulignes) {
     // A new session starts with it off; switched on, the words come back.
     fenetre.reset();
     demarrer(chemin("cours.txt"));
-    EXPECT_FALSE(fenetre->mnuToolsOrthographe().isChecked());
+    EXPECT_FALSE(fenetre->orthographe().mnuToolsOrthographe().isChecked());
     attendre();
     EXPECT_TRUE(soulignes(0).empty());
-    fenetre->mnuToolsOrthographe().trigger();
+    fenetre->orthographe().mnuToolsOrthographe().trigger();
     attendre();
     EXPECT_EQ(soulignes(0).size(), 1u);
 }

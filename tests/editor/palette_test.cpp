@@ -6,6 +6,7 @@
 #include "fenetre.h"
 
 #include "editor/document/affichage.h"
+#include "editor/fenetre/commandesbalises.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,7 +205,7 @@ TEST_F(TableCaracteres, StartsTheFirstCharacterMapFound) {
     for (const QString &nom : {QStringLiteral("kcharselect"), QStringLiteral("gucharmap")}) {
         const QString dossierProgrammes = programme(nom);
         qputenv("PATH", dossierProgrammes.toLocal8Bit());
-        fenetre->mnuToolsSpecharTable_Click();
+        fenetre->balises().mnuToolsSpecharTable_Click();
         const QString note = dossierProgrammes + QStringLiteral("/lance");
         EXPECT_TRUE(QTest::qWaitFor([&] { return lire(note).find('\n') != std::string::npos; }));
         EXPECT_EQ(QString::fromLocal8Bit(lire(note)).trimmed(),
@@ -218,7 +219,7 @@ TEST_F(TableCaracteres, NoCharacterMapGivesTheMessage) {
     demarrer();
     qputenv("PATH", dossier.filePath(QStringLiteral("vide")).toLocal8Bit());
     txt().setText("abc");
-    fenetre->mnuToolsSpecharTable_Click();
+    fenetre->balises().mnuToolsSpecharTable_Click();
     EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Message),
               QStringList{QStringLiteral(
                   "Aucune table des caractères n'a été trouvée (gucharmap, kcharselect).\r\n"

@@ -1,6 +1,6 @@
 // The calculator font beside the program: it loads under its family name, it
 // draws every one of the 256 display characters, all in one cell width.
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 
 #include "charset/display.h"
 #include "editor/fenetre/zonetexte.h"

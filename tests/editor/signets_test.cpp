@@ -5,6 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/fenetre/barrebalises.h"
+#include "editor/fenetre/commandesbalises.h"
 
 #include "bureau/twips.h"
 #include "editor/dialogues/frmbreakpoints.h"
@@ -68,7 +69,7 @@ protected:
             if (table->isVisible())
                 table->reject();
         });
-        fenetre->mnuToolsSeebp_Click();
+        fenetre->balises().mnuToolsSeebp_Click();
         EXPECT_TRUE(vue) << "the table was not shown";
     }
 };
@@ -143,7 +144,7 @@ TEST_F(SignetsTest, ToggleAddsOrRemovesTheMarkerOfTheCaretsLine) {
         SCOPED_TRACE(c.nom);
         txt().setText(c.texte);
         selectionner(c.s, c.n);
-        fenetre->mnuToolsInsertbp_Click();
+        fenetre->balises().mnuToolsInsertbp_Click();
         EXPECT_EQ(txt().text(), c.resultat);
         EXPECT_EQ(txt().selStart(), c.selStart);
         EXPECT_EQ(txt().selLength(), c.selLength);
@@ -157,13 +158,13 @@ TEST_F(SignetsTest, ToggleAddsOrRemovesTheMarkerOfTheCaretsLine) {
 TEST_F(SignetsTest, InsertedMarkerIsInTheBookmarkColour) {
     demarrer();
     txt().setText("ab");
-    fenetre->mnuToolsInsertbp_Click();
+    fenetre->balises().mnuToolsInsertbp_Click();
     EXPECT_EQ(txt().textColore().couleurs, (std::vector<std::uint32_t>{Signet, 0, 0}));
 
     reglages.ecrireCouleur(2, 0x123456);
     demarrer();
     txt().setText("ab");
-    fenetre->mnuToolsInsertbp_Click();
+    fenetre->balises().mnuToolsInsertbp_Click();
     EXPECT_EQ(txt().textColore().couleurs[0], 0x123456u);
 }
 

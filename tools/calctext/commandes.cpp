@@ -141,8 +141,8 @@ int usage(std::ostream &erreurs, std::string_view raison) {
 int ecrire(const std::string &chemin, std::string_view octets, const Refuse &refuser) {
     std::string raison = calcfile::ecrireFichier(chemin, octets);
     if (!raison.empty())
-        return refuser("Erreur lors de l'écriture du fichier : " + cheminLisible(chemin) + " (" +
-                       raison + ")");
+        return refuser(calcfile::erreurFichier(calcfile::OperationFichier::Ecriture,
+                                               cheminLisible(chemin), raison));
     return Succes;
 }
 
@@ -152,8 +152,8 @@ std::optional<std::string> lire(const std::string &chemin, std::string &message)
     std::string raison;
     std::optional<std::string> octets = calcfile::lireFichier(chemin, LongueurLue, &raison);
     if (!octets)
-        message = "Erreur lors de l'ouverture du fichier : " + cheminLisible(chemin) + " (" +
-                  raison + ")";
+        message = calcfile::erreurFichier(calcfile::OperationFichier::Ouverture,
+                                          cheminLisible(chemin), raison);
     return octets;
 }
 

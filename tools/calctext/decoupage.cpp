@@ -63,9 +63,10 @@ int decouper(const std::vector<std::string> &args, std::ostream &sortie, std::os
     const calcfile::RefusLot refus =
         calcfile::ecrireLot(plan.fichiers, {std::filesystem::path(lus.fichiers[0])});
     if (!refus.ok())
-        return refuser(erreurs, "Erreur lors de l'écriture du fichier : " +
-                                    calcfile::cheminLisible(refus.chemin.string()) + " (" +
-                                    refus.raison + "). Aucun fichier n'a été écrit.");
+        return refuser(erreurs, calcfile::erreurFichier(
+                                    calcfile::OperationFichier::Ecriture,
+                                    calcfile::cheminLisible(refus.chemin.string()), refus.raison) +
+                                    ". Aucun fichier n'a été écrit.");
     for (const calcfile::FichierAEcrire &f : plan.fichiers)
         sortie << f.chemin.string() << '\n';
     return 0;

@@ -4,6 +4,7 @@
 #include "calcfile/conversion.h"
 #include "calcfile/disque.h"
 #include "calcfile/names.h"
+#include "calcfile/raisons.h"
 #include "calcfile/textebrut.h"
 #include "remplacements.h"
 
@@ -101,7 +102,7 @@ std::optional<Entree> lireEntree(const std::string &chemin, std::ostream &erreur
     std::optional<std::string> octets =
         calcfile::lireFichier(chemin, MaxOctetsEntree + 1, &systeme);
     if (!octets) {
-        raison = "Erreur lors de l'ouverture du fichier : " + chemin + " (" + systeme + ")";
+        raison = calcfile::erreurFichier(calcfile::OperationFichier::Ouverture, chemin, systeme);
         return std::nullopt;
     }
     if (octets->size() > MaxOctetsEntree) {

@@ -82,8 +82,8 @@ int ecrire(const std::string &chemin, const QByteArray &octets, std::ostream &er
     const std::string raison = calcfile::ecrireFichier(
         chemin, std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
     if (!raison.empty())
-        return refuser(erreurs, "Erreur lors de l'écriture du fichier : " +
-                                    calcfile::cheminLisible(chemin) + " (" + raison + ")");
+        return refuser(erreurs, calcfile::erreurFichier(calcfile::OperationFichier::Ecriture,
+                                                        calcfile::cheminLisible(chemin), raison));
     return 0;
 }
 

@@ -113,7 +113,7 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
     }
     if (std::string r = calcfile::ecrireFichier(sortie, octets); !r.empty())
         return refuser(erreurs,
-                       "Erreur lors de l'écriture du fichier : " + sortie + " (" + r + ")");
+                       calcfile::erreurFichier(calcfile::OperationFichier::Ecriture, sortie, r));
     return 0;
 }
 

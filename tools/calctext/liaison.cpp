@@ -203,7 +203,8 @@ void lireAEnvoyer(const std::string &chemin, std::vector<AEnvoyer> &fichiers,
     std::string raison;
     std::optional<std::string> octets = calcfile::lireFichier(chemin, MaxOctetsGroupe, &raison);
     if (!octets) {
-        refus.push_back("Erreur lors de l'ouverture du fichier : " + chemin + " (" + raison + ")");
+        refus.push_back(
+            calcfile::erreurFichier(calcfile::OperationFichier::Ouverture, chemin, raison));
         return;
     }
     TypeFichier type = calcfile::typeParExtension(chemin);
@@ -328,7 +329,7 @@ int recevoir(const std::vector<std::string> &args, std::ostream &sortie, std::os
     }
     if (std::string raison = calcfile::ecrireFichier(chemin, octets); !raison.empty())
         return refus(erreurs,
-                     "Erreur lors de l'écriture du fichier : " + chemin + " (" + raison + ")");
+                     calcfile::erreurFichier(calcfile::OperationFichier::Ecriture, chemin, raison));
     sortie << "Reçu : " << nom << " -> " << chemin << '\n';
     return Succes;
 }

@@ -1,10 +1,8 @@
-// The spell check as one types: the checker over the document, the Tools
-// menu's switch (remembered; disabled when no French dictionary is
-// installed) and the suggestions at the top of the text area's context menu.
+#include "editor/fenetre/commandesorthographe.h"
 
-#include "frmmain.h"
-
+#include "editor/dialogues.h"
 #include "editor/document/affichage.h"
+#include "editor/document/document.h"
 #include "editor/document/orthographe.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
@@ -14,10 +12,8 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 
 namespace quillet {
@@ -29,21 +25,37 @@ const QString Cle = QStringLiteral("Orthographe");
 
 } // namespace
 
-void FrmMain::creerOrthographe() {
-    correcteur_ = std::make_shared<orthographe::Correcteur>(
+CommandesOrthographe::CommandesOrthographe(Document &document, ZoneTexte &zone,
+                                           Dialogues &dialogues, Reglages &reglages,
+                                           QObject *parent)
+    : QObject(parent), document_(document), zone_(zone), dialogues_(dialogues),
+      reglages_(reglages) {
+    auto correcteur = std::make_shared<orthographe::Correcteur>(
         orthographe::trouverDictionnaire(),
         orthographe::cheminMotsPersonnels(reglages_.emplacement()));
-    Document &document = *document_;
     orthographe_ = new Orthographe(
-        document.texte(), correcteur_,
+        document.texte(), correcteur,
         [&document](int debut, int fin) { document.coloriste().colorer(debut, fin); }, this);
     document.coloriste().setSupplement(
         [this](const QTextBlock &bloc) { return orthographe_->soulignements(bloc); });
     // Once the window stands, over the status bar's own text.
-    if (const QString probleme = correcteur_->problemePersonnel(); !probleme.isEmpty())
-        QTimer::singleShot(0, this, [this, probleme] { statusBar()->showMessage(probleme); });
+    if (const QString probleme = correcteur->problemePersonnel(); !probleme.isEmpty())
+        QTimer::singleShot(0, this, [this, probleme] { emit annonce(probleme); });
+}
 
-    if (!correcteur_->disponible()) {
+CommandesOrthographe::~CommandesOrthographe() {
+    document_.coloriste().setSupplement({});
+}
+
+void CommandesOrthographe::ajouterAuMenu(QMenu &outils) {
+    mnuToolsOrthographe_ = outils.addAction(QStringLiteral("Vérification or&thographique"));
+    mnuToolsOrthographe_->setObjectName(QStringLiteral("mnuToolsOrthographe"));
+    mnuToolsOrthographe_->setShortcut(Qt::SHIFT | Qt::Key_F7);
+    mnuToolsOrthographe_->setCheckable(true);
+    connect(mnuToolsOrthographe_, &QAction::triggered, this,
+            &CommandesOrthographe::mnuToolsOrthographe_Click);
+
+    if (!orthographe_->correcteur().disponible()) {
         mnuToolsOrthographe_->setEnabled(false);
         mnuToolsOrthographe_->setChecked(false);
         mnuToolsOrthographe_->setToolTip(
@@ -51,8 +63,7 @@ void FrmMain::creerOrthographe() {
                 .arg(QString::fromLatin1(orthographe::PaquetDictionnaire)));
         mnuToolsOrthographe_->setStatusTip(mnuToolsOrthographe_->toolTip());
         // The menu shows an entry's tooltip only when asked to.
-        if (auto *menu = qobject_cast<QMenu *>(mnuToolsOrthographe_->parent()))
-            menu->setToolTipsVisible(true);
+        outils.setToolTipsVisible(true);
         return;
     }
     // On unless switched off before; any other stored value reads as on.
@@ -61,14 +72,14 @@ void FrmMain::creerOrthographe() {
     orthographe_->setActif(actif);
 }
 
-void FrmMain::mnuToolsOrthographe_Click() {
+void CommandesOrthographe::mnuToolsOrthographe_Click() {
     const bool actif = mnuToolsOrthographe_->isChecked();
     orthographe_->setActif(actif);
     reglages_.ecrire(Section, Cle, actif ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
-    const QTextCursor sous = txt_->cursorForPosition(position);
+void CommandesOrthographe::completerMenuTexte(QMenu &menu, const QPoint &position) {
+    const QTextCursor sous = zone_.cursorForPosition(position);
     const int positionDocument = sous.position();
     const auto faute = orthographe_->fauteEn(positionDocument);
     if (!faute)
@@ -78,30 +89,31 @@ void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
     const int fin = debut + int(faute->longueur);
     const QString mot = faute->texte;
 
-    const QStringList suggestions = correcteur_->suggestions(mot);
+    orthographe::Correcteur &correcteur = orthographe_->correcteur();
+    const QStringList suggestions = correcteur.suggestions(mot);
     for (const QString &suggestion : suggestions) {
         QAction *action = menu.addAction(suggestion);
         QFont gras = action->font();
         gras.setBold(true);
         action->setFont(gras);
         connect(action, &QAction::triggered, this, [this, debut, fin, suggestion] {
-            const int debutTI = document_->versCalculatrice(debut);
-            const int finTI = document_->versCalculatrice(fin);
-            document_->modifier({{debutTI, finTI - debutTI, versCodes(suggestion)}});
-            txt_->setSelStart(debutTI + int(versCodes(suggestion).size()));
-            txt_->setFocus(Qt::OtherFocusReason);
+            const int debutTI = document_.versCalculatrice(debut);
+            const int finTI = document_.versCalculatrice(fin);
+            document_.modifier({{debutTI, finTI - debutTI, versCodes(suggestion)}});
+            zone_.setSelStart(debutTI + int(versCodes(suggestion).size()));
+            zone_.setFocus(Qt::OtherFocusReason);
         });
     }
     if (suggestions.isEmpty())
         menu.addAction(QStringLiteral("(aucune suggestion)"))->setEnabled(false);
     menu.addAction(QStringLiteral("Ajouter au dictionnaire"), this, [this, mot] {
-        const QString raison = correcteur_->ajouter(mot);
+        const QString raison = orthographe_->correcteur().ajouter(mot);
         if (!raison.isEmpty())
             dialogues_.message(raison);
         orthographe_->toutRevoir();
     });
     menu.addAction(QStringLiteral("Ignorer"), this, [this, mot] {
-        correcteur_->ignorer(mot);
+        orthographe_->correcteur().ignorer(mot);
         orthographe_->toutRevoir();
     });
     menu.addSeparator();

@@ -1,4 +1,4 @@
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 
 #include "editor/donnees.h"
 

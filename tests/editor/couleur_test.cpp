@@ -1,8 +1,9 @@
 // Packed colours (red + 256 * green + 65536 * blue) and QColor, both ways.
-#include "bureau/couleur.h"
+#include "editor/document/couleur.h"
 
 #include <gtest/gtest.h>
 
+namespace quillet {
 namespace {
 
 TEST(Couleur, PackedColoursHaveRedInTheLowByte) {
@@ -19,17 +20,18 @@ TEST(Couleur, PackedColoursHaveRedInTheLowByte) {
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.valeur);
-        EXPECT_EQ(bureau::versQColor(c.valeur), c.couleur);
-        EXPECT_EQ(bureau::depuisQColor(c.couleur), c.valeur);
+        EXPECT_EQ(quillet::versQColor(c.valeur), c.couleur);
+        EXPECT_EQ(quillet::depuisQColor(c.couleur), c.valeur);
     }
 }
 
 TEST(Couleur, HighBitsAreIgnoredAndAnyColourSpecGivesItsRgb) {
-    EXPECT_EQ(bureau::versQColor(0xFF4080FFu), QColor(255, 128, 64));
-    EXPECT_EQ(bureau::depuisQColor(QColor(255, 128, 64).toHsv()), 0x4080FFu);
-    EXPECT_EQ(bureau::depuisQColor(QColor::fromCmyk(0, 0, 0, 0)), 0xFFFFFFu);
-    EXPECT_EQ(bureau::depuisQColor(QColor(255, 0, 0, 10)), 0xFFu); // alpha dropped
-    EXPECT_EQ(bureau::depuisQColor(QColor()), 0u);
+    EXPECT_EQ(quillet::versQColor(0xFF4080FFu), QColor(255, 128, 64));
+    EXPECT_EQ(quillet::depuisQColor(QColor(255, 128, 64).toHsv()), 0x4080FFu);
+    EXPECT_EQ(quillet::depuisQColor(QColor::fromCmyk(0, 0, 0, 0)), 0xFFFFFFu);
+    EXPECT_EQ(quillet::depuisQColor(QColor(255, 0, 0, 10)), 0xFFu); // alpha dropped
+    EXPECT_EQ(quillet::depuisQColor(QColor()), 0u);
 }
 
 } // namespace
+} // namespace quillet

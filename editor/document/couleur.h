@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace bureau {
+namespace quillet {
 
 // The colour of a packed value; the bits above the 24 are ignored.
 QColor versQColor(std::uint32_t couleur);
@@ -15,4 +15,4 @@ QColor versQColor(std::uint32_t couleur);
 // an invalid colour is black. Transparency is not kept.
 std::uint32_t depuisQColor(const QColor &couleur);
 
-} // namespace bureau
+} // namespace quillet

@@ -1,6 +1,6 @@
-#include "bureau/couleur.h"
+#include "editor/document/couleur.h"
 
-namespace bureau {
+namespace quillet {
 
 QColor versQColor(std::uint32_t couleur) {
     return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
@@ -15,4 +15,4 @@ std::uint32_t depuisQColor(const QColor &couleur) {
            static_cast<std::uint32_t>(rvb.blue()) << 16;
 }
 
-} // namespace bureau
+} // namespace quillet
