@@ -160,6 +160,31 @@ void Document::insererCodes(QTextCursor &curseur, std::string_view codes) {
 }
 
 void Document::charger(std::string_view codes) {
+    remplacerTexte(codes, false);
+}
+
+void Document::ouvrir(const TexteOuvert &texte) {
+    fichier_ = texte.fichier;
+    remplacerTexte(texte.codes, texte.modifie);
+    emit fichierChange();
+}
+
+void Document::setFichier(const FichierCourant &fichier) {
+    fichier_ = fichier;
+    emit fichierChange();
+}
+
+std::string Document::nommer(Nom quel, const QString &nom) {
+    QString &actuel = quel == Nom::Dossier ? fichier_.nomDossier : fichier_.nomVariable;
+    if (actuel != nom) {
+        actuel = nom;
+        marquerModifie();
+        emit fichierChange();
+    }
+    return calcfile::verifNom(versCodes(nom));
+}
+
+void Document::remplacerTexte(std::string_view codes, bool modifie) {
     chargement_ = true;
     const int avant = texte_->characterCount() - 1;
     texte_->setUndoRedoEnabled(false);
@@ -168,7 +193,7 @@ void Document::charger(std::string_view codes) {
     insererCodes(curseur, codes);
     texte_->setUndoRedoEnabled(true);
     texte_->setModified(false);
-    horsTexte_ = false;
+    horsTexte_ = modifie;
     chargement_ = false;
     compterMarqueurs();
     coloriste_->colorerTout();

@@ -7,6 +7,7 @@
 
 #include "editor/document/coloration.h"
 #include "editor/document/fichiercourant.h"
+#include "editor/document/texteouvert.h"
 
 #include <QObject>
 
@@ -52,8 +53,22 @@ public:
     int versCalculatrice(int positionDocument) const;
     int versDocument(int positionCalculatrice) const;
 
-    // Takes `codes` whole as a new text: no history, not modified (New, Open).
+    // Takes `codes` whole as a new text: no history, not modified.
     void charger(std::string_view codes);
+    // Takes a whole text as the document (New, Open, Import, Receive, a
+    // restored copy): its codes without history, its record, modified or not.
+    // `fichierChange` goes out last, once text and state are in place.
+    void ouvrir(const TexteOuvert &texte);
+
+    // The record put in place whole (Save As naming another file, or putting
+    // the previous one back); the modified state stays.
+    void setFichier(const FichierCourant &fichier);
+    // One calculator name as typed in its box: the record takes it even when
+    // the calculator would refuse it, and the document is modified when it
+    // changes. The calculator's complaint (calcfile::verifNom) comes back,
+    // empty for a valid name.
+    enum class Nom { Dossier, Variable };
+    std::string nommer(Nom quel, const QString &nom);
 
     // An edit of the program's own, one step of the history: at `position`
     // (in the text as it stands when the piece comes), `retires` characters
@@ -98,9 +113,12 @@ signals:
     void change(int position, int retires, int ajoutes);
     void tailleChangee(std::size_t octets);
     void modifieChange(bool modifie);
+    // After every change of the record (an opening, a name, Save As).
+    void fichierChange();
 
 private:
     void changement(int position, int retires, int ajoutes);
+    void remplacerTexte(std::string_view codes, bool modifie);
     void annoncerModifie();
     // The codes 12 of one line, and the count of the whole text kept line by
     // line through the changes.

@@ -158,6 +158,16 @@ bool changeSurDisque(const FichierCourant &fichier) {
     return maintenant.existe && maintenant != fichier.empreinte;
 }
 
+std::optional<calcfile::Empreinte>
+VeilleDisque::changementAQuestionner(const FichierCourant &fichier) const {
+    if (!changeSurDisque(fichier))
+        return std::nullopt;
+    const calcfile::Empreinte maintenant = empreinteSurDisque(fichier);
+    if (maintenant == refusee_)
+        return std::nullopt;
+    return maintenant;
+}
+
 QString dossierDe(const QString &chemin) {
     const qsizetype barre = chemin.lastIndexOf('/');
     return barre < 0 ? QString() : chemin.left(barre + 1);

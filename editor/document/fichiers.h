@@ -63,6 +63,24 @@ bool changeSurDisque(const FichierCourant &fichier);
 // The mark of the record's file as it is now on the disk.
 calcfile::Empreinte empreinteSurDisque(const FichierCourant &fichier);
 
+// The watch over the document's file while the window is away: whether a
+// change that another program made to it is one to ask about. A change
+// declined is not asked about again; a further change, or another opening,
+// is.
+class VeilleDisque {
+public:
+    // The file's mark now when it changed on the disk and that change was
+    // not declined; nothing otherwise (unchanged, gone, never written).
+    std::optional<calcfile::Empreinte> changementAQuestionner(const FichierCourant &fichier) const;
+    // The change with this mark was declined (kept this text).
+    void refuser(const calcfile::Empreinte &empreinte) { refusee_ = empreinte; }
+    // Another file, or the same one read again: earlier answers no longer hold.
+    void oublier() { refusee_ = {}; }
+
+private:
+    calcfile::Empreinte refusee_{};
+};
+
 // A file over the size that a reader takes: its name, its size and the
 // bound, in one sentence.
 QString messageTropVolumineux(const QString &chemin, std::uint64_t octets, std::uint64_t borne);

@@ -1,5 +1,7 @@
 #include "fichiersrecents.h"
 
+#include "editor/reglages.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,6 +11,12 @@ namespace {
 
 QString propre(const QString &chemin) {
     return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+}
+
+const QString Section = QStringLiteral("Settings");
+
+QString cle(int n) {
+    return QStringLiteral("Recent%1").arg(n + 1);
 }
 
 } // namespace
@@ -37,6 +45,21 @@ void FichiersRecents::ajouter(const QString &chemin) {
 
 bool FichiersRecents::retirer(const QString &chemin) {
     return chemins_.removeAll(propre(chemin)) > 0;
+}
+
+FichiersRecents FichiersRecents::lire(const Reglages &reglages) {
+    QStringList lus;
+    for (int n = 0; n < Maximum; ++n) {
+        const QString chemin = reglages.lire(Section, cle(n), QString());
+        if (!chemin.isEmpty())
+            lus.append(chemin);
+    }
+    return FichiersRecents(lus);
+}
+
+void FichiersRecents::ecrire(Reglages &reglages) const {
+    for (int n = 0; n < Maximum; ++n)
+        reglages.ecrire(Section, cle(n), n < chemins_.size() ? chemins_[n] : QString());
 }
 
 } // namespace quillet

@@ -7,6 +7,8 @@
 
 namespace quillet {
 
+class Reglages;
+
 class FichiersRecents {
 public:
     static constexpr int Maximum = 8;
@@ -24,6 +26,11 @@ public:
 
     // Removes `chemin`; whether it was listed.
     bool retirer(const QString &chemin);
+
+    // The list kept in the settings ("Recent1" to "Recent8" of section
+    // "Settings"), read back, and written whole (emptied entries cleared).
+    static FichiersRecents lire(const Reglages &reglages);
+    void ecrire(Reglages &reglages) const;
 
 private:
     QStringList chemins_;

@@ -6,8 +6,6 @@
 #include "editor/document/fichiers.h"
 #include "editor/fenetre/frmmain.h"
 
-#include <QLineEdit>
-
 namespace quillet {
 
 namespace {
@@ -86,9 +84,9 @@ void FrmMain::mnuFileExportparts_Click() {
     exporterEnParties(dialogues_, {.texte = document_->codes(),
                                    .type = courant().typeFichier,
                                    .cheminDocument = courant().chemin,
-                                   .nomVariable = txtFile_->text(),
-                                   .nomDossier = txtPath_->text(),
-                                   .dossierDialogue = dossierDialogue()});
+                                   .nomVariable = courant().nomVariable,
+                                   .nomDossier = courant().nomDossier,
+                                   .dossierDialogue = fichiers_->dossierDialogue()});
 }
 
 } // namespace quillet

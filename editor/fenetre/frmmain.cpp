@@ -10,6 +10,7 @@
 #include "editor/fenetre/commandesorthographe.h"
 #include "editor/fenetre/editionzone.h"
 #include "editor/fenetre/palettecaracteres.h"
+#include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/police.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -60,19 +62,29 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     : QMainWindow(parent), dialogues_(dialogues), reglages_(reglages),
       document_(std::make_unique<Document>()) {
     appliquerCouleurs();
+    fichiers_ = new CommandesFichiers(dialogues_, reglages_, *document_, *statusBar(), this);
+    liaison_ = new CommandesLiaison(reglages_, *document_, *fichiers_, *statusBar(), this);
+    connect(fichiers_, &CommandesFichiers::quitterDemande, this, &FrmMain::mnuFileQuit_Click);
     creerRegions();
     creerCommandes();
     creerMenus();
     // The caption of the empty document from the first moment the window
     // shows, behind a message of the start-up too.
     afficherTitre();
+    connect(document_.get(), &Document::fichierChange, this, &FrmMain::afficherTitre);
     creerApercu();
     creerVerification();
+    // A calculator file shows on its model's screen, in the preview and in
+    // the check; either stays the user's to change.
+    connect(fichiers_, &CommandesFichiers::modeleOuvert, this, [this](TypeFichier type) {
+        const bool ti92 = type != TypeFichier::TI89;
+        apercu_->setModele(ti92 ? apercu::Modele::TI92 : apercu::Modele::TI89);
+        verification_->modele().setCurrentIndex(ti92 ? 1 : 0);
+    });
     preparerRecuperation();
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
-    premierDialogue_ = true;
     styles_->actualiser();
     palette_->choisirCategorie(0);
 }
@@ -113,9 +125,9 @@ void FrmMain::appliquerCouleurs() {
 
 void FrmMain::demarrer(const QString &argument) {
     if (argument.isEmpty())
-        mnuFileNew_Click();
+        fichiers_->nouveau();
     else
-        ouvrirFichier(argument);
+        fichiers_->ouvrirFichier(argument);
     verifierPolice();
     proposerRecuperation();
 }
@@ -236,14 +248,23 @@ void FrmMain::appliquerRegleTaille() {
 // ---------------------------------------------------------------------------
 // Name boxes
 
+void FrmMain::afficherNoms() {
+    // Only a name that differs: the caret stays where the typing is.
+    if (txtPath_->text() != courant().nomDossier)
+        txtPath_->setText(courant().nomDossier);
+    if (txtFile_->text() != courant().nomVariable)
+        txtFile_->setText(courant().nomVariable);
+}
+
 void FrmMain::verifierNomBoite(QLineEdit &boite) {
     if (verificationNom_)
         return;
-    const std::string plainte = calcfile::verifNom(versCodes(boite.text()));
+    const bool fichier = &boite == txtFile_;
+    const std::string plainte =
+        document_->nommer(fichier ? Document::Nom::Variable : Document::Nom::Dossier, boite.text());
     if (plainte.empty())
         return;
     verificationNom_ = true;
-    const bool fichier = &boite == txtFile_;
     boite.setFocus(Qt::OtherFocusReason);
     if (boite.hasFocus()) {
         dialogues_.message(QString::fromStdString(calcfile::phraseNom(plainte, fichier)));
@@ -251,23 +272,6 @@ void FrmMain::verifierNomBoite(QLineEdit &boite) {
         boite.setText(fichier ? FichierCourant{}.nomVariable : FichierCourant{}.nomDossier);
     }
     verificationNom_ = false;
-}
-
-bool FrmMain::demanderNomVariable(const QString &proposition) {
-    for (;;) {
-        const QString reponse = dialogues_.saisie(
-            QStringLiteral("Quel nom de variable voulez-vous que la calculatrice utilise ?"),
-            proposition);
-        if (reponse.isEmpty())
-            return false;
-        const std::string plainte = calcfile::verifNom(versCodes(reponse));
-        if (plainte.empty()) {
-            document_->fichier().nomVariable = reponse;
-            txtFile_->setText(reponse);
-            return true;
-        }
-        dialogues_.message(QString::fromStdString(plainte) + QStringLiteral(" non valide."));
-    }
 }
 
 } // namespace quillet

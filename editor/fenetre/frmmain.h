@@ -2,15 +2,19 @@
 // The editor's main window: its regions, menus and start-up. The document
 // itself (text, history, modified state, record, colours) is the `Document`; the commands of each
 // area live in a file of their own, the window's or a class that owns its actions:
-//   frmmain_fichiers.cpp  files: New, Open, Save, Save As, Quit
-//   frmmain_depot.cpp     opening a file dropped on the window
+//   commandesfichiers.cpp files: New, Open, Save, Save As, the save-changes
+//                         question, the recent files, a dropped file, a file
+//                         changed on the disk
+//   commandesliaison.cpp  the link to the calculator: Send, Receive
+//   frmmain_fichiers.cpp  the window's part of them: Quit, the caption, the
+//                         check when the window comes back to the front
+//   frmmain_depot.cpp     the drags and drops of files on the window
 //   commandesbalises.cpp  markup: tag toolbar, title styles, bookmarks, palette
 //   frmmain_edition.cpp   edit and search: undo and redo, clipboard, find, screen width
 //   frmmain_remplacer.cpp the replace window's commands
 //   frmmain_outils.cpp    options, help and About
 //   frmmain_apercu.cpp    the calculator-screen preview
 //   commandesorthographe.cpp  the spell check as one types, its menu entries
-//   frmmain_recents.cpp   the recent files of the File menu
 //   frmmain_impression.cpp printing, the PDF and HTML exports
 //   frmmain_regions.cpp   building the window's regions and menus
 //   frmmain_recuperation.cpp  the recovery copy of unsaved changes, and its offer
@@ -20,6 +24,8 @@
 #include "editor/dialogues/frmremplacer.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
+#include "editor/fenetre/commandesfichiers.h"
+#include "editor/fenetre/commandesliaison.h"
 #include "importation/correspondance.h"
 
 #include "charset/search.h"
@@ -73,27 +79,19 @@ public:
     // starts a new document, then checks the calculator font.
     void demarrer(const QString &argument);
 
-    // File commands.
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveas_Click();
+    // The file commands (commandesfichiers.h), and the window's way to them.
+    CommandesFichiers &fichiers() { return *fichiers_; }
+    void mnuFileNew_Click() { fichiers_->nouveau(); }
+    void mnuFileOpen_Click() { fichiers_->ouvrir(); }
+    void mnuFileSave_Click() { fichiers_->enregistrer(); }
+    void mnuFileSaveas_Click() { fichiers_->enregistrerSous(); }
     void mnuFileQuit_Click();
     void tlbFile_ButtonClick(const QString &cle);
-
-    // The save-changes prompt: true when the command that asked may go on
-    // (nothing to save, saved, or the changes dropped).
-    bool demanderEnregistrer();
-
-    // Opening a file as the document; on failure the previous one stays.
-    void ouvrirFichier(const QString &chemin);
-    // When the window comes back to the front: a file that another program
-    // changed since it was opened or saved may be opened again.
-    void verifierFichierSurDisque();
-
-    // Opening a file dropped on the window: Open without its dialog (the
-    // save-changes prompt first). The drop itself only posts this call.
-    void ouvrirDepot(const QString &chemin);
+    bool demanderEnregistrer() { return fichiers_->demanderEnregistrer(); }
+    void ouvrirFichier(const QString &chemin) { fichiers_->ouvrirFichier(chemin); }
+    void verifierFichierSurDisque() { fichiers_->verifierFichierSurDisque(); }
+    // The drop itself only posts this call.
+    void ouvrirDepot(const QString &chemin) { fichiers_->ouvrirDepot(chemin); }
 
     // The markup regions, and their commands: the tag toolbar, the title
     // styles and the palette ask for insertions, each one edit of the
@@ -130,15 +128,14 @@ public:
     CommandesOrthographe &orthographe() { return *orthographe_; }
 
     // The recent files: the File menu's list, newest first.
-    QStringList fichiersRecents() const;
-    QMenu &mnuFileRecent() { return *mnuFileRecent_; }
-    void ouvrirRecent(const QString &chemin);
+    QStringList fichiersRecents() const { return fichiers_->fichiersRecents(); }
+    QMenu &mnuFileRecent() { return fichiers_->menuRecents(); }
+    void ouvrirRecent(const QString &chemin) { fichiers_->ouvrirRecent(chemin); }
 
-    // The link to the calculator (frmmain_liaison.cpp): the document sent
-    // as the variable its boxes name; a text received opens as a new,
-    // unsaved document.
-    void mnuToolsEnvoyer_Click();
-    void mnuToolsRecevoir_Click();
+    // The link to the calculator (commandesliaison.h).
+    CommandesLiaison &liaison() { return *liaison_; }
+    void mnuToolsEnvoyer_Click() { liaison_->envoyer(); }
+    void mnuToolsRecevoir_Click() { liaison_->recevoir(); }
 
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
@@ -168,21 +165,16 @@ public:
     // text restored, or the file named at start-up, goes there.
     std::function<void(const QStringList &arguments)> lancerFenetre;
 
-    // Read access for the program's other parts and for tests.
+    // Read access for the program's other parts and for tests. The name
+    // boxes are views of the record's calculator names.
     Document &document() { return *document_; }
     const FichierCourant &fichierCourant() const { return document_->fichier(); }
     ZoneTexte &txt() { return *txt_; }
     QLineEdit &txtFile() { return *txtFile_; }
     QLineEdit &txtPath() { return *txtPath_; }
     QString tailleAffichee() const;
-    bool premierDialogue() const { return premierDialogue_; }
+    bool premierDialogue() const { return fichiers_->premierDialogue(); }
     bool termine() const { return termine_; }
-
-    // Path helpers: the folder part up to and including the last "/"; the
-    // name before its first "."; the part after the last "/".
-    static QString dossierDe(const QString &chemin);
-    static QString sansExtension(const QString &nom);
-    static QString nomDeFichier(const QString &chemin);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -204,8 +196,6 @@ private:
     void creerImpression(QMenu &fichier);
     // The spell check's entries at the top of the text area's context menu.
     void completerMenuTexte(QMenu &menu, const QPoint &position);
-    void noterRecent(const QString &chemin);
-    void actualiserRecents();
     // Clipboard HTML (not the editor's own form) pasted as markup; false when
     // there is none.
     bool collerFormate();
@@ -220,19 +210,11 @@ private:
     bool accepterDepot(QDropEvent *event);
     bool depotSurEnfant(QObject *objet, QEvent *event);
 
-    bool enregistrer();
-    bool proposerTexteBrut(std::size_t longueur);
-    bool confirmerEcrasement();
-    void annoncerFinsDeLigne(std::size_t seules, const QString &suite);
-    bool enregistrerSous();
-    bool demanderNomVariable(const QString &proposition);
     bool quitter();
     void ecrireReglagesFenetre();
 
     // Edit and search (frmmain_edition.cpp).
     void preparerEdition();
-    // The link to the calculator (frmmain_liaison.cpp).
-    void preparerLiaison();
     void preparerRecuperation();
     void chercherTexte(int debut);
     // Selects what a search found, or says that it found nothing; with
@@ -252,8 +234,12 @@ private:
     void placerReperes();
 
     FichierCourant &courant() { return document_->fichier(); }
+    // The name boxes: each shows its name of the record, and what is typed
+    // there goes to the record (Document::nommer). Leaving a box with a name
+    // the calculator refuses says why, and the focus stays.
+    QLineEdit *creerBoiteNom(const char *nom, const char *infobulle, Document::Nom quel);
+    void afficherNoms();
     void verifierNomBoite(QLineEdit &boite);
-    QString dossierDialogue() const;
 
     // The caption: the document's title and its modified mark.
     void afficherTitre();
@@ -268,15 +254,14 @@ private:
     Dialogues &dialogues_;
     Reglages &reglages_;
     std::unique_ptr<Document> document_;
+    CommandesFichiers *fichiers_ = nullptr;
+    CommandesLiaison *liaison_ = nullptr;
     std::unique_ptr<Recuperation> recuperation_;
     QTimer *minuterieRecuperation_ = nullptr;
     QTimer *echeanceRecuperation_ = nullptr; // typing without a pause waits no longer
 
-    bool premierDialogue_ = false;
     bool termine_ = false;
-    bool verificationDisque_ = false;
-    bool tropLong_ = false;                  // the text no longer fits a calculator file
-    calcfile::Empreinte empreinteRefusee_{}; // a change on the disk already declined
+    bool tropLong_ = false; // the text no longer fits a calculator file
     bool verificationNom_ = false;
 
     ZoneTexte *txt_ = nullptr;
@@ -306,8 +291,6 @@ private:
     QAction *mnuToolsCheck_ = nullptr;
     PanneauVerification *verification_ = nullptr;
     ConversionEnFond *conversion_ = nullptr;
-    QAction *mnuToolsEnvoyer_ = nullptr;
-    QAction *mnuToolsRecevoir_ = nullptr;
     Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
@@ -316,7 +299,6 @@ private:
     CommandesBalises *balises_ = nullptr;
     CommandesOrthographe *orthographe_ = nullptr;
     QAction *mnuEditFindprev_ = nullptr;
-    QMenu *mnuFileRecent_ = nullptr;
     QAction *mnuEditReplace_ = nullptr;
     FrmRemplacer *frmRemplacer_ = nullptr;
     Remplacement remplacement_;

@@ -1,4 +1,5 @@
-// Opening a file dropped on the main window, as Open does without its dialog.
+// Files dropped on the main window: each opens as Open does without its
+// dialog (CommandesFichiers::ouvrirDepot).
 // A drag that carries a file is the window's wherever it passes, the text area
 // and the name boxes included (they would take its path as text); a drag of
 // text still goes to the text area.
@@ -14,12 +15,6 @@
 #include <QMimeData>
 
 namespace quillet {
-
-void FrmMain::ouvrirDepot(const QString &chemin) {
-    if (!demanderEnregistrer())
-        return;
-    ouvrirFichier(chemin);
-}
 
 bool FrmMain::accepterDepot(QDropEvent *event) {
     return bureau::accepterDepot(event);
@@ -50,7 +45,7 @@ void FrmMain::dropEvent(QDropEvent *event) {
             break;
         }
     QMetaObject::invokeMethod(
-        this, [this, chemin] { ouvrirDepot(chemin); }, Qt::QueuedConnection);
+        this, [this, chemin] { fichiers_->ouvrirDepot(chemin); }, Qt::QueuedConnection);
 }
 
 bool FrmMain::depotSurEnfant(QObject *objet, QEvent *event) {

@@ -93,14 +93,14 @@ void FrmMain::mnuEditPastetext_Click() {
 }
 
 void FrmMain::mnuFileImport_Click() {
-    if (!demanderEnregistrer())
+    if (!fichiers_->demanderEnregistrer())
         return;
     const auto choix = dialogues_.ouvrirFichier(
-        {.dossier = dossierDialogue(),
+        {.dossier = fichiers_->dossierDialogue(),
          .filtres = {QStringLiteral("Markdown et HTML (*.md *.markdown *.html *.htm)")}});
     if (choix.chemin.isEmpty())
         return;
-    premierDialogue_ = false;
+    fichiers_->dialogueFait();
     const auto format = importation::formatParExtension(choix.chemin.toStdString());
     if (!format) {
         dialogues_.message(erreurFichier(calcfile::OperationFichier::Ouverture, choix.chemin));
@@ -130,12 +130,7 @@ void FrmMain::mnuFileImport_Click() {
                 return;
             }
             // A new untitled document that holds the import, not saved yet.
-            courant() = FichierCourant{};
-            document_->charger(resultat->texte);
-            txtPath_->setText(courant().nomDossier);
-            txtFile_->setText(courant().nomVariable);
-            document_->marquerModifie();
-            afficherTitre();
+            document_->ouvrir({resultat->texte, {}, true});
             annoncerImport(*resultat, QStringLiteral("Importé : ") + nom);
         });
 }

@@ -5,7 +5,6 @@
 
 #include "editor/fenetre/commandesimpression.h"
 
-#include <QLineEdit>
 #include <QStatusBar>
 
 namespace quillet {
@@ -14,9 +13,9 @@ void FrmMain::creerImpression(QMenu &fichier) {
     impression_ =
         new CommandesImpression(dialogues_, reglages_,
                                 {.texte = [this] { return document_->codes(); },
-                                 .variable = [this] { return txtFile_->text(); },
+                                 .variable = [this] { return document_->fichier().nomVariable; },
                                  .fichier = [this] { return document_->fichier().chemin; },
-                                 .dossier = [this] { return dossierDialogue(); }},
+                                 .dossier = [this] { return fichiers_->dossierDialogue(); }},
                                 this);
     impression_->ajouterAuMenu(fichier);
     connect(impression_, &CommandesImpression::annonce, this,

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QStatusBar>
@@ -70,8 +69,12 @@ void FrmMain::preparerRecuperation() {
             echeanceRecuperation_->start();
     };
     connect(document_.get(), &Document::change, this, relancer);
-    connect(txtPath_, &QLineEdit::textEdited, this, relancer);
-    connect(txtFile_, &QLineEdit::textEdited, this, relancer);
+    // A name typed in its box is a change of the record; an opening, which
+    // leaves nothing unsaved, is not.
+    connect(document_.get(), &Document::fichierChange, this, [this, relancer] {
+        if (document_->modifie())
+            relancer();
+    });
     // Saved, or its changes dropped: no copy is left behind.
     connect(document_.get(), &Document::modifieChange, this, [this, relancer](bool modifie) {
         if (modifie)
@@ -92,22 +95,14 @@ void FrmMain::ecrireRecuperation() {
         recuperation_->effacer();
         return;
     }
-    TexteRecupere texte{document_->codes(), courant()};
-    texte.fichier.nomDossier = txtPath_->text();
-    texte.fichier.nomVariable = txtFile_->text();
+    const TexteRecupere texte{document_->codes(), courant()};
     if (const QString raison = recuperation_->enregistrer(texte); !raison.isEmpty())
         statusBar()->showMessage(QStringLiteral("Copie de récupération impossible : ") + raison);
 }
 
 void FrmMain::restaurer(const TexteRecupere &texte) {
-    courant() = texte.fichier;
-    document_->charger(texte.texte);
-    txtPath_->setText(courant().nomDossier);
-    txtFile_->setText(courant().nomVariable);
-    document_->marquerModifie();
-    empreinteRefusee_ = {};
-    premierDialogue_ = courant().chemin.isEmpty();
-    afficherTitre();
+    document_->ouvrir({texte.texte, texte.fichier, true});
+    fichiers_->texteRestaure();
     statusBar()->showMessage(QStringLiteral("Texte restauré : il n'est pas encore enregistré"));
 }
 

@@ -136,34 +136,11 @@ void FrmMain::creerRegions() {
     connect(tlbFile_, &QToolBar::actionTriggered, this,
             [this](QAction *action) { tlbFile_ButtonClick(action->data().toString()); });
 
-    // The two calculator name boxes.
-    auto creerBoite = [this, centre](const char *nom, const char *infobulle, int gauche,
-                                     const QString &texte) {
-        auto *boite = new QLineEdit(texte, centre);
-        boite->setObjectName(QString::fromLatin1(nom));
-        boite->setToolTip(QString::fromUtf8(infobulle));
-        const QString quoi = QString::fromUtf8(infobulle);
-        boite->setValidator(new ValidateurNom(
-            [this, boite, quoi](const QString &coupe) {
-                const QString phrase =
-                    QStringLiteral("Un %1 a au plus %2 caractères : « %3 » n'a pas été pris.")
-                        .arg(quoi)
-                        .arg(calcfile::LongueurNom)
-                        .arg(coupe);
-                statusBar()->showMessage(phrase, 10000);
-                if (boite->isVisible())
-                    QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())), phrase,
-                                       boite);
-            },
-            boite));
-        boite->setFont(policeCalculatrice());
-        boite->setGeometry(rectTwips(gauche, 600, 1560, 375));
-        boite->installEventFilter(this);
-        connect(boite, &QLineEdit::textChanged, this, [this] { document_->marquerModifie(); });
-        return boite;
-    };
-    txtPath_ = creerBoite("txtPath", "nom de dossier", 3720, QStringLiteral("main"));
-    txtFile_ = creerBoite("txtFile", "nom de variable", 5400, QStringLiteral("untitled"));
+    // The two calculator name boxes, views of the record's names.
+    txtPath_ = creerBoiteNom("txtPath", "nom de dossier", Document::Nom::Dossier);
+    txtFile_ = creerBoiteNom("txtFile", "nom de variable", Document::Nom::Variable);
+    afficherNoms();
+    connect(document_.get(), &Document::fichierChange, this, &FrmMain::afficherNoms);
     // Each box has its caption before it.
     const char *const legendes[] = {"Dossier :", "Variable :"};
     QLineEdit *const boites[] = {txtPath_, txtFile_};
@@ -206,8 +183,9 @@ void FrmMain::creerRegions() {
     txt_->setObjectName(QStringLiteral("txt"));
     txt_->setGeometry(rectTwips(GaucheTexte, HautTexte, 7320, 6495));
     txt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(txt_, &ZoneTexte::finsDeLigneChangees, this,
-            [this](int nombre) { annoncerFinsDeLigne(std::size_t(nombre), QString()); });
+    connect(txt_, &ZoneTexte::finsDeLigneChangees, this, [this](int nombre) {
+        annoncerFinsDeLigne(*statusBar(), std::size_t(nombre), QString());
+    });
     connect(txt_, &ZoneTexte::caracteresRemplaces, this,
             [this](const charset::Substitutions &substitutions) {
                 annoncerRemplacements(substitutions, *statusBar(), dialogues_);
@@ -245,6 +223,33 @@ void FrmMain::creerRegions() {
     statusBar()->addPermanentWidget(taille_);
 }
 
+QLineEdit *FrmMain::creerBoiteNom(const char *nom, const char *infobulle, Document::Nom quel) {
+    auto *boite = new QLineEdit(centralWidget());
+    boite->setObjectName(QString::fromLatin1(nom));
+    const QString quoi = QString::fromUtf8(infobulle);
+    boite->setToolTip(quoi);
+    boite->setValidator(new ValidateurNom(
+        [this, boite, quoi](const QString &coupe) {
+            const QString phrase =
+                QStringLiteral("Un %1 a au plus %2 caractères : « %3 » n'a pas été pris.")
+                    .arg(quoi)
+                    .arg(calcfile::LongueurNom)
+                    .arg(coupe);
+            statusBar()->showMessage(phrase, 10000);
+            if (boite->isVisible())
+                QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())), phrase, boite);
+        },
+        boite));
+    boite->setFont(policeCalculatrice());
+    boite->setGeometry(rectTwips(quel == Document::Nom::Dossier ? 3720 : 5400, 600, 1560, 375));
+    boite->installEventFilter(this);
+    // What the box holds is the record's name; the record's check of it
+    // comes when the box is left.
+    connect(boite, &QLineEdit::textChanged, this,
+            [this, quel](const QString &texte) { document_->nommer(quel, texte); });
+    return boite;
+}
+
 void FrmMain::creerMenus() {
     auto entree = [this](QMenu *menu, const char *nom, const QString &texte,
                          void (FrmMain::*commande)(), const QKeySequence &raccourci = {}) {
@@ -257,27 +262,17 @@ void FrmMain::creerMenus() {
 
     QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("mnuFile"));
-    entree(fichier, "mnuFileNew", QStringLiteral("&Nouveau"), &FrmMain::mnuFileNew_Click,
-           Qt::CTRL | Qt::Key_N);
-    entree(fichier, "mnuFileOpen", QStringLiteral("&Ouvrir..."), &FrmMain::mnuFileOpen_Click,
-           Qt::CTRL | Qt::Key_O);
-    entree(fichier, "mnuFileSave", QStringLiteral("&Enregistrer"), &FrmMain::mnuFileSave_Click,
-           Qt::CTRL | Qt::Key_S);
-    entree(fichier, "mnuFileSaveas", QStringLiteral("En&registrer sous..."),
-           &FrmMain::mnuFileSaveas_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    fichier->addActions({&fichiers_->actionNouveau(), &fichiers_->actionOuvrir(),
+                         &fichiers_->actionEnregistrer(), &fichiers_->actionEnregistrerSous()});
     entree(fichier, "mnuFileImport", QStringLiteral("&Importer..."), &FrmMain::mnuFileImport_Click);
     entree(fichier, "mnuFileExportparts", QStringLiteral("Exporter en plusieurs &parties..."),
            &FrmMain::mnuFileExportparts_Click);
     fichier->addSeparator();
     creerImpression(*fichier);
     fichier->addSeparator();
-    mnuFileRecent_ = fichier->addMenu(QStringLiteral("Fichiers ré&cents"));
-    mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
-    mnuFileRecent_->setToolTipsVisible(true);
-    actualiserRecents();
+    fichier->addMenu(&fichiers_->menuRecents());
     fichier->addSeparator();
-    entree(fichier, "mnuFileQuit", QStringLiteral("&Quitter"), &FrmMain::mnuFileQuit_Click,
-           Qt::CTRL | Qt::Key_Q);
+    fichier->addAction(&fichiers_->actionQuitter());
 
     // Opening the menu refreshes which of its entries are enabled.
     mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Édition"));
@@ -336,13 +331,7 @@ void FrmMain::creerMenus() {
     outils->addSeparator();
     orthographe_->ajouterAuMenu(*outils);
     outils->addSeparator();
-    mnuToolsEnvoyer_ =
-        entree(outils, "mnuToolsEnvoyer", QStringLiteral("&Envoyer à la calculatrice..."),
-               &FrmMain::mnuToolsEnvoyer_Click, Qt::CTRL | Qt::Key_E);
-    mnuToolsRecevoir_ =
-        entree(outils, "mnuToolsRecevoir", QStringLiteral("&Recevoir de la calculatrice..."),
-               &FrmMain::mnuToolsRecevoir_Click);
-    preparerLiaison();
+    outils->addActions({&liaison_->actionEnvoyer(), &liaison_->actionRecevoir()});
     outils->addSeparator();
     entree(outils, "mnuToolsOptions", QStringLiteral("&Options..."),
            &FrmMain::mnuToolsOptions_Click);

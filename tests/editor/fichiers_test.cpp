@@ -229,7 +229,7 @@ TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     // A second, cancelled Open leaves the file named; the dialog starts in its folder.
     dialogues.fichiers.push_back({});
     fenetre->mnuFileOpen_Click();
-    EXPECT_EQ(dialogues.boites.back().dossier, FrmMain::dossierDe(fichierTI92));
+    EXPECT_EQ(dialogues.boites.back().dossier, dossierDe(fichierTI92));
     EXPECT_EQ(fichier().chemin, fichierTI92);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [chap1.9xt]"));
 }

@@ -3,6 +3,7 @@
 
 #include "fenetre.h"
 
+#include "editor/document/fichiers.h"
 #include "editor/police.h"
 
 #include <QAction>
@@ -422,14 +423,14 @@ TEST_F(FenetreTest, NewShortcutRunsNew) {
 }
 
 TEST(Chemins, Helpers) {
-    EXPECT_EQ(FrmMain::dossierDe(QStringLiteral("/home/a/b.89t")), QStringLiteral("/home/a/"));
-    EXPECT_EQ(FrmMain::dossierDe(QStringLiteral("b.89t")), QString());
-    EXPECT_EQ(FrmMain::dossierDe(QString()), QString());
-    EXPECT_EQ(FrmMain::nomDeFichier(QStringLiteral("/home/a/b.89t")), QStringLiteral("b.89t"));
-    EXPECT_EQ(FrmMain::nomDeFichier(QStringLiteral("b")), QStringLiteral("b"));
-    EXPECT_EQ(FrmMain::sansExtension(QStringLiteral("essai.old.89T")), QStringLiteral("essai"));
-    EXPECT_EQ(FrmMain::sansExtension(QStringLiteral("Sans titre")), QStringLiteral("Sans titre"));
-    EXPECT_EQ(FrmMain::sansExtension(QString()), QString());
+    EXPECT_EQ(dossierDe(QStringLiteral("/home/a/b.89t")), QStringLiteral("/home/a/"));
+    EXPECT_EQ(dossierDe(QStringLiteral("b.89t")), QString());
+    EXPECT_EQ(dossierDe(QString()), QString());
+    EXPECT_EQ(nomDeFichier(QStringLiteral("/home/a/b.89t")), QStringLiteral("b.89t"));
+    EXPECT_EQ(nomDeFichier(QStringLiteral("b")), QStringLiteral("b"));
+    EXPECT_EQ(sansExtension(QStringLiteral("essai.old.89T")), QStringLiteral("essai"));
+    EXPECT_EQ(sansExtension(QStringLiteral("Sans titre")), QStringLiteral("Sans titre"));
+    EXPECT_EQ(sansExtension(QString()), QString());
 }
 
 } // namespace
