@@ -21,6 +21,7 @@
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/dialogues/frmremplacer.h"
 #include "editor/fenetre/barrebalises.h"
+#include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
@@ -246,7 +247,7 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
             dialogue->findChild<QPushButton *>(QStringLiteral("cmdRecherch"))->click();
         }
     });
-    banc.fenetre->mnuEditFind_Click();
+    banc.fenetre->recherches().mnuEditFind_Click();
     const int attendu = static_cast<int>(texte.size() - cherche.size());
     if (txt.selStart() != attendu)
         etat.SkipWithError("la recherche n'a pas trouvé la fin du texte");
@@ -255,7 +256,7 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
         txt.setSelStart(0);
         QCoreApplication::processEvents();
         etat.ResumeTiming();
-        banc.fenetre->mnuEditFindnext_Click();
+        banc.fenetre->recherches().mnuEditFindnext_Click();
         QCoreApplication::processEvents();
     }
     if (txt.selStart() != attendu)
@@ -270,7 +271,7 @@ void BM_RemplacerTout65531(benchmark::State &etat) {
     ZoneTexte &txt = banc.fenetre->txt();
     banc.remplirColore();
     const std::string avant = txt.text();
-    banc.fenetre->mnuEditReplace_Click();
+    banc.fenetre->recherches().mnuEditReplace_Click();
     auto *fenetre = banc.fenetre->findChild<FrmRemplacer *>();
     fenetre->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("#U"));
     fenetre->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("#N"));

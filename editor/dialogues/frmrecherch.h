@@ -3,9 +3,9 @@
 // for each search from the settings as they stand and gives them back only
 // when confirmed; "Annuler", Escape and the window frame's close all cancel.
 
-#include <QDialog>
+#include "editor/document/reglagesrecherche.h"
 
-#include <string>
+#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -13,14 +13,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace quillet {
-
-// What the last confirmed search looked for; it lives as long as the main
-// window and is never stored.
-struct Recherche {
-    std::string texte;    // calculator codes, CR LF for a line end
-    bool curseur = false; // from the cursor, else from the start of the text
-    bool casse = false;   // letter case must match
-};
 
 class FrmRecherch : public QDialog {
     Q_OBJECT

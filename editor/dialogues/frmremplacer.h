@@ -1,14 +1,12 @@
 #pragma once
 // The replace window: the text to find, its replacement, the find dialog's
 // two options and "Reprendre au début". It stays open beside the text while
-// the user works; its buttons ask the main window to act, and the main window
-// reads the settings from it.
+// the user works; its buttons ask the search commands to act, and they read
+// the settings from it.
 
 #include "editor/dialogues/frmrecherch.h"
 
 #include <QDialog>
-
-#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -16,13 +14,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace quillet {
-
-// What the replace window replaces with; it lives as long as the main window
-// and is never stored.
-struct Remplacement {
-    std::string par;        // calculator codes, CR LF for a line end
-    bool reprendre = false; // past the end, the search goes on from the start
-};
 
 class FrmRemplacer : public QDialog {
     Q_OBJECT

@@ -10,8 +10,8 @@
 //                         check when the window comes back to the front
 //   frmmain_depot.cpp     the drags and drops of files on the window
 //   commandesbalises.cpp  markup: tag toolbar, title styles, bookmarks, palette
-//   frmmain_edition.cpp   edit and search: undo and redo, clipboard, find, screen width
-//   frmmain_remplacer.cpp the replace window's commands
+//   frmmain_edition.cpp   edit: undo and redo, clipboard, screen width
+//   commandesrecherche.cpp  Edit ▸ find, find next and previous, replace
 //   frmmain_outils.cpp    options, help and About
 //   frmmain_apercu.cpp    the calculator-screen preview
 //   commandesorthographe.cpp  the spell check as one types, its menu entries
@@ -21,14 +21,11 @@
 //   commandeexportparties.cpp  File ▸ Exporter en plusieurs parties…
 
 #include "editor/dialogues.h"
-#include "editor/dialogues/frmremplacer.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
 #include "editor/fenetre/commandesfichiers.h"
 #include "editor/fenetre/commandesliaison.h"
 #include "importation/correspondance.h"
-
-#include "charset/search.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -56,7 +53,7 @@ namespace quillet {
 class BarreBalises;
 class CommandesBalises;
 class CommandesImpression;
-class CommandesOrthographe;
+class CommandesRecherche;
 class PanneauVerification;
 class ConversionEnFond;
 class PanneauApercu;
@@ -101,7 +98,7 @@ public:
     BoutonsStyles &styles() { return *styles_; }
     PaletteCaracteres &palette() { return *palette_; }
 
-    // Edit and search commands, and the screen-width check.
+    // Edit commands, and the screen-width check.
     void actualiserEdition();
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
@@ -110,13 +107,10 @@ public:
     void mnuEditPaste_Click();
     void mnuEditSuppr_Click();
     void mnuEditSelectall_Click();
-    void mnuEditFind_Click();
-    void mnuEditFindnext_Click();
-    void mnuEditFindprev_Click();
-    void mnuEditReplace_Click();
     void mnuToolsVerif89_Click();
     void mnuToolsVerif92_Click();
-    const Recherche &recherche() const { return recherche_; }
+    // Find, find next and previous, replace.
+    CommandesRecherche &recherches() { return *recherches_; }
 
     // Options, help and About.
     void mnuToolsOptions_Click();
@@ -213,23 +207,9 @@ private:
     bool quitter();
     void ecrireReglagesFenetre();
 
-    // Edit and search (frmmain_edition.cpp).
+    // Edit (frmmain_edition.cpp).
     void preparerEdition();
     void preparerRecuperation();
-    void chercherTexte(int debut);
-    // Selects what a search found, or says that it found nothing; with
-    // `versLeTexte`, the focus goes to the text.
-    void montrerOccurrence(const std::optional<charset::Trouvaille> &trouve, bool arriere,
-                           bool versLeTexte);
-
-    // The replace window's commands (frmmain_remplacer.cpp).
-    void placerRemplacer();
-    void revenirAuRemplacement();
-    void lireRemplacement();
-    void remplacerSuivant();
-    void remplacerPrecedent();
-    void remplacerCourant();
-    void remplacerTout();
     void ajusterLargeur(int colonnes);
     void placerReperes();
 
@@ -284,26 +264,16 @@ private:
     QAction *mnuEditPaste_ = nullptr;
     QAction *mnuEditSuppr_ = nullptr;
     QAction *mnuEditSelectall_ = nullptr;
-    QAction *mnuEditFind_ = nullptr;
-    QAction *mnuEditFindnext_ = nullptr;
     QAction *mnuToolsApercu_ = nullptr;
     QAction *mnuEditPastetext_ = nullptr;
     QAction *mnuToolsCheck_ = nullptr;
     PanneauVerification *verification_ = nullptr;
     ConversionEnFond *conversion_ = nullptr;
-    Recherche recherche_;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
     CommandesImpression *impression_ = nullptr;
-    CommandesBalises *balises_ = nullptr;
-    CommandesOrthographe *orthographe_ = nullptr;
-    QAction *mnuEditFindprev_ = nullptr;
-    QAction *mnuEditReplace_ = nullptr;
-    FrmRemplacer *frmRemplacer_ = nullptr;
-    Remplacement remplacement_;
-    bool nouvelleRecherche_ = true; // the replace window's next search is its first
-    std::size_t origine_ = 0;       // where its first search started
+    CommandesRecherche *recherches_ = nullptr;
 };
 
 } // namespace quillet

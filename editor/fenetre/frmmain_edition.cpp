@@ -1,17 +1,16 @@
-// The main window's edit and search commands: the Edit menu's enable rule,
-// undo, the clipboard, find and find next, and the screen-width check.
+// The main window's edit commands: the Edit menu's enable rule, undo, the
+// clipboard, and the screen-width check. The search commands are
+// CommandesRecherche's.
 
 #include "frmmain.h"
 
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/dialogues/ecran.h"
-#include "editor/dialogues/frmrecherch.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/placesfenetre.h"
+#include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/zonetexte.h"
-
-#include "charset/search.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,10 +116,7 @@ void FrmMain::actualiserEdition() {
     mnuEditPastetext_->setEnabled(mnuEditPaste_->isEnabled());
     mnuEditSuppr_->setEnabled(selection > 0);
     mnuEditSelectall_->setEnabled(selection != longueur);
-    mnuEditFind_->setEnabled(longueur > 0);
-    mnuEditFindnext_->setEnabled(longueur > 0 && !recherche_.texte.empty());
-    mnuEditFindprev_->setEnabled(longueur > 0 && !recherche_.texte.empty());
-    mnuEditReplace_->setEnabled(longueur > 0);
+    recherches_->actualiser();
 }
 
 void FrmMain::mnuEditUndo_Click() {
@@ -155,58 +151,6 @@ void FrmMain::mnuEditSuppr_Click() {
 void FrmMain::mnuEditSelectall_Click() {
     txt_->setSelStart(0);
     txt_->setSelLength(txt_->longueur());
-}
-
-// ---------------------------------------------------------------------------
-// Find and find next
-
-void FrmMain::mnuEditFind_Click() {
-    FrmRecherch frmRecherch(recherche_, this);
-    frmRecherch.exec();
-    if (frmRecherch.annule())
-        return;
-    recherche_ = frmRecherch.recherche();
-    chercherTexte((recherche_.curseur ? txt_->selStart() : 0) + 1);
-}
-
-void FrmMain::mnuEditFindnext_Click() {
-    chercherTexte(txt_->selStart() + txt_->selLength() + 1);
-}
-
-// Backwards from the selection's start: the last match that ends before it;
-// no wrap, as forwards.
-void FrmMain::mnuEditFindprev_Click() {
-    montrerOccurrence(charset::chercherPrecedent(document_->codes(), recherche_.texte,
-                                                 std::size_t(txt_->selStart()), recherche_.casse,
-                                                 false),
-                      true, true);
-}
-
-// Looks for the search text from the 1-based position `debut` on, forward
-// only.
-void FrmMain::chercherTexte(int debut) {
-    montrerOccurrence(charset::chercherSuivant(document_->codes(), recherche_.texte,
-                                               std::size_t(std::max(debut, 1) - 1),
-                                               recherche_.casse, false),
-                      false, true);
-}
-
-// A match is selected, the view showing it from below; a search that went on
-// from the other end of the text says so on the status bar.
-void FrmMain::montrerOccurrence(const std::optional<charset::Trouvaille> &trouve, bool arriere,
-                                bool versLeTexte) {
-    if (!trouve) {
-        dialogues_.message(QStringLiteral("Texte introuvable dans la zone de recherche."));
-        return;
-    }
-    placerDepuisLaFin(static_cast<int>(trouve->position));
-    txt_->setSelLength(static_cast<int>(recherche_.texte.size()));
-    if (trouve->reprise)
-        statusBar()->showMessage(arriere ? QStringLiteral("Recherche reprise à la fin du texte.")
-                                         : QStringLiteral("Recherche reprise au début du texte."),
-                                 5000);
-    if (versLeTexte)
-        txt_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesbalises.h"
 #include "editor/fenetre/commandesorthographe.h"
+#include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
@@ -303,15 +304,10 @@ void FrmMain::creerMenus() {
     mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("&Tout sélectionner"),
                                &FrmMain::mnuEditSelectall_Click, Qt::CTRL | Qt::Key_A);
     mnuEdit_->addSeparator();
-    mnuEditFind_ = entree(mnuEdit_, "mnuEditFind", QStringLiteral("R&echercher..."),
-                          &FrmMain::mnuEditFind_Click, Qt::CTRL | Qt::Key_F);
-    mnuEditFindnext_ = entree(mnuEdit_, "mnuEditFindnext", QStringLiteral("Rechercher le suiva&nt"),
-                              &FrmMain::mnuEditFindnext_Click, Qt::Key_F3);
-    mnuEditFindprev_ =
-        entree(mnuEdit_, "mnuEditFindprev", QStringLiteral("Rechercher le précé&dent"),
-               &FrmMain::mnuEditFindprev_Click, Qt::SHIFT | Qt::Key_F3);
-    mnuEditReplace_ = entree(mnuEdit_, "mnuEditReplace", QStringLiteral("Re&mplacer..."),
-                             &FrmMain::mnuEditReplace_Click, Qt::CTRL | Qt::Key_H);
+    recherches_ = new CommandesRecherche(dialogues_, *document_, *txt_, this);
+    recherches_->ajouterAuMenu(*mnuEdit_);
+    connect(recherches_, &CommandesRecherche::annonce, this,
+            [this](const QString &texte, int duree) { statusBar()->showMessage(texte, duree); });
     preparerEdition();
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));

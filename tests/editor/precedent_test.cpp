@@ -3,6 +3,8 @@
 
 #include "fenetre.h"
 
+#include "editor/fenetre/commandesrecherche.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,7 +27,8 @@ TEST_F(PrecedentTest, VersLeDebutSansRevenirALaFin) {
     EXPECT_EQ(precedent->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
     // The search text as a confirmed find leaves it: "abc", case ignored.
     auto *suivant = fenetre->findChild<QAction *>(QStringLiteral("mnuEditFindnext"));
-    const_cast<Recherche &>(fenetre->recherche()) = {"abc", false, false};
+    Remplaceur &remplaceur = fenetre->recherches().remplaceur();
+    remplaceur.setRecherche({"abc", false, false});
     txt().setSelStart(11);
     const struct {
         int debut;
@@ -33,16 +36,16 @@ TEST_F(PrecedentTest, VersLeDebutSansRevenirALaFin) {
         std::optional<int> trouve;
     } cas[] = {{11, false, 8}, {8, false, 4}, {4, false, 0}, {11, true, 8}, {8, true, 0}};
     for (const auto &c : cas) {
-        const_cast<Recherche &>(fenetre->recherche()).casse = c.casse;
+        remplaceur.setRecherche({"abc", false, c.casse});
         txt().setSelStart(c.debut);
-        fenetre->mnuEditFindprev_Click();
+        fenetre->recherches().mnuEditFindprev_Click();
         EXPECT_EQ(txt().selStart(), *c.trouve) << c.debut;
         EXPECT_EQ(txt().selLength(), 3) << c.debut;
     }
     // Nothing before the first: the message, the selection stays.
     txt().setSelStart(0);
     txt().setSelLength(3);
-    fenetre->mnuEditFindprev_Click();
+    fenetre->recherches().mnuEditFindprev_Click();
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList{QStringLiteral("Texte introuvable dans la zone de recherche.")});
     EXPECT_EQ(txt().selStart(), 0);

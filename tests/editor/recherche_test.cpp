@@ -4,6 +4,8 @@
 
 #include "fenetre.h"
 
+#include "editor/fenetre/commandesrecherche.h"
+
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/document/affichage.h"
 
@@ -87,7 +89,7 @@ protected:
     // Find ("Rechercher...") with the dialog answered so.
     void rechercher(const std::string &codes, bool curseur = false, bool casse = false) {
         quandDialogue(confirmer(codes, curseur, casse));
-        fenetre->mnuEditFind_Click();
+        fenetre->recherches().mnuEditFind_Click();
     }
 
     std::pair<int, int> selection() { return {txt().selStart(), txt().selLength()}; }
@@ -102,14 +104,14 @@ TEST_F(RechercheTest, FindNextRunsToTheEndThenSaysSoWithoutWrapping) {
     rechercher("abc");
     EXPECT_EQ(selection(), std::make_pair(0, 3));
     EXPECT_TRUE(txt().hasFocus() || !fenetre->isVisible());
-    fenetre->mnuEditFindnext_Click();
+    fenetre->recherches().mnuEditFindnext_Click();
     EXPECT_EQ(selection(), std::make_pair(4, 3));
     EXPECT_TRUE(dialogues.boites.empty());
-    fenetre->mnuEditFindnext_Click();
+    fenetre->recherches().mnuEditFindnext_Click();
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{Introuvable});
     EXPECT_EQ(dialogues.boites.front().titre, QStringLiteral("Quillet"));
     EXPECT_EQ(selection(), std::make_pair(4, 3));
-    EXPECT_EQ(fenetre->recherche().texte, "abc");
+    EXPECT_EQ(fenetre->recherches().recherche().texte, "abc");
 }
 
 // From the cursor: what lies wholly before it is not found; a selection that
@@ -128,7 +130,7 @@ TEST_F(RechercheTest, FromTheCursor) {
     rechercher("xyz", true);
     EXPECT_TRUE(dialogues.boites.empty());
     EXPECT_EQ(selection(), std::make_pair(4, 3));
-    fenetre->mnuEditFindnext_Click();
+    fenetre->recherches().mnuEditFindnext_Click();
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{Introuvable});
 
     // Without the option the search starts at the top whatever the cursor.
@@ -180,7 +182,7 @@ TEST_F(RechercheTest, SearchFromTheEndFindsNothing) {
     txt().setText("abc");
     rechercher("abc");
     txt().setSelStart(3);
-    fenetre->mnuEditFindnext_Click();
+    fenetre->recherches().mnuEditFindnext_Click();
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{Introuvable});
     EXPECT_EQ(selection(), std::make_pair(3, 0));
 }
@@ -205,7 +207,7 @@ TEST_F(RechercheTest, DialogShowsTheLastSettings) {
         champ<QCheckBox>(dialogue, "chkCasse")->setChecked(true);
         QTest::keyClick(Text1, Qt::Key_Return);
     });
-    fenetre->mnuEditFind_Click();
+    fenetre->recherches().mnuEditFind_Click();
     EXPECT_EQ(ouverture.texte, QString());
     EXPECT_FALSE(ouverture.casse);
     EXPECT_FALSE(ouverture.curseur);
@@ -213,7 +215,7 @@ TEST_F(RechercheTest, DialogShowsTheLastSettings) {
     EXPECT_EQ(selection(), std::make_pair(4, 3)); // case must match: not "Abc"
 
     quandDialogue([](FrmRecherch &dialogue) { dialogue.reject(); });
-    fenetre->mnuEditFind_Click();
+    fenetre->recherches().mnuEditFind_Click();
     EXPECT_EQ(ouverture.texte, QStringLiteral("abc"));
     EXPECT_TRUE(ouverture.texteSelectionne);
     EXPECT_TRUE(ouverture.casse);
@@ -227,7 +229,7 @@ TEST_F(RechercheTest, EveryOtherCloseCancels) {
     demarrer();
     txt().setText("abc abc");
     rechercher("abc");
-    const Recherche avant = fenetre->recherche();
+    const Recherche avant = fenetre->recherches().recherche();
     const std::pair<const char *, std::function<void(FrmRecherch &)>> fermetures[] = {
         {"Annuler", [](FrmRecherch &d) { champ<QPushButton>(d, "cmdAnnuler")->click(); }},
         {"Escape",
@@ -243,10 +245,10 @@ TEST_F(RechercheTest, EveryOtherCloseCancels) {
             champ<QCheckBox>(dialogue, "chkTotal")->setChecked(true);
             fermer(dialogue);
         });
-        fenetre->mnuEditFind_Click();
+        fenetre->recherches().mnuEditFind_Click();
         EXPECT_EQ(selection(), std::make_pair(5, 0));
-        EXPECT_EQ(fenetre->recherche().texte, avant.texte);
-        EXPECT_EQ(fenetre->recherche().curseur, avant.curseur);
+        EXPECT_EQ(fenetre->recherches().recherche().texte, avant.texte);
+        EXPECT_EQ(fenetre->recherches().recherche().curseur, avant.curseur);
         EXPECT_TRUE(dialogues.boites.empty());
     }
 }
@@ -263,8 +265,8 @@ TEST_F(RechercheTest, PastedLineEndMatchesALineEnd) {
         EXPECT_EQ(Text1->text(), versAffichage("un\r\nd"));
         QTest::keyClick(Text1, Qt::Key_Return);
     });
-    fenetre->mnuEditFind_Click();
-    EXPECT_EQ(fenetre->recherche().texte, "un\r\nd");
+    fenetre->recherches().mnuEditFind_Click();
+    EXPECT_EQ(fenetre->recherches().recherche().texte, "un\r\nd");
     EXPECT_EQ(selection(), std::make_pair(0, 5));
 }
 

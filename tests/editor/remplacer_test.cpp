@@ -4,6 +4,8 @@
 
 #include "fenetre.h"
 
+#include "editor/fenetre/commandesrecherche.h"
+
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/dialogues/frmremplacer.h"
 #include "editor/document/affichage.h"
@@ -38,7 +40,7 @@ struct Reglage {
 class RemplacerTest : public FenetreTest {
 protected:
     FrmRemplacer &ouvrir() {
-        fenetre->mnuEditReplace_Click();
+        fenetre->recherches().mnuEditReplace_Click();
         auto *fenetreRemplacer = fenetre->findChild<FrmRemplacer *>();
         EXPECT_NE(fenetreRemplacer, nullptr);
         EXPECT_TRUE(fenetreRemplacer->isVisible());
@@ -364,15 +366,15 @@ TEST_F(RemplacerTest, SharesTheSearchWithFind) {
     demarrer();
     txt().setText("un mot, deux MOTS, trois mots");
     remplir({"mot", "x"});
-    EXPECT_EQ(fenetre->recherche().texte, "mot");
+    EXPECT_EQ(fenetre->recherches().recherche().texte, "mot");
     txt().setSelStart(int(txt().text().size()));
-    fenetre->mnuEditFindprev_Click();
+    fenetre->recherches().mnuEditFindprev_Click();
     EXPECT_EQ(selection(), std::make_pair(25, 3));
-    fenetre->mnuEditFindprev_Click();
+    fenetre->recherches().mnuEditFindprev_Click();
     EXPECT_EQ(selection(), std::make_pair(13, 3));
 
     champ<QCheckBox>("chkCasse").setChecked(true);
-    fenetre->mnuEditFindprev_Click();
+    fenetre->recherches().mnuEditFindprev_Click();
     EXPECT_EQ(selection(), std::make_pair(3, 3)) << "the case option is shared too";
 
     // Shift+F3 and F3 in the replace window, wrapping with its option.
@@ -396,7 +398,7 @@ TEST_F(RemplacerTest, SharesTheSearchWithFind) {
             dialogue->reject();
         }
     });
-    fenetre->mnuEditFind_Click();
+    fenetre->recherches().mnuEditFind_Click();
     EXPECT_TRUE(vu) << "Find shows the replace window's text";
 }
 
