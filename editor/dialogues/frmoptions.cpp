@@ -4,6 +4,7 @@
 #include "bureau/twips.h"
 #include "editor/dialogues.h"
 #include "editor/dialogues/ecran.h"
+#include "editor/document/document.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 
@@ -241,7 +242,7 @@ void FrmOptions::chargerStyle(int n, const QString &nom, const std::string &text
         lstStyles_->insertItem(n, nom);
     }
     ZoneTexte &boite = *txtPerso_[static_cast<std::size_t>(n)];
-    boite.setText(texte);
+    boite.modele().modifier({{0, boite.longueur(), texte}});
     const int longueur = static_cast<int>(texte.size());
     boite.setSelStart(std::clamp(longueur - retrait, 0, longueur));
 }
@@ -357,7 +358,7 @@ void FrmOptions::cmdOk_Click() {
     reglages_.ecrireDossierParDefaut(dossier_);
     for (int n = 0; n < 4; ++n) {
         const ZoneTexte &boite = *txtPerso_[static_cast<std::size_t>(n)];
-        const std::string texte = boite.text();
+        const std::string texte = boite.modele().codes();
         reglages_.ecrireNomStyle(n, lstStyles_->item(n)->text());
         reglages_.ecrireTexteStyle(n, texte);
         reglages_.ecrireRetraitStyle(n, static_cast<int>(texte.size()) - boite.selStart());

@@ -7,6 +7,7 @@
 #include "editor/apercu/panneauapercu.h"
 #include "editor/dialogues/ecran.h"
 #include "editor/dialogues/frmrecherch.h"
+#include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/zonetexte.h"
 
@@ -73,6 +74,13 @@ private:
     QMenu &menu_;
 };
 
+// Cut and Delete: the area's selection taken out by the document, one step
+// of the history; the caret stays where it was.
+void oterSelection(Document &document, ZoneTexte &txt) {
+    document.modifier({{txt.selStart(), txt.selLength(), {}}});
+    txt.ensureCursorVisible();
+}
+
 } // namespace
 
 void FrmMain::preparerEdition() {
@@ -135,7 +143,7 @@ void FrmMain::mnuEditRedo_Click() {
 
 void FrmMain::mnuEditCut_Click() {
     mnuEditCopy_Click();
-    txt_->setSelText({});
+    oterSelection(*document_, *txt_);
 }
 
 // The clipboard gets both forms: the plain text for other programs, the
@@ -151,7 +159,7 @@ void FrmMain::mnuEditPaste_Click() {
 }
 
 void FrmMain::mnuEditSuppr_Click() {
-    txt_->setSelText({});
+    oterSelection(*document_, *txt_);
 }
 
 void FrmMain::mnuEditSelectall_Click() {
