@@ -1,5 +1,5 @@
 // The editor's main window on Qt's offscreen platform: opening and colouring
-// the largest texts, one keystroke, a tag toolbar click, a palette press,
+// the largest texts, one keystroke, a paste, a tag toolbar click, a palette press,
 // find next, replace all, undo and redo in the largest text, a keystroke in a text of one
 // long line and a page scrolled in it; one keystroke with the screen preview open, and the
 // preview's parts.
@@ -20,6 +20,7 @@
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/dialogues/frmremplacer.h"
+#include "editor/document/document.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/frmmain.h"
@@ -27,6 +28,7 @@
 #include "editor/reglages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,13 +106,21 @@ struct Banc {
         QCoreApplication::processEvents();
     }
 
+    // The whole text, and its replacement (one step of the history, the
+    // caret at its start).
+    std::string texte() const { return fenetre->document().codes(); }
+    void remplacerTexte(const std::string &codes) {
+        Document &document = fenetre->document();
+        document.modifier({{0, document.longueur(), codes}});
+        fenetre->txt().setSelStart(0);
+    }
+
     // The largest text written to a file, coloured, in the text area; the
     // position of its middle.
     int remplirColore() {
-        ZoneTexte &txt = fenetre->txt();
-        txt.setText(texteBalise(calcfile::MaxTexteEcrit));
+        remplacerTexte(texteBalise(calcfile::MaxTexteEcrit));
         fenetre->document().coloriste().colorerTout();
-        return static_cast<int>(txt.text().size() / 2);
+        return static_cast<int>(texte().size() / 2);
     }
 
     QString fichierCalculatrice(std::size_t octets) {
@@ -144,7 +154,7 @@ void BM_OuvrirFichier65531(benchmark::State &etat) {
         banc.fenetre->ouvrirFichier(chemin);
         QCoreApplication::processEvents();
     }
-    if (calcfile::versCalculatrice(banc.fenetre->txt().text()).size() != calcfile::MaxTailleLue - 4)
+    if (calcfile::versCalculatrice(banc.texte()).size() != calcfile::MaxTailleLue - 4)
         etat.SkipWithError("le fichier ne s'est pas ouvert");
 }
 
@@ -154,7 +164,7 @@ void BM_TexteColore65531(benchmark::State &etat) {
     Banc banc;
     const std::string texte = texteBalise(calcfile::MaxTexteEcrit);
     for (auto _ : etat) {
-        banc.fenetre->txt().setText(texte);
+        banc.remplacerTexte(texte);
         banc.fenetre->document().coloriste().colorerTout();
         QCoreApplication::processEvents();
     }
@@ -168,9 +178,9 @@ void BM_TexteColore65531(benchmark::State &etat) {
 void mesurerFrappe(benchmark::State &etat, Banc &banc) {
     ZoneTexte &txt = banc.fenetre->txt();
     QCoreApplication::processEvents();
-    const std::size_t longueur = txt.text().size();
+    const std::size_t longueur = banc.texte().size();
     frapper(txt, Qt::Key_A, QStringLiteral("a"));
-    if (txt.text().size() != longueur + 1 || !banc.fenetre->document().modifie())
+    if (banc.texte().size() != longueur + 1 || !banc.fenetre->document().modifie())
         etat.SkipWithError("la frappe n'a pas été prise");
     frapper(txt, Qt::Key_Backspace, {});
     QCoreApplication::processEvents();
@@ -191,6 +201,39 @@ void BM_Frappe65531(benchmark::State &etat) {
     mesurerFrappe(etat, banc);
 }
 
+// A paste from another program in the middle of the 65,531-byte text: a
+// plain text whose apostrophe and tab no code shows (both replaced, the
+// replacement reported), its line end, the change handling, then the repaint.
+// The paste is undone outside the measure.
+void BM_Coller65531(benchmark::State &etat) {
+    Banc banc;
+    ZoneTexte &txt = banc.fenetre->txt();
+    const int milieu = banc.remplirColore();
+    const std::string avant = banc.texte();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("l\u2019\u00e9l\u00e8ve\tdit\n"));
+    txt.setSelStart(milieu);
+    banc.fenetre->mnuEditPaste_Click();
+    const std::string_view colle = "l'\xe9l\xe8ve dit\r\n";
+    if (banc.texte().compare(std::size_t(milieu), colle.size(), colle) != 0)
+        etat.SkipWithError("le collage n'a pas été pris");
+    banc.fenetre->mnuEditUndo_Click();
+    QCoreApplication::processEvents();
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        txt.setSelStart(milieu);
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+        banc.fenetre->mnuEditPaste_Click();
+        QCoreApplication::processEvents();
+        etat.PauseTiming();
+        banc.fenetre->mnuEditUndo_Click();
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+    }
+    if (banc.texte() != avant)
+        etat.SkipWithError("l'annulation n'a pas rendu le texte");
+}
+
 // A text of a single 65,530-character line with tags along it.
 std::string ligneUnique() {
     std::string ligne = texteBalise(calcfile::MaxTexteEcrit);
@@ -205,7 +248,7 @@ std::string ligneUnique() {
 void BM_FrappeLigneUnique65530(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    txt.setText(ligneUnique());
+    banc.remplacerTexte(ligneUnique());
     txt.setSelStart(txt.longueur() / 2);
     mesurerFrappe(etat, banc);
 }
@@ -216,7 +259,7 @@ void BM_FrappeLigneUnique65530(benchmark::State &etat) {
 void BM_DefilementLigneUnique65530(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    txt.setText(ligneUnique());
+    banc.remplacerTexte(ligneUnique());
     QCoreApplication::processEvents();
     QScrollBar *barre = txt.verticalScrollBar();
     for (auto _ : etat) {
@@ -236,7 +279,7 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
     std::string texte = texteBalise(calcfile::MaxTexteEcrit);
     const std::string cherche = "QZQZ";
     texte.replace(texte.size() - cherche.size(), cherche.size(), cherche);
-    txt.setText(texte);
+    banc.remplacerTexte(texte);
     banc.fenetre->document().coloriste().colorerTout();
     QCoreApplication::processEvents();
     // The search text comes from the find dialog, answered once.
@@ -270,7 +313,7 @@ void BM_RemplacerTout65531(benchmark::State &etat) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
     banc.remplirColore();
-    const std::string avant = txt.text();
+    const std::string avant = banc.texte();
     banc.fenetre->recherches().mnuEditReplace_Click();
     auto *fenetre = banc.fenetre->findChild<FrmRemplacer *>();
     fenetre->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("#U"));
@@ -285,10 +328,10 @@ void BM_RemplacerTout65531(benchmark::State &etat) {
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
-    if (txt.text() != avant)
+    if (banc.texte() != avant)
         etat.SkipWithError("l'annulation n'a pas rendu le texte");
     tout->click();
-    if (txt.text().find("#U") != std::string::npos)
+    if (banc.texte().find("#U") != std::string::npos)
         etat.SkipWithError("il reste un #U");
 }
 
@@ -301,12 +344,12 @@ void BM_AnnulerRetablir65531(benchmark::State &etat) {
     txt.setSelStart(banc.remplirColore());
     QCoreApplication::processEvents();
     frapper(txt, Qt::Key_A, QStringLiteral("a"));
-    const std::string apres = txt.text();
+    const std::string apres = banc.texte();
     banc.fenetre->mnuEditUndo_Click();
-    if (txt.text().size() + 1 != apres.size())
+    if (banc.texte().size() + 1 != apres.size())
         etat.SkipWithError("l'annulation n'a pas repris la frappe");
     banc.fenetre->mnuEditRedo_Click();
-    if (txt.text() != apres)
+    if (banc.texte() != apres)
         etat.SkipWithError("le rétablissement n'a pas remis la frappe");
     for (auto _ : etat) {
         banc.fenetre->mnuEditUndo_Click();
@@ -319,7 +362,7 @@ void BM_AnnulerRetablir65531(benchmark::State &etat) {
 // The change handling alone on the 65,531-byte text.
 void BM_ChangementSeul65531(benchmark::State &etat) {
     Banc banc;
-    banc.fenetre->txt().setText(texteBalise(calcfile::MaxTexteEcrit));
+    banc.remplacerTexte(texteBalise(calcfile::MaxTexteEcrit));
     for (auto _ : etat)
         benchmark::DoNotOptimize(banc.fenetre->document().tailleSurTI());
 }
@@ -343,7 +386,7 @@ void BM_BarreBalises65531(benchmark::State &etat) {
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
-    if (txt.text().size() != texteBalise(calcfile::MaxTexteEcrit).size())
+    if (banc.texte().size() != texteBalise(calcfile::MaxTexteEcrit).size())
         etat.SkipWithError("les balises ne sont pas parties");
 }
 
@@ -372,7 +415,7 @@ void BM_Palette65531(benchmark::State &etat) {
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
-    if (txt.text().size() != texteBalise(calcfile::MaxTexteEcrit).size())
+    if (banc.texte().size() != texteBalise(calcfile::MaxTexteEcrit).size())
         etat.SkipWithError("le caractère n'est pas parti");
 }
 
@@ -450,8 +493,8 @@ void BM_ApercuPeinture65531(benchmark::State &etat) {
     banc.fenetre->mnuToolsApercu_Click();
     ZoneTexte &txt = banc.fenetre->txt();
     VueApercu &vue = banc.fenetre->apercu().vue();
-    txt.setText(texteBalise(calcfile::MaxTexteEcrit));
-    txt.setSelStart(static_cast<int>(txt.text().size() / 2));
+    banc.remplacerTexte(texteBalise(calcfile::MaxTexteEcrit));
+    txt.setSelStart(static_cast<int>(banc.texte().size() / 2));
     QCoreApplication::processEvents();
     for (auto _ : etat)
         vue.viewport()->repaint();
@@ -460,6 +503,7 @@ void BM_ApercuPeinture65531(benchmark::State &etat) {
 BENCHMARK(BM_OuvrirFichier65531)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_TexteColore65531)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Coller65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_FrappeLigneUnique65530)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DefilementLigneUnique65530)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);

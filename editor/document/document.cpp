@@ -1,14 +1,17 @@
 #include "document.h"
 
 #include "editor/document/affichage.h"
+#include "editor/document/saisie.h"
 
 #include "markup/tags.h"
 
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace quillet {
 
@@ -34,7 +37,10 @@ Document::Document(QObject *parent)
     // puts its own in place.
     texte_->documentLayout();
     compterMarqueurs();
+    // Connected before any view: the text is in form again before a view
+    // hears that it changed.
     connect(texte_.get(), &QTextDocument::contentsChange, this, &Document::changement);
+    connect(texte_.get(), &QTextDocument::contentsChanged, this, &Document::normaliser);
     connect(texte_.get(), &QTextDocument::modificationChanged, this, &Document::annoncerModifie);
 }
 
@@ -159,6 +165,20 @@ void Document::insererCodes(QTextCursor &curseur, std::string_view codes) {
         curseur.insertText(suite, QTextCharFormat());
 }
 
+void Document::saisir(QTextCursor &curseur, QStringView texte, bool sautsDeLigne) {
+    const Saisie saisie = filtrerSaisie(texte, sautsDeLigne);
+    if (!saisie.garde.isEmpty())
+        curseur.insertText(saisie.garde);
+    signalerSaisie(saisie.substitutions, saisie.seules);
+}
+
+void Document::signalerSaisie(const charset::Substitutions &substitutions, int finsDeLigne) {
+    if (finsDeLigne > 0)
+        emit finsDeLigneChangees(finsDeLigne);
+    if (!substitutions.vide())
+        emit caracteresRemplaces(substitutions);
+}
+
 void Document::charger(std::string_view codes) {
     remplacerTexte(codes, false);
 }
@@ -193,6 +213,8 @@ void Document::remplacerTexte(std::string_view codes, bool modifie) {
     insererCodes(curseur, codes);
     texte_->setUndoRedoEnabled(true);
     texte_->setModified(false);
+    formesAttachees_.clear();
+    hauteurHistorique_ = 0;
     horsTexte_ = modifie;
     chargement_ = false;
     compterMarqueurs();
@@ -230,18 +252,37 @@ bool Document::retablissable() const {
     return texte_->isRedoAvailable();
 }
 
+// A step that ends where a form was put after its change, in a step of its
+// own, takes the change along (formesAttachees_).
 void Document::annuler(QTextCursor *curseur) {
-    if (curseur)
-        texte_->undo(curseur);
-    else
-        texte_->undo();
+    const QScopedValueRollback<bool> garde(normalisation_, true);
+    for (int fois = 0; fois < 2; ++fois) {
+        if (curseur)
+            texte_->undo(curseur);
+        else
+            texte_->undo();
+        if (!formeAttachee(texte_->availableUndoSteps()))
+            break;
+    }
+    hauteurHistorique_ = texte_->availableUndoSteps();
 }
 
 void Document::retablir(QTextCursor *curseur) {
-    if (curseur)
-        texte_->redo(curseur);
-    else
-        texte_->redo();
+    const QScopedValueRollback<bool> garde(normalisation_, true);
+    for (int fois = 0; fois < 2; ++fois) {
+        if (curseur)
+            texte_->redo(curseur);
+        else
+            texte_->redo();
+        if (!formeAttachee(texte_->availableUndoSteps()))
+            break;
+    }
+    hauteurHistorique_ = texte_->availableUndoSteps();
+}
+
+bool Document::formeAttachee(int hauteur) const {
+    return std::find(formesAttachees_.begin(), formesAttachees_.end(), hauteur) !=
+           formesAttachees_.end();
 }
 
 bool Document::modifie() const {
@@ -271,12 +312,111 @@ void Document::annoncerModifie() {
 void Document::changement(int position, int retires, int ajoutes) {
     if (chargement_ || coloriste_->actif())
         return;
+    if (!normalisation_) {
+        aNormaliserDebut_ =
+            aNormaliserDebut_ < 0 ? position : std::min(aNormaliserDebut_, position);
+        aNormaliserFin_ = std::max(aNormaliserFin_, position + ajoutes);
+        // A new change drops the steps that could have been redone.
+        std::erase_if(formesAttachees_, [this](int place) { return place >= hauteurHistorique_; });
+        hauteurHistorique_ = texte_->availableUndoSteps();
+    }
     ++revision_;
     recompterMarqueurs(position, ajoutes);
     coloriste_->colorerEdition(position, position + ajoutes);
     emit change(position, retires, ajoutes);
     emit tailleChangee(tailleSurTI());
     annoncerModifie();
+}
+
+// Puts the part of the text that the last change touched in form, in the
+// change's step of the history: each character that no code shows (code 0's
+// glyph too) becomes the glyphs of its nearest codes, reported; then a CR
+// glyph right before an LF glyph, within the part or at either end of it,
+// becomes a line break. Neither can cross a line break, so the part is read
+// line by line.
+void Document::normaliser() {
+    if (aNormaliserDebut_ < 0 || normalisation_)
+        return;
+    const int contenu = texte_->characterCount() - 1; // the last separator is not text
+    const int debut = std::clamp(aNormaliserDebut_, 0, contenu);
+    int fin = std::clamp(aNormaliserFin_, debut, contenu);
+    aNormaliserDebut_ = aNormaliserFin_ = -1;
+    const QScopedValueRollback<bool> garde(normalisation_, true);
+
+    struct Remplacement {
+        int position;
+        int longueur;
+        QString par;
+    };
+    std::vector<Remplacement> remplacements;
+    charset::Substitutions substitutions;
+    for (QTextBlock bloc = texte_->findBlock(debut); bloc.isValid() && bloc.position() < fin;
+         bloc = bloc.next()) {
+        const QString ligne = bloc.text();
+        const int base = bloc.position();
+        for (qsizetype i = std::max(0, debut - base); i < ligne.size() && base + i < fin; ++i) {
+            const QChar c = ligne.at(i);
+            if (codeDe(c) > 0)
+                continue;
+            char32_t caractere = c.unicode();
+            int longueur = 1;
+            if (c.isHighSurrogate() && i + 1 < ligne.size() && ligne.at(i + 1).isLowSurrogate()) {
+                caractere = QChar::surrogateToUcs4(c, ligne.at(i + 1));
+                longueur = 2;
+            }
+            remplacements.push_back(
+                {base + int(i), longueur, remplacant(caractere, substitutions)});
+            i += longueur - 1;
+        }
+    }
+
+    QTextCursor curseur(texte_.get());
+    const int debutForme = texte_->availableUndoSteps();
+    bool ouvert = false;
+    const auto ouvrir = [&] {
+        if (!ouvert) {
+            curseur.joinPreviousEditBlock();
+            ouvert = true;
+        }
+    };
+    for (auto r = remplacements.rbegin(); r != remplacements.rend(); ++r) {
+        ouvrir();
+        curseur.setPosition(r->position);
+        curseur.setPosition(r->position + r->longueur, QTextCursor::KeepAnchor);
+        curseur.insertText(r->par);
+        fin += int(r->par.size()) - r->longueur;
+    }
+
+    const QChar glypheCR = glyphe(CR);
+    const QChar glypheLF = glyphe(LF);
+    std::vector<int> paires; // the CR glyph's position, in order
+    const int avant = std::max(0, debut - 1);
+    const int apres = std::min(texte_->characterCount() - 1, fin + 1);
+    for (QTextBlock bloc = texte_->findBlock(avant); bloc.isValid() && bloc.position() < apres;
+         bloc = bloc.next()) {
+        const QString ligne = bloc.text();
+        const int base = bloc.position();
+        for (qsizetype i = std::max(0, avant - base); i + 1 < ligne.size() && base + i + 1 < apres;
+             ++i) {
+            if (ligne.at(i) == glypheCR && ligne.at(i + 1) == glypheLF) {
+                paires.push_back(base + int(i));
+                ++i;
+            }
+        }
+    }
+    for (auto p = paires.rbegin(); p != paires.rend(); ++p) {
+        ouvrir();
+        curseur.setPosition(*p);
+        curseur.setPosition(*p + 2, QTextCursor::KeepAnchor);
+        curseur.insertBlock();
+    }
+    if (ouvert) {
+        curseur.endEditBlock();
+        if (texte_->isUndoRedoEnabled() && texte_->availableUndoSteps() > debutForme)
+            formesAttachees_.push_back(debutForme);
+        hauteurHistorique_ = texte_->availableUndoSteps();
+    }
+    signalerSaisie(substitutions);
 }
 
 std::vector<std::uint32_t> Document::couleursAffichees(int debut, int fin) const {

@@ -3,13 +3,17 @@
 // as their display characters, a CR LF line end as the break between two of
 // its lines), its history, its modified state, its record, its size on the
 // calculator and the colours of its marks. The text area and the other views
-// show it and edit it; none of them holds a text of its own.
+// show it and edit it; none of them holds a text of its own. Whoever changes
+// the QTextDocument, the document keeps the text in its form (see `change`).
 
 #include "editor/document/coloration.h"
 #include "editor/document/fichiercourant.h"
 #include "editor/document/texteouvert.h"
 
+#include "charset/substitution.h"
+
 #include <QObject>
+#include <QStringView>
 
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +88,14 @@ public:
     // Inserts `codes` at the cursor, a CR LF pair as a line break.
     static void insererCodes(QTextCursor &curseur, std::string_view codes);
 
+    // Inserts at the cursor, in its format, what is typed (`sautsDeLigne`
+    // false) or pasted from outside, kept to what calculator codes show
+    // (saisie.h) and reported.
+    void saisir(QTextCursor &curseur, QStringView texte, bool sautsDeLigne);
+    // Reports what was changed in something that came in: characters that no
+    // code shows replaced, lone CR or LF made line breaks.
+    void signalerSaisie(const charset::Substitutions &substitutions, int finsDeLigne = 0);
+
     // The history. With a cursor, it is left where the step took place.
     bool annulable() const;
     bool retablissable() const;
@@ -109,8 +121,16 @@ public:
 
 signals:
     // After every change of the text: in document positions, `retires`
-    // characters at `position` were replaced by `ajoutes`.
+    // characters at `position` were replaced by `ajoutes`. A change that
+    // leaves a CR glyph before an LF glyph, or a character that no code shows
+    // (code 0's too: no calculator text holds it), is followed by a second,
+    // in the same step of the history, that makes the pair a line break and
+    // puts the character's nearest codes in its place (reported).
     void change(int position, int retires, int ajoutes);
+    // Characters that no calculator code shows were replaced.
+    void caracteresRemplaces(const charset::Substitutions &substitutions);
+    // Lone CR or LF (their glyphs ␍ and ␊) that came in were made line breaks.
+    void finsDeLigneChangees(int nombre);
     void tailleChangee(std::size_t octets);
     void modifieChange(bool modifie);
     // After every change of the record (an opening, a name, Save As).
@@ -119,6 +139,8 @@ signals:
 private:
     void changement(int position, int retires, int ajoutes);
     void remplacerTexte(std::string_view codes, bool modifie);
+    void normaliser();
+    bool formeAttachee(int hauteur) const;
     void annoncerModifie();
     // The codes 12 of one line, and the count of the whole text kept line by
     // line through the changes.
@@ -132,6 +154,19 @@ private:
     bool horsTexte_ = false; // modified outside the text
     bool modifieAnnonce_ = false;
     bool chargement_ = false;
+    // The part of the text that the last change touched, still to be put in
+    // form; set while the document does it, and while it goes through its
+    // history (each state there is in form already).
+    int aNormaliserDebut_ = -1;
+    int aNormaliserFin_ = -1;
+    bool normalisation_ = false;
+    // Qt joins the putting in form to its change only when the change was an
+    // edit block; a bare insertion of characters is a step of its own. The
+    // places in the QTextDocument's undo stack where such a form begins: the
+    // history goes over both at once. And the stack's height after the last
+    // change, undo or redo.
+    std::vector<int> formesAttachees_;
+    int hauteurHistorique_ = 0;
     std::uint64_t revision_ = 0;
     std::vector<int> marqueursLigne_; // one entry a line (block)
     int marqueurs_ = 0;

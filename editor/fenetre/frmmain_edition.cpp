@@ -7,6 +7,7 @@
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/dialogues/ecran.h"
+#include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/commandesrecherche.h"
@@ -70,6 +71,13 @@ private:
     QMenu &menu_;
 };
 
+// Cut and Delete: the area's selection taken out by the document, one step
+// of the history; the caret stays where it was.
+void oterSelection(Document &document, ZoneTexte &txt) {
+    document.modifier({{txt.selStart(), txt.selLength(), {}}});
+    txt.ensureCursorVisible();
+}
+
 } // namespace
 
 void FrmMain::preparerEdition() {
@@ -129,7 +137,7 @@ void FrmMain::mnuEditRedo_Click() {
 
 void FrmMain::mnuEditCut_Click() {
     mnuEditCopy_Click();
-    txt_->setSelText({});
+    oterSelection(*document_, *txt_);
 }
 
 // The clipboard gets both forms: the plain text for other programs, the
@@ -145,7 +153,7 @@ void FrmMain::mnuEditPaste_Click() {
 }
 
 void FrmMain::mnuEditSuppr_Click() {
-    txt_->setSelText({});
+    oterSelection(*document_, *txt_);
 }
 
 void FrmMain::mnuEditSelectall_Click() {

@@ -184,10 +184,10 @@ void FrmMain::creerRegions() {
     txt_->setObjectName(QStringLiteral("txt"));
     txt_->setGeometry(rectTwips(GaucheTexte, HautTexte, 7320, 6495));
     txt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(txt_, &ZoneTexte::finsDeLigneChangees, this, [this](int nombre) {
+    connect(document_.get(), &Document::finsDeLigneChangees, this, [this](int nombre) {
         annoncerFinsDeLigne(*statusBar(), std::size_t(nombre), QString());
     });
-    connect(txt_, &ZoneTexte::caracteresRemplaces, this,
+    connect(document_.get(), &Document::caracteresRemplaces, this,
             [this](const charset::Substitutions &substitutions) {
                 annoncerRemplacements(substitutions, *statusBar(), dialogues_);
             });

@@ -1,6 +1,5 @@
 #include "editor/fenetre/zonetexte.h"
 
-#include "editor/document/affichage.h"
 #include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/document/saisie.h"
@@ -11,34 +10,20 @@
 #include "calcfile/format.h"
 #include "markup/insertion.h"
 
-#include <QDropEvent>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPalette>
-#include <QScopedValueRollback>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace quillet {
-
-namespace {
-
-constexpr QChar Saut = QChar::ParagraphSeparator;
-constexpr char CR = 13;
-constexpr char LF = 10;
-
-} // namespace
 
 ZoneTexte::ZoneTexte(Document &document, QWidget *parent)
     : QPlainTextEdit(parent), document_(document), rangees_(std::make_unique<RangeesLongues>()) {
@@ -56,8 +41,6 @@ ZoneTexte::ZoneTexte(Document &document, QWidget *parent)
     couleurs.setColor(QPalette::Text, Qt::black);
     setPalette(couleurs);
     connect(mise, &MiseEnPageLignes::rangeesChangees, this, &ZoneTexte::repeindreRangees);
-    connect(&texte, &QTextDocument::contentsChange, this, &ZoneTexte::noterChangement);
-    connect(this, &QPlainTextEdit::textChanged, this, &ZoneTexte::apresChangement);
 }
 
 ZoneTexte::ZoneTexte(QWidget *parent) : ZoneTexte(*new Document, parent) {
@@ -78,24 +61,6 @@ int ZoneTexte::versCalculatrice(int positionWidget) const {
 
 int ZoneTexte::versWidget(int positionCalculatrice) const {
     return document_.versDocument(positionCalculatrice);
-}
-
-// ---- Whole text ----
-
-std::string ZoneTexte::text() const {
-    return document_.codes();
-}
-
-void ZoneTexte::setText(std::string_view codes) {
-    QTextCursor curseur(document());
-    curseur.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    setTextCursor(curseur);
-    remplacerSelection(codes);
-    setSelStart(0);
-}
-
-TexteColore ZoneTexte::textColore() const {
-    return {document_.codes(), document_.couleursAffichees(0, document_.longueur())};
 }
 
 // ---- Selection ----
@@ -130,33 +95,21 @@ std::string ZoneTexte::selText() const {
     return document_.codes(debut, debut + selLength());
 }
 
+// The selection is the view's, the edit the document's: the caret, where the
+// selection was, moves along with what comes in.
 void ZoneTexte::setSelText(std::string_view codes) {
-    remplacerSelection(codes);
+    const int debut = selStart();
+    const int retires = selLength();
+    if (codes.empty() && retires == 0)
+        return;
+    document_.modifier({{debut, retires, std::string(codes)}});
+    ensureCursorVisible();
 }
 
 TexteColore ZoneTexte::selTextColore() const {
     const int debut = selStart();
     const int fin = debut + selLength();
     return {document_.codes(debut, fin), document_.couleursAffichees(debut, fin)};
-}
-
-void ZoneTexte::remplacerSelection(std::string_view codes) {
-    QTextCursor curseur = textCursor();
-    if (codes.empty() && !curseur.hasSelection())
-        return;
-    {
-        QScopedValueRollback<bool> garde(interne_, true);
-        curseur.beginEditBlock();
-        curseur.removeSelectedText();
-        const int debut = curseur.position();
-        Document::insererCodes(curseur, codes);
-        curseur.endEditBlock();
-        // A CR or an LF at either end may meet its partner there.
-        raccorder(debut, curseur.position(), false);
-        setTextCursor(curseur);
-        ensureCursorVisible();
-    }
-    annoncerChange();
 }
 
 // ---- History ----
@@ -181,23 +134,15 @@ void ZoneTexte::collerTexte(const QString &texte) {
     insererSaisie(texte, true);
 }
 
+// In the insertion colour; nothing typed or pasted leaves the selection.
 void ZoneTexte::insererSaisie(const QString &texte, bool sautsDeLigne) {
-    const Saisie saisie = filtrerSaisie(texte, sautsDeLigne);
-    // Nothing typed or pasted: the selection stays.
-    if (!saisie.garde.isEmpty()) {
-        QTextCursor curseur = textCursor();
-        curseur.insertText(saisie.garde); // in the insertion colour; change() follows
+    QTextCursor curseur = textCursor();
+    const int avant = document()->revision();
+    document_.saisir(curseur, texte, sautsDeLigne);
+    if (document()->revision() != avant) {
         setTextCursor(curseur);
         ensureCursorVisible();
     }
-    if (saisie.seules > 0)
-        emit finsDeLigneChangees(saisie.seules);
-    signalerRemplacements(saisie.substitutions);
-}
-
-void ZoneTexte::signalerRemplacements(const charset::Substitutions &substitutions) {
-    if (!substitutions.vide())
-        emit caracteresRemplaces(substitutions);
 }
 
 namespace {
@@ -238,7 +183,7 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
         !textCursor().hasSelection() &&
         !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const int caret = selStart();
-        const auto saut = markup::positionSaut(text(), std::size_t(caret));
+        const auto saut = markup::positionSaut(document_.codes(), std::size_t(caret));
         if (saut != std::size_t(caret))
             setSelStart(int(saut));
     }
@@ -302,9 +247,7 @@ void ZoneTexte::inputMethodEvent(QInputMethodEvent *evenement) {
         QPlainTextEdit::inputMethodEvent(evenement);
         return;
     }
-    signalerRemplacements(saisie.substitutions);
-    if (saisie.seules > 0)
-        emit finsDeLigneChangees(saisie.seules);
+    document_.signalerSaisie(saisie.substitutions, saisie.seules);
     QInputMethodEvent filtre(evenement->preeditString(), evenement->attributes());
     filtre.setCommitString(saisie.garde, evenement->replacementStart(),
                            evenement->replacementLength());
@@ -326,121 +269,13 @@ void ZoneTexte::insertFromMimeData(const QMimeData *source) {
     if (const auto colore = texteColoreDe(*source)) {
         // Lone CR and LF become line breaks as they come in.
         std::string codes = colore->codes;
-        if (const std::size_t seules = calcfile::reglerFinsDeLigne(codes); seules > 0)
-            emit finsDeLigneChangees(int(seules));
+        document_.signalerSaisie({}, int(calcfile::reglerFinsDeLigne(codes)));
         if (!codes.empty()) {
-            remplacerSelection(codes);
+            setSelText(codes);
         }
     } else if (source->hasText()) {
         insererSaisie(source->text(), true);
     }
-}
-
-void ZoneTexte::dropEvent(QDropEvent *evenement) {
-    {
-        QScopedValueRollback<bool> garde(regroupe_, true);
-        QPlainTextEdit::dropEvent(evenement);
-    }
-    if (changeEnAttente_) {
-        changeEnAttente_ = false;
-        emit change();
-    }
-}
-
-// ---- Change handling ----
-
-void ZoneTexte::annoncerChange() {
-    if (regroupe_) {
-        changeEnAttente_ = true;
-    } else {
-        emit change();
-    }
-}
-
-void ZoneTexte::noterChangement(int position, int /*retires*/, int ajoutes) {
-    if (interne_ || document_.coloriste().actif()) {
-        return;
-    }
-    changeDebut_ = changeDebut_ < 0 ? position : std::min(changeDebut_, position);
-    changeFin_ = std::max(changeFin_, position + ajoutes);
-}
-
-void ZoneTexte::apresChangement() {
-    if (interne_ || document_.coloriste().actif()) {
-        return;
-    }
-    if (changeDebut_ >= 0) {
-        const int debut = changeDebut_;
-        const int fin = changeFin_;
-        changeDebut_ = changeFin_ = -1;
-        QScopedValueRollback<bool> garde(interne_, true);
-        raccorder(debut, fin, true);
-    }
-    annoncerChange();
-}
-
-// Keeps the document in its form around a change of [debut, fin): with
-// `saisie` (an edit that did not come through this class), characters that no
-// calculator code shows, and code 0, are replaced through the shared table and
-// signalled; a CR glyph followed by an LF glyph becomes a line break. The
-// repair joins the edit's step of the history.
-void ZoneTexte::raccorder(int debut, int fin, bool saisie) {
-    QTextDocument *doc = document();
-    QTextCursor curseur(doc);
-    bool ouvert = false;
-    const auto ouvrir = [&] {
-        if (!ouvert) {
-            curseur.joinPreviousEditBlock();
-            ouvert = true;
-        }
-    };
-    charset::Substitutions substitutions;
-    if (saisie) {
-        struct Remplacement {
-            int position;
-            int longueur;
-            QString par;
-        };
-        std::vector<Remplacement> remplacements;
-        fin = std::min(fin, doc->characterCount() - 1);
-        for (int p = std::max(0, debut); p < fin; ++p) {
-            const QChar c = doc->characterAt(p);
-            if (c == Saut || codeDe(c) > 0)
-                continue;
-            char32_t caractere = c.unicode();
-            int longueur = 1;
-            if (c.isHighSurrogate() && p + 1 < fin && doc->characterAt(p + 1).isLowSurrogate()) {
-                caractere = QChar::surrogateToUcs4(c, doc->characterAt(p + 1));
-                longueur = 2;
-            }
-            remplacements.push_back({p, longueur, remplacant(caractere, substitutions)});
-            p += longueur - 1;
-        }
-        for (auto r = remplacements.rbegin(); r != remplacements.rend(); ++r) {
-            ouvrir();
-            curseur.setPosition(r->position);
-            curseur.setPosition(r->position + r->longueur, QTextCursor::KeepAnchor);
-            curseur.insertText(r->par);
-            fin += int(r->par.size()) - r->longueur;
-        }
-    }
-    const int contenu = doc->characterCount() - 1; // the last separator is not text
-    debut = std::max(0, debut - 1);
-    fin = std::min(contenu, fin + 1);
-    const QChar glypheCR = glyphe(CR);
-    const QChar glypheLF = glyphe(LF);
-    for (int p = fin - 1; p >= std::max(debut, 1); --p) {
-        if (doc->characterAt(p) == glypheLF && doc->characterAt(p - 1) == glypheCR) {
-            ouvrir();
-            curseur.setPosition(p - 1);
-            curseur.setPosition(p + 1, QTextCursor::KeepAnchor);
-            curseur.insertBlock();
-            --p;
-        }
-    }
-    if (ouvert)
-        curseur.endEditBlock();
-    signalerRemplacements(substitutions);
 }
 
 QString ZoneTexte::nomPolice() const {

@@ -1,14 +1,13 @@
 #pragma once
 // The editor's text area: a view of the `Document`, seen in calculator terms.
-// The text is a string of calculator codes (one byte each) with CR LF line
-// ends; positions count a CR LF as two. What is typed, pasted or dropped is
-// kept to what calculator codes show. It is a plain-text widget:
+// The document holds the text (calculator codes, one byte each, with CR LF
+// line ends); the area's positions count a CR LF as two, as the document's
+// do. What is typed, pasted or dropped is kept to what calculator codes show,
+// and reported by the document. It is a plain-text widget:
 // QPlainTextEdit lays out only the paragraph that changes, where QTextEdit
 // re-lays out every paragraph after it, which makes typing in a long text slow.
 
 #include "editor/document/coloration.h"
-
-#include "charset/substitution.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -31,7 +30,9 @@ public:
     explicit ZoneTexte(QWidget *parent = nullptr);
     ~ZoneTexte() override;
 
+    // The document shown, which holds the text and makes every edit.
     Document &modele() { return document_; }
+    const Document &modele() const { return document_; }
 
     // The edit commands that the area's own keys ask for (Ctrl+Z, Ctrl+Y and
     // Ctrl+Shift+Z, Ctrl+X, Shift+Delete, Ctrl+C, Ctrl+Insert, Ctrl+V,
@@ -43,13 +44,6 @@ public:
 
     // Length of the text in calculator positions (a CR LF counts two).
     int longueur() const;
-
-    // Whole text; setting it replaces everything, one step of the history.
-    std::string text() const;
-    void setText(std::string_view codes);
-
-    // Whole text with the colours it shows.
-    TexteColore textColore() const;
 
     // Selection in calculator positions. Setting SelStart empties the
     // selection and scrolls the caret into view; SelLength then selects from it.
@@ -74,7 +68,7 @@ public:
     // Inserts text from outside (the clipboard's plain text) as a paste does:
     // every line end ("\r\n", "\n" or a lone "\r") becomes a line break, and a
     // character that no calculator code shows becomes its nearest ones
-    // (editor/document/saisie.h), signalled.
+    // (editor/document/saisie.h), reported by the document.
     void collerTexte(const QString &texte);
 
     // Keeps a band `hauteur` pixels high along the top, inside the frame and
@@ -85,16 +79,8 @@ public:
     QString nomPolice() const;
 
 signals:
-    // After every change of the text.
-    void change();
     // One of the area's own edit keys was pressed (see Commande).
     void commandeEdition(ZoneTexte::Commande commande);
-    // Typed, pasted or dropped characters that no calculator code shows
-    // (code 0 too: no calculator text holds it) were replaced.
-    void caracteresRemplaces(const charset::Substitutions &substitutions);
-    // Lone CR or LF (their display characters ␍ and ␊) typed or pasted were
-    // made line breaks.
-    void finsDeLigneChangees(int nombre);
 
 protected:
     // Long lines are drawn in their colours before Qt paints (coloration.h).
@@ -106,7 +92,6 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
-    void dropEvent(QDropEvent *evenement) override;
 
 private:
     void peindreLignesLongues(const QRect &zone);
@@ -116,28 +101,11 @@ private:
     int versCalculatrice(int positionWidget) const;
     int versWidget(int positionCalculatrice) const;
 
-    void remplacerSelection(std::string_view codes);
     void insererSaisie(const QString &texte, bool sautsDeLigne);
-    void raccorder(int debut, int fin, bool saisie);
-    void signalerRemplacements(const charset::Substitutions &substitutions);
-
-    void noterChangement(int position, int retires, int ajoutes);
-    void apresChangement();
-    void annoncerChange();
 
     Document &document_;
     // The rows of long lines lately drawn.
     std::unique_ptr<RangeesLongues> rangees_;
-    // Set while the class edits the document itself: no check then of what
-    // was typed.
-    bool interne_ = false;
-    // The part of the document changed by an edit of the widget itself.
-    int changeDebut_ = -1;
-    int changeFin_ = -1;
-    // Set during a drop, which Qt may make of two edits (a move takes the
-    // text away, then inserts it): the change is announced once, at its end.
-    bool regroupe_ = false;
-    bool changeEnAttente_ = false;
     // Where the last typed character ended, and the document's revision then.
     int finSaisie_ = -1;
     int revisionSaisie_ = -1;

@@ -123,7 +123,7 @@ TEST_F(ApercuTest, TheCaretsLineIsMarkedAndKeptInView) {
     for (int i = 0; i < 100; ++i)
         texte += "ligne " + std::to_string(i) + "\r\n";
     ouvrir();
-    txt().setText(texte);
+    txtRemplacer(texte);
     fenetre->mnuToolsApercu_Click();
     attendre();
     EXPECT_EQ(vue().verticalScrollBar()->value(), 0);
@@ -153,7 +153,7 @@ TEST_F(ApercuTest, TheCaretsLineIsMarkedAndKeptInView) {
 
 TEST_F(ApercuTest, AClickPutsTheCaretAtTheStartOfTheLine) {
     ouvrir();
-    txt().setText("un\r\n#3deux\r\n\ftrois");
+    txtRemplacer("un\r\n#3deux\r\n\ftrois");
     txt().setSelStart(0);
     fenetre->mnuToolsApercu_Click();
     attendre();
@@ -219,10 +219,10 @@ TEST_F(ApercuTest, TheWindowStopsAtTheScreensEdgeAndThePreviewScrolls) {
     fenetre->mnuToolsVerif92_Click();
     attendre();
     enEntier("F12");
-    txt().setText(std::string(40, 'W'));
+    txtRemplacer(std::string(40, 'W'));
     attendre();
     EXPECT_EQ(txt().document()->firstBlock().layout()->lineCount(), 1);
-    txt().setText(std::string(41, 'W'));
+    txtRemplacer(std::string(41, 'W'));
     attendre();
     EXPECT_EQ(txt().document()->firstBlock().layout()->lineCount(), 2);
     // Moved to the right, the window comes back whole onto the screen when it
@@ -315,7 +315,7 @@ TEST(VueApercuSeule, FollowsTheDocumentWhateverTheOrderOfConnections) {
 
         vus.clear(); // the text area's layout announced itself
         document.charger("un");
-        zone.setText("un\r\ndeux\r\ntrois");
+        ecrireTout(zone, "un\r\ndeux\r\ntrois");
         document.modifier({{0, 0, "zero\r\n"}});
         zone.annuler();
         EXPECT_EQ(vus, (std::vector<std::string>{"u", "udt", "zudt", "udt"}));

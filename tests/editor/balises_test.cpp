@@ -64,7 +64,7 @@ protected:
         txt().setSelLength(longueur);
     }
 
-    std::vector<std::uint32_t> couleurs() { return txt().textColore().couleurs; }
+    std::vector<std::uint32_t> couleurs() { return txtColore().couleurs; }
 };
 
 std::vector<std::uint32_t> repeter(std::size_t n, std::uint32_t couleur) {
@@ -207,13 +207,13 @@ TEST_F(BalisesTest, EachKeyInsertsAroundTheSelectionInItsColour) {
         const std::string avant = cas.avant, apres = cas.apres;
         for (const int longueur : {2, 0}) {
             SCOPED_TRACE(longueur);
-            txt().setText("ab cd ef");
+            txtRemplacer("ab cd ef");
             selectionner(3, longueur);
             cliquer(QString::fromLatin1(cas.cle));
 
             const std::string selection = std::string("cd").substr(0, std::size_t(longueur));
-            EXPECT_EQ(txt().text(), "ab " + avant + selection + apres +
-                                        std::string("cd ef").substr(std::size_t(longueur)));
+            EXPECT_EQ(txtCodes(), "ab " + avant + selection + apres +
+                                      std::string("cd ef").substr(std::size_t(longueur)));
             EXPECT_EQ(couleurs(), repeter(3, 0) + repeter(avant.size(), cas.couleur) +
                                       repeter(std::size_t(longueur), 0) +
                                       repeter(apres.size(), cas.couleur) +
@@ -232,7 +232,7 @@ TEST_F(BalisesTest, InsertedTagsTakeTheStoredColourAndTypingAfterIsBlack) {
     demarrer();
     cliquer(QStringLiteral("U"));
     cliquer(QStringLiteral("C"));
-    EXPECT_EQ(txt().text(), "#U&C#U");
+    EXPECT_EQ(txtCodes(), "#U&C#U");
     EXPECT_EQ(couleurs(), repeter(2, 0x0000FF) + repeter(2, 0x00FF00) + repeter(2, 0x0000FF));
     txt().setSelText("x");
     EXPECT_EQ(couleurs()[4], 0u) << "the character typed after the tags is not black";
@@ -242,10 +242,10 @@ TEST_F(BalisesTest, InsertedTagsTakeTheStoredColourAndTypingAfterIsBlack) {
 // characters keep their own colours.
 TEST_F(BalisesTest, MultiLineSelectionIsWrappedAsAWhole) {
     demarrer();
-    txt().setText("&Lun\r\ndeux\r\ntrois");
+    txtRemplacer("&Lun\r\ndeux\r\ntrois");
     selectionner(2, 12); // "un\r\ndeux\r\ntr"
     cliquer(QStringLiteral("t3"));
-    EXPECT_EQ(txt().text(), "&L#3un\r\ndeux\r\ntr#2ois");
+    EXPECT_EQ(txtCodes(), "&L#3un\r\ndeux\r\ntr#2ois");
     EXPECT_EQ(txt().selStart(), 4);
     EXPECT_EQ(txt().selLength(), 12);
     EXPECT_EQ(couleurs(), repeter(2, Ligne) + repeter(2, Style) + repeter(12, 0) +
@@ -256,7 +256,7 @@ TEST_F(BalisesTest, MultiLineSelectionIsWrappedAsAWhole) {
 // the click, however many changes the insertion made.
 TEST_F(BalisesTest, AnInsertionIsOneUndoStep) {
     demarrer();
-    txt().setText("mot");
+    txtRemplacer("mot");
     selectionner(0, 3);
     cliquer(QStringLiteral("S"));
     EXPECT_TRUE(fenetre->document().annulable());
@@ -278,12 +278,12 @@ TEST_F(BalisesTest, UndoRestoresTheTextAndItsColours) {
     };
     for (const auto &insertion : insertions) {
         SCOPED_TRACE(insertion.nom);
-        txt().setText("&Lmot");
+        txtRemplacer("&Lmot");
         selectionner(2, 3);
         insertion.inserer();
-        ASSERT_NE(txt().text(), "&Lmot");
+        ASSERT_NE(txtCodes(), "&Lmot");
         fenetre->mnuEditUndo_Click();
-        EXPECT_EQ(txt().text(), "&Lmot");
+        EXPECT_EQ(txtCodes(), "&Lmot");
         EXPECT_EQ(couleurs(), repeter(2, Ligne) + repeter(3, 0));
     }
 }
@@ -307,14 +307,14 @@ TEST_F(BalisesTest, EachWidgetsInsertionIsOneStepOfTheHistory) {
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        txt().setText("&Lmot");
+        txtRemplacer("&Lmot");
         selectionner(2, 3);
         c.presser();
-        EXPECT_EQ(txt().text(), c.apres);
+        EXPECT_EQ(txtCodes(), c.apres);
         fenetre->mnuEditUndo_Click();
-        EXPECT_EQ(txt().text(), "&Lmot");
+        EXPECT_EQ(txtCodes(), "&Lmot");
         fenetre->mnuEditRedo_Click();
-        EXPECT_EQ(txt().text(), c.apres);
+        EXPECT_EQ(txtCodes(), c.apres);
     }
 }
 
@@ -340,10 +340,10 @@ TEST_F(BalisesTest, StyleCaptionsAndTooltipsComeFromTheSettings) {
 // closing tags; every mark in its colour; one undo step.
 TEST_F(BalisesTest, DefaultTitle1WithNothingSelected) {
     demarrer();
-    txt().setText("avant\r\n");
+    txtRemplacer("avant\r\n");
     selectionner(7, 0);
     QTest::mouseClick(&cmdPerso(1), Qt::LeftButton);
-    EXPECT_EQ(txt().text(), "avant\r\n\x0c&L#3#U#U#2");
+    EXPECT_EQ(txtCodes(), "avant\r\n\x0c&L#3#U#U#2");
     EXPECT_EQ(txt().selStart(), 7 + 7);
     EXPECT_EQ(txt().selLength(), 0);
     EXPECT_EQ(couleurs(),
@@ -353,10 +353,10 @@ TEST_F(BalisesTest, DefaultTitle1WithNothingSelected) {
 
 TEST_F(BalisesTest, DefaultStyle0AroundASelection) {
     demarrer();
-    txt().setText("Mon titre");
+    txtRemplacer("Mon titre");
     selectionner(4, 5);
     cmdPerso(0).click();
-    EXPECT_EQ(txt().text(), "Mon #W\r\n&C#3titre#2");
+    EXPECT_EQ(txtCodes(), "Mon #W\r\n&C#3titre#2");
     EXPECT_EQ(txt().selStart(), 4 + 8);
     EXPECT_EQ(txt().selLength(), 5);
     EXPECT_EQ(couleurs(), repeter(4, 0) + repeter(2, Style) + repeter(2, 0) + repeter(2, Ligne) +
@@ -390,10 +390,10 @@ TEST_F(BalisesTest, StoredOffsetsAreKeptWithinTheStyleText) {
             reglages.ecrire(QStringLiteral("RetraitdeStyle"), QStringLiteral("3"),
                             QString::fromLatin1(c.stocke));
         demarrer();
-        txt().setText("xyz");
+        txtRemplacer("xyz");
         selectionner(1, c.selection);
         fenetre->styles().presser(3);
-        EXPECT_EQ(txt().text(), c.texte);
+        EXPECT_EQ(txtCodes(), c.texte);
         EXPECT_EQ(txt().selStart(), c.selStart);
         EXPECT_EQ(txt().selLength(), c.selection);
         EXPECT_TRUE(fenetre->document().annulable());
@@ -407,12 +407,12 @@ TEST_F(BalisesTest, StoredOffsetsAreKeptWithinTheStyleText) {
 TEST_F(BalisesTest, EmptyStyleChangesNothing) {
     reglages.ecrireTexteStyle(0, "");
     demarrer();
-    txt().setText("un");
-    txt().setText("deux");
+    txtRemplacer("un");
+    txtRemplacer("deux");
     fenetre->document().marquerEnregistre();
     selectionner(1, 2);
     fenetre->styles().presser(0);
-    EXPECT_EQ(txt().text(), "deux");
+    EXPECT_EQ(txtCodes(), "deux");
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
     EXPECT_FALSE(modifie());
@@ -425,14 +425,14 @@ TEST_F(BalisesTest, OffsetInsideALineBreakKeepsTheBreakWhole) {
     reglages.ecrireTexteStyle(0, "a\r\nb");
     reglages.ecrireRetraitStyle(0, 2); // between CR and LF
     demarrer();
-    txt().setText("XY");
+    txtRemplacer("XY");
     selectionner(1, 0);
     fenetre->styles().presser(0);
-    EXPECT_EQ(txt().text(), "Xa\r\nbY");
+    EXPECT_EQ(txtCodes(), "Xa\r\nbY");
     EXPECT_EQ(txt().selStart(), 4);
     selectionner(0, 1);
     fenetre->styles().presser(0);
-    EXPECT_EQ(txt().text(), "a\r\nXba\r\nbY");
+    EXPECT_EQ(txtCodes(), "a\r\nXba\r\nbY");
 }
 
 // Alt and the caption's underlined letter press the button.
@@ -444,8 +444,8 @@ TEST_F(BalisesTest, AltAndTheUnderlinedLetterPressTheStyle) {
     txt().setFocus();
     QTest::keyClick(fenetre.get(), Qt::Key_R, Qt::AltModifier);
     // The button is pressed a moment later, as a click shows it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !txt().text().empty(); }));
-    EXPECT_EQ(txt().text(), "&.#N#N");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !txtCodes().empty(); }));
+    EXPECT_EQ(txtCodes(), "&.#N#N");
     EXPECT_EQ(txt().selStart(), 4);
     EXPECT_TRUE(txt().hasFocus());
 }

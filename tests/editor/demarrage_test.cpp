@@ -56,7 +56,7 @@ TEST_F(DemarrageTest, OverLimitNoticeIsReadableWholeBesideTheSize) {
     demarrer();
     fenetre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
-    txt().setText(std::string(calcfile::MaxTailleLue + 10, 'a'));
+    txtRemplacer(std::string(calcfile::MaxTailleLue + 10, 'a'));
     QCoreApplication::processEvents();
     QStatusBar *barre = fenetre->statusBar();
     const QString avis = barre->currentMessage();

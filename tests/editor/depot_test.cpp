@@ -115,9 +115,9 @@ TEST_F(DepotTest, TheSaveChangesPromptComesFirst) {
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        txt().setText({}); // an empty text has nothing to save
+        txtRemplacer({}); // an empty text has nothing to save
         fenetre->mnuFileNew_Click();
-        txt().setText("changé");
+        txtRemplacer("changé");
         ASSERT_TRUE(modifie());
         dialogues.boites.clear();
         dialogues.reponses.push_back(c.reponse);
@@ -125,14 +125,14 @@ TEST_F(DepotTest, TheSaveChangesPromptComesFirst) {
         EXPECT_EQ(dialogues.textes(Genre::Question),
                   QStringList{QStringLiteral("Enregistrer les modifications ?")});
         EXPECT_EQ(fichier().chemin, c.ouvert ? ti89 : QString());
-        EXPECT_EQ(txt().text(), c.ouvert ? "&LDeposé" : "changé");
+        EXPECT_EQ(txtCodes(), c.ouvert ? "&LDeposé" : "changé");
     }
 }
 
 TEST_F(DepotTest, AnUnreadableFileKeepsTheDocument) {
     deposer(txt().viewport(), *fichiers({ti89}));
     const FichierCourant avant = fichier();
-    const TexteColore contenu = txt().textColore();
+    const TexteColore contenu = txtColore();
     const QString abime = chemin(QStringLiteral("abime.89t"));
     ecrire(abime, "**TI89** trop court");
 
@@ -144,17 +144,17 @@ TEST_F(DepotTest, AnUnreadableFileKeepsTheDocument) {
                   QStringLiteral("Fichier trop court pour un fichier de calculatrice : 19 octets."),
                   MessageOuverture + abime}));
     EXPECT_EQ(fichier(), avant);
-    EXPECT_EQ(txt().textColore(), contenu);
+    EXPECT_EQ(txtColore(), contenu);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [depose.89t]"));
 }
 
 TEST_F(DepotTest, TextDroppedOnTheTextAreaIsInserted) {
-    txt().setText("ab");
+    txtRemplacer("ab");
     txt().setSelStart(2);
     QMimeData texte;
     texte.setText(QStringLiteral("cd"));
     EXPECT_TRUE(deposer(txt().viewport(), texte).accepte);
-    EXPECT_NE(txt().text().find("cd"), std::string::npos) << txt().text();
+    EXPECT_NE(txtCodes().find("cd"), std::string::npos) << txtCodes();
     EXPECT_TRUE(fichier().chemin.isEmpty());
     EXPECT_TRUE(modifie());
     // Elsewhere, text is not for the window.

@@ -53,7 +53,7 @@ TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
     for (const auto &c : cas) {
         ecrire(notes, fichierTI(TypeFichier::TI89, "ancien"));
         fenetre->ouvrirFichier(notes);
-        txt().setText("mon texte");
+        txtRemplacer("mon texte");
         changerDerriere(notes, autre);
         dialogues.oublier();
         dialogues.reponses.push_back(c.reponse);
@@ -68,11 +68,11 @@ TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
                         .startsWith(QStringLiteral("Le fichier ") + notes +
                                     QStringLiteral(" a été modifié par un autre programme")));
         EXPECT_EQ(lire(notes), c.fichier);
-        EXPECT_EQ(txt().text(), c.texte);
+        EXPECT_EQ(txtCodes(), c.texte);
         EXPECT_EQ(modifie(), c.modifie);
     }
     // A save of our own is no change: the next one asks nothing.
-    txt().setText("encore");
+    txtRemplacer("encore");
     dialogues.oublier();
     fenetre->mnuFileSave_Click();
     fenetre->mnuFileSave_Click();
@@ -93,17 +93,17 @@ TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
     fenetre->verifierFichierSurDisque();
     fenetre->verifierFichierSurDisque();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 1);
-    EXPECT_EQ(txt().text(), "avant");
+    EXPECT_EQ(txtCodes(), "avant");
     changerDerriere(notes, "encore après");
     dialogues.reponses.push_back(Reponse::Oui);
     fenetre->verifierFichierSurDisque();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 2);
-    EXPECT_EQ(txt().text(), "encore apr\xE8s");
+    EXPECT_EQ(txtCodes(), "encore apr\xE8s");
     // Nothing typed: reopening loses nothing, Entrée reopens.
     EXPECT_EQ(dialogues.boites.back().defaut, Reponse::Oui);
 
     // Typed since: Oui would throw the typing away, Entrée keeps it.
-    txt().setText("tape");
+    txtRemplacer("tape");
     changerDerriere(notes, "troisième");
     dialogues.reponses.push_back(Reponse::Non);
     fenetre->verifierFichierSurDisque();
@@ -111,7 +111,7 @@ TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
     EXPECT_TRUE(dialogues.boites.back().texte.endsWith(
         QStringLiteral("Les modifications de ce texte seront perdues.")));
     EXPECT_EQ(dialogues.boites.back().defaut, Reponse::Non);
-    EXPECT_EQ(txt().text(), "tape");
+    EXPECT_EQ(txtCodes(), "tape");
 }
 
 // A calculator file whose checksum does not match its data opens, with a
@@ -132,7 +132,7 @@ TEST_F(FenetreTest, AFileWithAWrongChecksumOpensWithAWarning) {
         ecrire(fichier, c.octets);
         fenetre->statusBar()->clearMessage();
         fenetre->ouvrirFichier(fichier);
-        EXPECT_EQ(txt().text(), "Ligne un\r\nLigne deux");
+        EXPECT_EQ(txtCodes(), "Ligne un\r\nLigne deux");
         EXPECT_EQ(fenetre->statusBar()->currentMessage().contains(
                       QStringLiteral("Fichier abîmé (somme de contrôle incorrecte)")),
                   c.averti)
@@ -181,15 +181,15 @@ TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
     ecrire(texte, long_);
     demarrer(texte);
     ASSERT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), long_);
-    txt().setText(long_ + "b");
+    EXPECT_EQ(txtCodes(), long_);
+    txtRemplacer(long_ + "b");
     fenetre->mnuFileSave_Click();
     EXPECT_EQ(lire(texte), long_ + "b");
 
     const QString calc = chemin(QStringLiteral("cours.89t"));
     ecrire(calc, fichierTI(TypeFichier::TI89, "court"));
     fenetre->ouvrirFichier(calc);
-    txt().setText(long_);
+    txtRemplacer(long_);
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("Trop long pour un fichier de calculatrice : "
                              "s'enregistre en texte brut."));
@@ -203,7 +203,7 @@ TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
                     .at(1)
                     .contains(QStringLiteral(" octets sur la calculatrice")));
     EXPECT_EQ(lire(calc), fichierTI(TypeFichier::TI89, "court"));
-    EXPECT_EQ(txt().text(), long_);
+    EXPECT_EQ(txtCodes(), long_);
 
     // "Oui": Save As, plain text proposed.
     dialogues.oublier();
@@ -224,7 +224,7 @@ TEST_F(FenetreTest, AVoyage200FileStaysOne) {
     ecrire(v200, calcfile::ecrireV200({"main", "cours", "texte"}, "01/02/03, 04:05").octets);
     demarrer(v200);
     EXPECT_EQ(fichier().typeFichier, TypeFichier::V200);
-    txt().setText("texte modifi\xE9");
+    txtRemplacer("texte modifi\xE9");
     fenetre->mnuFileSave_Click();
     const std::string octets = lire(v200);
     EXPECT_EQ(octets.substr(0, 8), "**TI92P*");
@@ -249,7 +249,7 @@ TEST_F(FenetreTest, LoneLineEndsBecomeLineBreaksAtEveryEntry) {
     const QString dix = chemin(QStringLiteral("dix.89t"));
     ecrire(dix, octets);
     demarrer(dix);
-    EXPECT_EQ(txt().text(), "a\r\nb");
+    EXPECT_EQ(txtCodes(), "a\r\nb");
     EXPECT_TRUE(modifie());
     // The byte changed behind the checksum's back: the file is said damaged too.
     EXPECT_EQ(
@@ -257,15 +257,15 @@ TEST_F(FenetreTest, LoneLineEndsBecomeLineBreaksAtEveryEntry) {
         QStringLiteral("Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et "
                        "enregistrez-le. 1 CR ou LF seul changé en fin de ligne à l'ouverture"));
 
-    txt().setText("");
+    txtRemplacer("");
     txt().collerTexte(QStringLiteral("a␍b␊cd"));
-    EXPECT_EQ(txt().text(), "a\r\nb\r\ncd");
+    EXPECT_EQ(txtCodes(), "a\r\nb\r\ncd");
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("2 CR ou LF seuls changés en fins de ligne"));
     // Saved and opened again, the same text.
     fenetre->mnuFileSave_Click();
     fenetre->ouvrirFichier(dix);
-    EXPECT_EQ(txt().text(), "a\r\nb\r\ncd");
+    EXPECT_EQ(txtCodes(), "a\r\nb\r\ncd");
     EXPECT_FALSE(modifie());
 }
 
@@ -280,8 +280,8 @@ TEST_F(FenetreTest, ANameThatIsNoUtf8Opens) {
             .empty());
     demarrer(chemin);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), "bonjour");
-    txt().setText("au revoir");
+    EXPECT_EQ(txtCodes(), "bonjour");
+    txtRemplacer("au revoir");
     fenetre->mnuFileSave_Click();
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(calcfile::lireTI(calcfile::lireFichier(nom.toStdString()).value_or("")).contenu.texte,

@@ -74,7 +74,7 @@ TEST_F(FenetreTest, HistoryGoesBackAndForthStepByStep) {
             fenetre->mnuFileSave_Click();
             break;
         }
-        EXPECT_EQ(txt().text(), etape.attendu);
+        EXPECT_EQ(txtCodes(), etape.attendu);
         EXPECT_EQ(document.modifie(), etape.modifie);
         EXPECT_EQ(fenetre->windowTitle(), etape.modifie ? QStringLiteral("Quillet - [cours.89t]*")
                                                         : QStringLiteral("Quillet - [cours.89t]"))
@@ -91,9 +91,9 @@ TEST_F(FenetreTest, BothRedoKeysRedo) {
     txt().setFocus();
     QTest::keyClicks(&txt(), QStringLiteral("abc"));
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(txt().text(), "abc");
+    EXPECT_EQ(txtCodes(), "abc");
 }
 
 // The trap of the one-step undo: right after an opening, Undo has nothing to
@@ -106,7 +106,7 @@ TEST_F(FenetreTest, UndoRightAfterOpeningThenSaveLeavesTheFileAsItWas) {
     fenetre->show();
     txt().setFocus();
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "&Ltexte\r\nsuite");
+    EXPECT_EQ(txtCodes(), "&Ltexte\r\nsuite");
     QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
     fenetre->mnuFileSave_Click();
     EXPECT_EQ(lire(cours), octets);
@@ -128,7 +128,7 @@ TEST_F(FenetreTest, TypedTagsAreColouredAsAtOpening) {
         const QString fichierTexte = chemin(QStringLiteral("texte.89t"));
         ecrire(fichierTexte, fichierTI(calcfile::TypeFichier::TI89, texte));
         demarrer(fichierTexte);
-        const TexteColore ouvert = txt().textColore();
+        const TexteColore ouvert = txtColore();
         ASSERT_EQ(ouvert.codes, texte);
         fenetre->mnuFileNew_Click();
         fenetre->show();
@@ -139,7 +139,7 @@ TEST_F(FenetreTest, TypedTagsAreColouredAsAtOpening) {
             else
                 QTest::keyClicks(&txt(), QString(QChar(code)));
         }
-        EXPECT_EQ(txt().textColore(), ouvert);
+        EXPECT_EQ(txtColore(), ouvert);
         fenetre.reset();
     }
 }

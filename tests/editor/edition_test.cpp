@@ -59,7 +59,7 @@ TEST_F(EditionTest, EnableRule) {
     // An empty text, an empty clipboard, nothing in the history: nothing.
     EXPECT_EQ(actives(), QStringList{});
 
-    txt().setText("abc");
+    txtRemplacer("abc");
     EXPECT_EQ(actives(),
               (QStringList{"mnuEditUndo", "mnuEditSelectall", "mnuEditFind", "mnuEditReplace"}));
 
@@ -85,23 +85,23 @@ TEST_F(EditionTest, UndoGoesBackStepByStepAndRedoForward) {
     demarrer();
     QTest::keyClicks(&txt(), QStringLiteral("un deux"));
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "un ");
+    EXPECT_EQ(txtCodes(), "un ");
     EXPECT_EQ(selection(), std::make_pair(3, 0));
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     fenetre->mnuEditRedo_Click();
-    EXPECT_EQ(txt().text(), "un ");
+    EXPECT_EQ(txtCodes(), "un ");
     EXPECT_EQ(selection(), std::make_pair(3, 0));
     EXPECT_TRUE(modifie());
 }
 
 TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     demarrer();
-    txt().setText("quelque chose");
+    txtRemplacer("quelque chose");
     dialogues.reponses.push_back(Reponse::Non);
     fenetre->mnuFileNew_Click();
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     EXPECT_FALSE(modifie());
 
     // An opening leaves nothing to undo: the file's text stays, coloured.
@@ -109,11 +109,11 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     const QString cheminTI = chemin(QStringLiteral("essai.89t"));
     ecrire(cheminTI, fichierTI(calcfile::TypeFichier::TI89, texte));
     fenetre->ouvrirFichier(cheminTI);
-    ASSERT_EQ(txt().text(), texte);
+    ASSERT_EQ(txtCodes(), texte);
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), texte);
+    EXPECT_EQ(txtCodes(), texte);
     EXPECT_FALSE(modifie());
-    const auto couleurs = txt().textColore().couleurs;
+    const auto couleurs = txtColore().couleurs;
     const auto attendues = fenetre->document().couleurs();
     EXPECT_EQ(couleurs[0], attendues[2]);  // the bookmark marker
     EXPECT_EQ(couleurs[1], attendues[1]);  // &L
@@ -126,13 +126,13 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
 // text shows its tags coloured.
 TEST_F(EditionTest, UndoRecoloursTheRestoredText) {
     demarrer();
-    txt().setText("#Uab#U");
+    txtRemplacer("#Uab#U");
     QTest::keyClick(&txt(), Qt::Key_End);
     QTest::keyClicks(&txt(), QStringLiteral("x"));
-    EXPECT_EQ(txt().text(), "#Uab#Ux");
+    EXPECT_EQ(txtCodes(), "#Uab#Ux");
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "#Uab#U");
-    EXPECT_EQ(txt().textColore().couleurs[0], fenetre->document().couleurs()[0]);
+    EXPECT_EQ(txtCodes(), "#Uab#U");
+    EXPECT_EQ(txtColore().couleurs[0], fenetre->document().couleurs()[0]);
 }
 
 // Copy puts the plain text (display characters, the platform's line ends, no
@@ -140,9 +140,9 @@ TEST_F(EditionTest, UndoRecoloursTheRestoredText) {
 // back in its colour.
 TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
     demarrer();
-    txt().setText("x\r\nfin");
+    txtRemplacer("x\r\nfin");
     fenetre->document().modifier({{1, 0, "#U"}});
-    ASSERT_EQ(txt().text(), "x#U\r\nfin");
+    ASSERT_EQ(txtCodes(), "x#U\r\nfin");
     txt().setSelStart(1);
     txt().setSelLength(6); // "#U\r\nfi"
     fenetre->mnuEditCopy_Click();
@@ -151,24 +151,24 @@ TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
     EXPECT_EQ(donnees->text(), QStringLiteral("#U\nfi"));
     EXPECT_TRUE(donnees->hasFormat(QString::fromLatin1(TypeMimeQuillet)));
 
-    txt().setSelStart(int(txt().text().size()));
+    txt().setSelStart(int(txtCodes().size()));
     fenetre->mnuEditPaste_Click();
-    EXPECT_EQ(txt().text(), "x#U\r\nfin#U\r\nfi");
+    EXPECT_EQ(txtCodes(), "x#U\r\nfin#U\r\nfi");
     EXPECT_EQ(selection(), std::make_pair(14, 0));
-    const auto couleurs = txt().textColore().couleurs;
+    const auto couleurs = txtColore().couleurs;
     // The pasted tag takes the colour of its kind, from the text.
     EXPECT_EQ(couleurs[8], fenetre->document().couleurs()[0]);
     EXPECT_EQ(couleurs[9], fenetre->document().couleurs()[0]);
     EXPECT_EQ(couleurs[12], 0u);
     // One undo step takes the paste back.
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "x#U\r\nfin");
+    EXPECT_EQ(txtCodes(), "x#U\r\nfin");
 }
 
 // Characters other than plain ASCII go out as their display characters.
 TEST_F(EditionTest, PlainTextIsUnicode) {
     demarrer();
-    txt().setText("\xE9t\xE9 \x80\r\n\x0c");
+    txtRemplacer("\xE9t\xE9 \x80\r\n\x0c");
     fenetre->mnuEditSelectall_Click();
     fenetre->mnuEditCopy_Click();
     const QString texte = QGuiApplication::clipboard()->text();
@@ -182,12 +182,12 @@ TEST_F(EditionTest, PlainTextIsUnicode) {
 // code shows are left out; Paste replaces the selection.
 TEST_F(EditionTest, PasteFromElsewhere) {
     demarrer();
-    txt().setText("un deux");
+    txtRemplacer("un deux");
     txt().setSelStart(3);
     txt().setSelLength(4);
     QGuiApplication::clipboard()->setText(QStringLiteral("été\n中x"));
     fenetre->mnuEditPaste_Click();
-    EXPECT_EQ(txt().text(), "un \xE9t\xE9\r\n?x"); // what has no code becomes "?"
+    EXPECT_EQ(txtCodes(), "un \xE9t\xE9\r\n?x"); // what has no code becomes "?"
     EXPECT_EQ(selection(), std::make_pair(10, 0));
 }
 
@@ -200,31 +200,54 @@ TEST_F(EditionTest, DamagedOwnFormFallsBackToPlainText) {
     donnees->setData(QString::fromLatin1(TypeMimeQuillet), QByteArray("abc"));
     QGuiApplication::clipboard()->setMimeData(donnees);
     fenetre->mnuEditPaste_Click();
-    EXPECT_EQ(txt().text(), "ok");
+    EXPECT_EQ(txtCodes(), "ok");
 
     // Code 0 never enters a text.
     donnees = new QMimeData;
     donnees->setData(QString::fromLatin1(TypeMimeQuillet), QByteArray("a\0\0\0\0\0\0\0", 8));
     QGuiApplication::clipboard()->setMimeData(donnees);
     fenetre->mnuEditPaste_Click();
-    EXPECT_EQ(txt().text(), "oka");
+    EXPECT_EQ(txtCodes(), "oka");
 }
 
 TEST_F(EditionTest, CutDeleteAndSelectAll) {
     demarrer();
-    txt().setText("abcdef");
+    txtRemplacer("abcdef");
     txt().setSelStart(1);
     txt().setSelLength(2);
     fenetre->mnuEditCut_Click();
-    EXPECT_EQ(txt().text(), "adef");
+    EXPECT_EQ(txtCodes(), "adef");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bc"));
     txt().setSelStart(0);
     txt().setSelLength(1);
     fenetre->mnuEditSuppr_Click();
-    EXPECT_EQ(txt().text(), "def");
+    EXPECT_EQ(txtCodes(), "def");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bc")) << "Delete copied";
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "adef");
+    EXPECT_EQ(txtCodes(), "adef");
+}
+
+// Cut and Delete are each one step of the history, with the line break their
+// removal makes of a CR and an LF; the caret stays where the selection was.
+TEST_F(EditionTest, CutAndDeleteAreOneStepEach) {
+    demarrer();
+    for (const bool couper : {true, false}) {
+        SCOPED_TRACE(couper);
+        txtRemplacer("a\rX\nb");
+        txt().setSelStart(2);
+        txt().setSelLength(1);
+        if (couper)
+            fenetre->mnuEditCut_Click();
+        else
+            fenetre->mnuEditSuppr_Click();
+        EXPECT_EQ(txtCodes(), "a\r\nb");
+        EXPECT_EQ(txt().document()->blockCount(), 2);
+        EXPECT_EQ(txt().selStart(), 3);
+        fenetre->mnuEditUndo_Click();
+        EXPECT_EQ(txtCodes(), "a\rX\nb");
+        fenetre->mnuEditRedo_Click();
+        EXPECT_EQ(txtCodes(), "a\r\nb");
+    }
 }
 
 // The text area's own keys run the window's commands: the clipboard gets both
@@ -234,9 +257,9 @@ TEST_F(EditionTest, TextAreaKeysRunTheCommands) {
     montrer();
     QTest::keyClicks(&txt(), QStringLiteral("ab"));
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     QTest::keyClick(&txt(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "ab");
+    EXPECT_EQ(txtCodes(), "ab");
 
     QTest::keyClick(&txt(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(selection(), std::make_pair(0, 2));
@@ -260,23 +283,23 @@ TEST_F(EditionTest, TextAreaKeysRunTheCommands) {
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
-        txt().setText("ab");
+        txtRemplacer("ab");
         fenetre->mnuEditSelectall_Click();
         fenetre->mnuEditCopy_Click();
         if (c.attendu != "")
             txt().setSelStart(2);
         QTest::keyClick(&txt(), c.touche, c.modificateurs);
-        EXPECT_EQ(txt().text(), c.attendu);
+        EXPECT_EQ(txtCodes(), c.attendu);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.pressePapiers);
     }
 
     // Nothing selected: Ctrl+X and Ctrl+C leave the clipboard alone.
-    txt().setText("xy");
+    txtRemplacer("xy");
     QGuiApplication::clipboard()->setText(QStringLiteral("garde"));
     QTest::keyClick(&txt(), Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(&txt(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("garde"));
-    EXPECT_EQ(txt().text(), "xy");
+    EXPECT_EQ(txtCodes(), "xy");
 }
 
 // The right-click menu offers the Edit menu's entries, in French and under
@@ -285,7 +308,7 @@ TEST_F(EditionTest, TextAreaKeysRunTheCommands) {
 TEST_F(EditionTest, ContextMenu) {
     demarrer();
     montrer();
-    txt().setText("abc");
+    txtRemplacer("abc");
     txt().setSelStart(1);
     QStringList entrees;
     QTimer::singleShot(0, [&entrees] {
@@ -315,7 +338,7 @@ TEST_F(EditionTest, ContextMenu) {
 TEST_F(EditionTest, DropIsOnePaste) {
     demarrer();
     montrer();
-    txt().setText("fin");
+    txtRemplacer("fin");
     std::unique_ptr<QMimeData> donnees(versMime(enCouleur("#U", Rouge)));
     const QPoint point = txt().cursorRect(txt().textCursor()).center();
     QDragEnterEvent entree(point, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
@@ -325,11 +348,11 @@ TEST_F(EditionTest, DropIsOnePaste) {
     QApplication::sendEvent(txt().viewport(), &deplacement);
     QDropEvent depot(point, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(txt().viewport(), &depot);
-    EXPECT_EQ(txt().text(), "#Ufin");
-    EXPECT_EQ(txt().textColore().couleurs[0], reglages.couleur(0));
-    EXPECT_NE(txt().textColore().couleurs[0], Rouge);
+    EXPECT_EQ(txtCodes(), "#Ufin");
+    EXPECT_EQ(txtColore().couleurs[0], reglages.couleur(0));
+    EXPECT_NE(txtColore().couleurs[0], Rouge);
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "fin");
+    EXPECT_EQ(txtCodes(), "fin");
 }
 
 } // namespace

@@ -51,7 +51,7 @@ protected:
 
     void verifier(const std::string &codes) {
         const CasEntree &c = GetParam();
-        EXPECT_EQ(txt().text(), codes);
+        EXPECT_EQ(txtCodes(), codes);
         EXPECT_EQ(barre(), c.barre);
         if (c.message.isEmpty()) {
             EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
@@ -67,7 +67,7 @@ TEST_P(EntreesTest, Paste) {
     verifier(GetParam().codes);
     // One step of the history takes the whole paste away.
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
 }
 
 TEST_P(EntreesTest, Drop) {
@@ -102,7 +102,7 @@ TEST_P(EntreesTest, Typing) {
         QTest::sendKeyEvent(QTest::Click, &txt(), Qt::Key_unknown, texte.mid(i, n), Qt::NoModifier);
         i += n - 1;
     }
-    EXPECT_EQ(txt().text(), GetParam().codes);
+    EXPECT_EQ(txtCodes(), GetParam().codes);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_TRUE(barre().startsWith(QStringLiteral("1 caractère remplacé : ")))
         << barre().toStdString();
@@ -116,7 +116,7 @@ TEST_F(FenetreTest, PlainTextOfTheCalculatorsOwnCharactersOpensUnchanged) {
     const QString fichier = chemin(QStringLiteral("propre.txt"));
     ecrire(fichier, "« Théorème » … π\n");
     fenetre->ouvrirFichier(fichier);
-    EXPECT_EQ(txt().text(), "\xAB Th\xE9or\xE8me \xBB \xA0 \x8C\r\n");
+    EXPECT_EQ(txtCodes(), "\xAB Th\xE9or\xE8me \xBB \xA0 \x8C\r\n");
     EXPECT_FALSE(modifie());
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
 }

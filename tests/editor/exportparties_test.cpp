@@ -120,7 +120,7 @@ TEST_F(ExportPartiesTest, AsksOnceAboutReplacingAndWritesAllOrNothing) {
         }
         c.preparer();
         demarrer(c.document.isEmpty() ? QString() : chemin(c.document));
-        txt().setText(texte);
+        txtRemplacer(texte);
         const auto avant = etat();
         dialogues.oublier();
         dialogues.fichiers.push_back({chemin(QStringLiteral("cours.89t")), 0});
@@ -170,7 +170,7 @@ TEST_F(ExportPartiesTest, TheDocumentsOwnTypeIsProposedAndOnePartIsSaid) {
 
     // A text that fits one variable: "1 partie", and that it needs no split.
     dialogues.oublier();
-    txt().setText("un court texte");
+    txtRemplacer("un court texte");
     dialogues.fichiers.push_back({chemin(QStringLiteral("court.89t")), 0});
     dialogues.reponses.push_back(Reponse::Annuler);
     fenetre->mnuFileExportparts_Click();

@@ -4,6 +4,7 @@
 // copies) in a temporary folder of its own, and a temporary folder for files.
 
 #include "dialoguesscript.h"
+#include "textezone.h"
 
 #include "calcfile/codec.h"
 #include "editor/fenetre/barrebalises.h"
@@ -60,11 +61,15 @@ protected:
         const QString fichier = chemin(nom);
         ecrire(fichier, octets);
         demarrer(fichier);
-        fenetre->txt().setText(texte);
+        txtRemplacer(texte);
         return fichier;
     }
 
     ZoneTexte &txt() { return fenetre->txt(); }
+    // The text area's whole text (textezone.h).
+    std::string txtCodes() { return codesDe(txt()); }
+    void txtRemplacer(std::string_view codes) { ecrireTout(txt(), codes); }
+    TexteColore txtColore() { return coloreDe(txt()); }
     const FichierCourant &fichier() { return fenetre->fichierCourant(); }
     bool modifie() { return fenetre->document().modifie(); }
 

@@ -43,7 +43,7 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
     const auto &cas = GetParam();
     demarrer();
     const std::string texte = "\f&LTitre\r\n#Uab#U";
-    txt().setText(texte);
+    txtRemplacer(texte);
     const QString cible = chemin(QString::fromLatin1(cas.fichier));
     dialogues.fichiers.push_back({cible, cas.filtre});
     const bool calculatrice = cas.type != TypeFichier::Texte;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FenetreTest, SaveAsWithANamedVariableAsksNothing) {
     demarrer();
-    txt().setText("abc");
+    txtRemplacer("abc");
     fenetre->txtFile().setText(QStringLiteral("chap1"));
     const QString cible = chemin(QStringLiteral("chap.9XT"));
     dialogues.fichiers.push_back({cible, 1});
@@ -121,7 +121,7 @@ TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
     EXPECT_EQ(fichier(), FichierCourant{});
     EXPECT_TRUE(fenetre->premierDialogue());
     // Cancelled name prompt: nothing written, the document as it was.
-    txt().setText("abc");
+    txtRemplacer("abc");
     const QString cible = chemin(QStringLiteral("essai.89T"));
     dialogues.fichiers.push_back({cible, 0});
     dialogues.saisies.push_back(QString());
@@ -150,13 +150,13 @@ TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
     const QString obstacle = chemin(QStringLiteral("obstacle"));
     ecrire(obstacle, "un fichier");
     demarrer();
-    txt().setText("&Lx");
+    txtRemplacer("&Lx");
     txt().setSelStart(3);
     txt().setSelText("y");
     txt().setSelStart(1);
     txt().setSelLength(2);
     EXPECT_TRUE(fenetre->document().annulable());
-    const TexteColore contenu = txt().textColore();
+    const TexteColore contenu = txtColore();
     const FichierCourant avant = fichier();
 
     QString cible;
@@ -172,7 +172,7 @@ TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
 
     EXPECT_TRUE(dialogues.toutRepondu());
     EXPECT_TRUE(fenetre->document().annulable());
-    EXPECT_EQ(txt().textColore(), contenu);
+    EXPECT_EQ(txtColore(), contenu);
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
     EXPECT_EQ(fichier(), avant);
@@ -200,7 +200,7 @@ TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     fenetre->mnuFileOpen_Click();
 
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), texte);
+    EXPECT_EQ(txtCodes(), texte);
     EXPECT_EQ(fenetre->txtPath().text(), QStringLiteral("cours"));
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("chap1"));
     EXPECT_EQ(fichier().typeFichier, TypeFichier::TI92Plus);
@@ -222,7 +222,7 @@ TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     colorerAttendu(20, 2, ligne); // the second & of &&L is the tag's
     colorerAttendu(26, 1, signet);
     colorerAttendu(32, 2, style); // #2; the FF inside the line stays black
-    EXPECT_EQ(txt().textColore(), (TexteColore{texte, attendu}));
+    EXPECT_EQ(txtColore(), (TexteColore{texte, attendu}));
 
     fenetre->mnuFileSave_Click();
     EXPECT_EQ(lire(fichierTI92), octets);
@@ -238,12 +238,11 @@ TEST_F(FenetreTest, ColoursComeFromTheSettings) {
     reglages.ecrire(QStringLiteral("couleurs"), QStringLiteral("1"), QStringLiteral("255"));
     reglages.ecrire(QStringLiteral("couleurs"), QStringLiteral("0"), QStringLiteral("rouge"));
     demarrer();
-    txt().setText("&L#U");
+    txtRemplacer("&L#U");
     txt().setSelStart(1);
     txt().setSelLength(2);
-    EXPECT_EQ(
-        txt().textColore().couleurs,
-        (std::vector<std::uint32_t>{255, 255, markup::defautCouleur(0), markup::defautCouleur(0)}));
+    EXPECT_EQ(txtColore().couleurs, (std::vector<std::uint32_t>{255, 255, markup::defautCouleur(0),
+                                                                markup::defautCouleur(0)}));
     EXPECT_EQ(txt().selStart(), 1);
     EXPECT_EQ(txt().selLength(), 2);
 }
@@ -269,10 +268,10 @@ TEST_P(SignatureTest, FileTypedByItsSignature) {
     if (cas.type == TypeFichier::Texte) {
         EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
     } else {
-        EXPECT_EQ(txt().text(), "texte");
+        EXPECT_EQ(txtCodes(), "texte");
         EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("var"));
         // Saved again as that calculator type under its own name.
-        txt().setText("texte2");
+        txtRemplacer("texte2");
         fenetre->mnuFileSave_Click();
         EXPECT_EQ(lire(cible), fichierTI(cas.type, "texte2", "dos", "var"));
     }
@@ -292,7 +291,7 @@ TEST_F(FenetreTest, PlainTextOpensWithCrLfAfterEveryLine) {
     demarrer(notes);
     // The last line has no line end in the file, and gets none: saved, the
     // text opens the same.
-    EXPECT_EQ(txt().text(), "un\r\ndeux\r\nx\r\ntrois");
+    EXPECT_EQ(txtCodes(), "un\r\ndeux\r\nx\r\ntrois");
     EXPECT_EQ(fichier().typeFichier, TypeFichier::Texte);
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
 }
@@ -318,7 +317,7 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
     txt().setSelStart(3);
     txt().setSelLength(2);
     const FichierCourant avant = fichier();
-    const TexteColore contenu = txt().textColore();
+    const TexteColore contenu = txtColore();
 
     const QString mauvais = chemin(QString::fromLatin1(cas.fichier));
     if (!cas.octets.empty())
@@ -339,7 +338,7 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
     EXPECT_EQ(dialogues.textes(Genre::Message),
               attendus + QStringList{MessageOuverture + mauvais + cas.raison})
         << dialogues.textes(Genre::Message).join(u'\n').toStdString();
-    EXPECT_EQ(txt().textColore(), contenu);
+    EXPECT_EQ(txtColore(), contenu);
     EXPECT_EQ(fichier(), avant);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [bon.89t]"));
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("var"));
@@ -361,7 +360,7 @@ TEST_F(FenetreTest, ANamedPipeIsRefusedWithoutWaiting) {
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList{MessageOuverture + tube +
                           QStringLiteral(" (Ce n'est pas un fichier ordinaire)")});
-    EXPECT_EQ(txt().text(), "&Ltexte");
+    EXPECT_EQ(txtCodes(), "&Ltexte");
     EXPECT_EQ(fichier(), avant);
 }
 
@@ -419,13 +418,13 @@ TEST_F(FenetreTest, LargestFilesOpen) {
     ecrire(grand, fichierTI(TypeFichier::TI89, texte));
     demarrer(grand);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), texte);
+    EXPECT_EQ(txtCodes(), texte);
 
     const QString plein = chemin(QStringLiteral("plein.txt"));
     ecrire(plein, std::string(65528, 'b'));
     fenetre->ouvrirFichier(plein);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), std::string(65528, 'b')); // a last line keeps its missing line end
+    EXPECT_EQ(txtCodes(), std::string(65528, 'b')); // a last line keeps its missing line end
 }
 
 TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
@@ -452,7 +451,7 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
         LimiteTaille limite(1000);
         fenetre->mnuFileNew_Click();
     }
-    EXPECT_EQ(txt().text(), std::string(2000, 'x'));
+    EXPECT_EQ(txtCodes(), std::string(2000, 'x'));
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes + raison});
 
     // Written once the limit is gone.
@@ -476,7 +475,7 @@ TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
     const QString obstacle = chemin(QStringLiteral("obstacle"));
     ecrire(obstacle, "un fichier");
     demarrer();
-    txt().setText("abc");
+    txtRemplacer("abc");
     fenetre->txtFile().setText(QStringLiteral("var"));
     const FichierCourant avant = fichier();
     const QString cible = obstacle + QStringLiteral("/essai.92T");
@@ -494,7 +493,7 @@ TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
 TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
     demarrer();
     std::string texte(calcfile::MaxTexteEcrit, 'a'); // one more with the line-type byte
-    txt().setText(texte);
+    txtRemplacer(texte);
     fenetre->txtFile().setText(QStringLiteral("long"));
     const QString cible = chemin(QStringLiteral("long.89T"));
     dialogues.fichiers.push_back({cible, 0});
@@ -511,7 +510,7 @@ TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
 
     // One character less fits.
     texte.pop_back();
-    txt().setText(texte);
+    txtRemplacer(texte);
     dialogues.fichiers.push_back({cible, 0});
     fenetre->mnuFileSaveas_Click();
     EXPECT_EQ(lire(cible).size(), calcfile::MaxTexteEcrit + calcfile::TailleHorsTexte);

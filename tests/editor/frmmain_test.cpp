@@ -31,8 +31,8 @@ class TailleTest : public FenetreTest, public ::testing::WithParamInterface<CasT
 
 TEST_P(TailleTest, StatusBarShowsTheSizeOnTheCalculator) {
     demarrer();
-    txt().setText("x"); // a change, so that the empty text is a change too
-    txt().setText(GetParam().texte);
+    txtRemplacer("x"); // a change, so that the empty text is a change too
+    txtRemplacer(GetParam().texte);
     EXPECT_EQ(fenetre->tailleAffichee(),
               QStringLiteral("Taille de la variable : %1 octets").arg(GetParam().taille));
 }
@@ -94,7 +94,7 @@ TEST_P(InviteTest, SaveChangesPrompt) {
     const QString notes = chemin(QStringLiteral("notes.txt"));
     ecrire(notes, "avant\r\n");
     demarrer(notes);
-    txt().setText("apres");
+    txtRemplacer("apres");
     dialogues.reponses.push_back(GetParam().reponse);
 
     fenetre->mnuFileNew_Click();
@@ -103,10 +103,10 @@ TEST_P(InviteTest, SaveChangesPrompt) {
               QStringList{QStringLiteral("Enregistrer les modifications ?")});
     EXPECT_EQ(lire(notes), GetParam().enregistre ? "apres" : "avant\r\n");
     if (GetParam().continue_) {
-        EXPECT_EQ(txt().text(), "");
+        EXPECT_EQ(txtCodes(), "");
         EXPECT_EQ(fichier().chemin, QString());
     } else {
-        EXPECT_EQ(txt().text(), "apres");
+        EXPECT_EQ(txtCodes(), "apres");
         EXPECT_EQ(fichier().chemin, notes);
         EXPECT_TRUE(modifie());
     }
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Reponses, InviteTest,
 
 TEST_F(FenetreTest, QuitYesWithoutFileAndCancelledSaveDialogKeepsRunning) {
     demarrer();
-    txt().setText("texte");
+    txtRemplacer("texte");
     dialogues.reponses.push_back(Reponse::Oui);
     dialogues.fichiers.push_back({});
     fenetre->mnuFileQuit_Click();
@@ -132,7 +132,7 @@ TEST_F(FenetreTest, QuitYesWithoutFileAndCancelledSaveDialogKeepsRunning) {
 
 TEST_F(FenetreTest, QuitAnsweredNoEndsWithoutWriting) {
     demarrer();
-    txt().setText("texte");
+    txtRemplacer("texte");
     dialogues.reponses.push_back(Reponse::Non);
     fenetre->mnuFileQuit_Click();
     EXPECT_TRUE(fenetre->termine());
@@ -142,7 +142,7 @@ TEST_F(FenetreTest, QuitAnsweredNoEndsWithoutWriting) {
 TEST_F(FenetreTest, ClosingTheWindowRunsQuit) {
     demarrer();
     fenetre->show();
-    txt().setText("texte");
+    txtRemplacer("texte");
     dialogues.reponses.push_back(Reponse::Annuler);
     EXPECT_FALSE(fenetre->close());
     EXPECT_TRUE(fenetre->isVisible());
@@ -153,12 +153,12 @@ TEST_F(FenetreTest, ClosingTheWindowRunsQuit) {
 
 TEST_F(FenetreTest, FileToolbarKeys) {
     demarrer();
-    txt().setText("texte");
+    txtRemplacer("texte");
     fenetre->tlbFile_ButtonClick(QStringLiteral("New")); // keys compare exactly
-    EXPECT_EQ(txt().text(), "texte");
+    EXPECT_EQ(txtCodes(), "texte");
     dialogues.reponses.push_back(Reponse::Non);
     fenetre->tlbFile_ButtonClick(QStringLiteral("new"));
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     dialogues.fichiers.push_back({});
     fenetre->tlbFile_ButtonClick(QStringLiteral("open"));
     EXPECT_EQ(dialogues.nombre(Genre::Ouvrir), 1);
@@ -174,7 +174,7 @@ TEST_F(FenetreTest, StartUpWithAnUnopenablePath) {
               QStringList{QStringLiteral("Erreur lors de l'ouverture du fichier : ") + absent +
                           QStringLiteral(" (Aucun fichier ou dossier de ce nom)")});
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     EXPECT_EQ(fichier().chemin, QString());
     // The first Save goes through Save As.
     dialogues.fichiers.push_back({});
@@ -203,10 +203,10 @@ TEST_F(FenetreTest, FontCheckAtStartUp) {
 
 TEST_F(FenetreTest, ColourResetMakesTypedTextBlack) {
     demarrer();
-    txt().setText("#U");
+    txtRemplacer("#U");
     txt().setSelStart(2);
     QTest::keyClick(&txt(), Qt::Key_A);
-    const TexteColore contenu = txt().textColore();
+    const TexteColore contenu = txtColore();
     ASSERT_EQ(contenu.codes, "#Ua");
     EXPECT_NE(contenu.couleurs[1], 0u);
     EXPECT_EQ(contenu.couleurs[2], 0u);
@@ -332,14 +332,14 @@ TEST_F(BoitesNomTest, AltAloneDoesNotLeaveTheBox) {
 // no key press: typed right after a coloured mark it is black all the same.
 TEST_F(BoitesNomTest, AComposedLetterTakesTheTypingColour) {
     txt().setFocus();
-    txt().setText("&Ltitre #U");
+    txtRemplacer("&Ltitre #U");
     txt().setSelStart(10); // right after the coloured #U
     QInputMethodEvent morte(QStringLiteral("^"), {});
     QApplication::sendEvent(&txt(), &morte);
     QInputMethodEvent composee;
     composee.setCommitString(QStringLiteral("ê"));
     QApplication::sendEvent(&txt(), &composee);
-    const TexteColore contenu = txt().textColore();
+    const TexteColore contenu = txtColore();
     ASSERT_EQ(contenu.codes, "&Ltitre #U\xEA");
     EXPECT_EQ(contenu.couleurs.back(), 0u);
     EXPECT_NE(contenu.couleurs[9], 0u); // the mark keeps its colour
@@ -416,10 +416,10 @@ TEST_F(FenetreTest, NewShortcutRunsNew) {
     fenetre->show();
     QApplication::setActiveWindow(fenetre.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-    txt().setText("texte");
+    txtRemplacer("texte");
     dialogues.reponses.push_back(Reponse::Non);
     QTest::keyClick(fenetre.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
 }
 
 TEST(Chemins, Helpers) {

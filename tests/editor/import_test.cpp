@@ -49,22 +49,22 @@ protected:
 
 TEST_F(ImportTest, PasteTurnsHtmlIntoMarkupInOneUndoStep) {
     demarrer();
-    txt().setText("avant ");
+    txtRemplacer("avant ");
     txt().setSelStart(6);
     copierHtml(QStringLiteral("<h1>Chapitre</h1><p>un <u>mot</u> à 5 €</p>"),
                QStringLiteral("Chapitre\nun mot à 5 €"));
     fenetre->mnuEditPaste_Click();
-    EXPECT_EQ(txt().text(), "avant \f&L#3#UChapitre#U#2\r\nun #Umot#U \xE0 5 ?");
+    EXPECT_EQ(txtCodes(), "avant \f&L#3#UChapitre#U#2\r\nun #Umot#U \xE0 5 ?");
     EXPECT_EQ(txt().selStart(), txt().longueur());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("1 caractère absent de la calculatrice remplacé par « ? » : €."));
     fenetre->mnuEditUndo_Click();
-    EXPECT_EQ(txt().text(), "avant ");
+    EXPECT_EQ(txtCodes(), "avant ");
 
     // Ctrl+Maj+V: the plain text (a character no code shows becomes "?").
     txt().setSelStart(6);
     fenetre->mnuEditPastetext_Click();
-    EXPECT_EQ(txt().text(), "avant Chapitre\r\nun mot \xE0 5 ?");
+    EXPECT_EQ(txtCodes(), "avant Chapitre\r\nun mot \xE0 5 ?");
 }
 
 TEST_F(ImportTest, TheTitleStylesAreTheUsersOwn) {
@@ -73,17 +73,17 @@ TEST_F(ImportTest, TheTitleStylesAreTheUsersOwn) {
     demarrer();
     copierHtml(QStringLiteral("<h1>Un</h1>"), QStringLiteral("Un"));
     fenetre->mnuEditPaste_Click();
-    EXPECT_EQ(txt().text(), "\f&C#3Un#2");
+    EXPECT_EQ(txtCodes(), "\f&C#3Un#2");
 }
 
 TEST_F(ImportTest, ImportOpensAMarkdownFileAsANewUntitledDocument) {
     ecrire(chemin(QStringLiteral("cours.md")), "# Chapitre\n\n- un\n- deux\n");
     demarrer();
-    txt().setText("ancien");
+    txtRemplacer("ancien");
     dialogues.reponses.push_back(Dialogues::Reponse::Non); // the changes are not saved
     dialogues.fichiers.push_back({chemin(QStringLiteral("cours.md")), 0});
     fenetre->mnuFileImport_Click();
-    EXPECT_EQ(txt().text(), "\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux");
+    EXPECT_EQ(txtCodes(), "\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux");
     EXPECT_TRUE(fichier().chemin.isEmpty());
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(), QStringLiteral("Importé : cours.md"));
@@ -114,13 +114,13 @@ TEST_F(ImportTest, ImportRefusesWhatIsNoFile) {
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.chemin.toStdString());
-        txt().setText("gard\xE9");
+        txtRemplacer("gard\xE9");
         fenetre->document().marquerEnregistre();
         dialogues.fichiers.push_back({c.chemin, 0});
         fenetre->mnuFileImport_Click();
         ASSERT_FALSE(dialogues.boites.empty());
         EXPECT_EQ(dialogues.boites.back().texte, c.message);
-        EXPECT_EQ(txt().text(), "gard\xE9");
+        EXPECT_EQ(txtCodes(), "gard\xE9");
         EXPECT_TRUE(dialogues.toutRepondu());
     }
 }
@@ -131,14 +131,14 @@ TEST_F(ImportTest, PasteLoadsNothingThePageNames) {
     ASSERT_EQ(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
     demarrer();
     for (const QString &ressource : {tube, QStringLiteral("/dev/zero")}) {
-        txt().setText("");
+        txtRemplacer("");
         copierHtml(QStringLiteral("<div style=\"background-image:url(%1)\">a</div>"
                                   "<table background='%1'><tr><td>b</td></tr></table>"
                                   "<style>@import url(%1);</style><img src='%1'>")
                        .arg(ressource),
                    QStringLiteral("a b"));
         fenetre->mnuEditPaste_Click();
-        EXPECT_EQ(txt().text(), "a\r\nb");
+        EXPECT_EQ(txtCodes(), "a\r\nb");
         EXPECT_EQ(fenetre->statusBar()->currentMessage(),
                   QStringLiteral("1 image laissée de côté ; 3 fonds ou feuilles de style non "
                                  "chargés."));
@@ -150,12 +150,12 @@ TEST_F(ImportTest, PasteLoadsNothingThePageNames) {
 TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
     demarrer();
     fenetre->conversion().moment = std::chrono::milliseconds(0);
-    txt().setText("avant ");
+    txtRemplacer("avant ");
     txt().setSelStart(6);
     copierHtml(QStringLiteral("<p>coll\u00E9</p>"), QStringLiteral("collé"));
     fenetre->mnuEditPaste_Click();
     QTRY_VERIFY(!fenetre->conversion().enCours());
-    EXPECT_EQ(txt().text(), "avant coll\xE9");
+    EXPECT_EQ(txtCodes(), "avant coll\xE9");
 
     QString long_;
     for (int i = 0; i < 400000; ++i)
@@ -172,7 +172,7 @@ TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
     EXPECT_TRUE(annuler->isVisibleTo(fenetre->statusBar()));
     annuler->click();
     QTRY_VERIFY(!fenetre->conversion().enCours());
-    EXPECT_EQ(txt().text(), "avant coll\xE9");
+    EXPECT_EQ(txtCodes(), "avant coll\xE9");
     EXPECT_FALSE(txt().isReadOnly());
     EXPECT_FALSE(annuler->isVisibleTo(fenetre->statusBar()));
     EXPECT_EQ(fenetre->statusBar()->currentMessage(), QStringLiteral("Collage annulé."));
@@ -180,7 +180,7 @@ TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
 
 TEST_F(ImportTest, CheckPaneFollowsTheTextAndPutsTheCaretOnTheLine) {
     demarrer();
-    txt().setText("ok\r\n" + std::string(30, 'a') + "\r\n#Ufin");
+    txtRemplacer("ok\r\n" + std::string(30, 'a') + "\r\n#Ufin");
     fenetre->mnuToolsCheck_Click();
     ASSERT_FALSE(fenetre->verification().isHidden());
     EXPECT_EQ(entrees(), (QStringList{
@@ -195,7 +195,7 @@ TEST_F(ImportTest, CheckPaneFollowsTheTextAndPutsTheCaretOnTheLine) {
     txt().setSelStart(txt().longueur());
     QTest::keyClicks(&txt(), "#U");
     EXPECT_EQ(entrees(), QStringList{QStringLiteral("Rien à signaler.")});
-    txt().setText("a\r\n\fb\r\n\f");
+    txtRemplacer("a\r\n\fb\r\n\f");
     QListWidget &liste = fenetre->verification().liste();
     ASSERT_EQ(liste.count(), 1);
     liste.setCurrentRow(0);
@@ -210,7 +210,7 @@ TEST_F(ImportTest, ExportInPartsWritesThePartsAndOnRequestTheGroup) {
     for (int i = 0; i < 2000; ++i)
         texte += (i % 500 == 0 ? "\fChapitre\r\n" : "") + std::string(60, 'a') + "\r\n";
     demarrer();
-    txt().setText(texte); // longer than one variable
+    txtRemplacer(texte); // longer than one variable
     dialogues.fichiers.push_back({chemin(QStringLiteral("cours.9xt")), 1});
     dialogues.reponses.push_back(Dialogues::Reponse::Oui);
     fenetre->mnuFileExportparts_Click();
@@ -228,7 +228,7 @@ TEST_F(ImportTest, ExportInPartsWritesThePartsAndOnRequestTheGroup) {
     EXPECT_EQ(g.textes.size(), 2u);
 
     // A line longer than a part: refused with its reason, nothing written.
-    txt().setText(std::string(70000, 'x'));
+    txtRemplacer(std::string(70000, 'x'));
     dialogues.fichiers.push_back({chemin(QStringLiteral("tout.89t")), 0});
     fenetre->mnuFileExportparts_Click();
     EXPECT_EQ(dialogues.boites.back().texte,

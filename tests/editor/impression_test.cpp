@@ -20,7 +20,7 @@ class Impression : public FenetreTest {
 protected:
     void SetUp() override {
         demarrer();
-        txt().setText(Texte);
+        txtRemplacer(Texte);
     }
     CommandesImpression &commandes() { return fenetre->impression(); }
 

@@ -28,7 +28,7 @@ protected:
 
     // How many visual lines the text's first line takes.
     int lignesVisuelles(const std::string &ligne) {
-        txt().setText(ligne);
+        txtRemplacer(ligne);
         QCoreApplication::processEvents();
         const QTextBlock bloc = txt().document()->firstBlock();
         txt().document()->documentLayout()->blockBoundingRect(bloc);
@@ -37,7 +37,7 @@ protected:
 
     // Where, in the text area, column `n` ends on the first line.
     int finDeColonne(int n) {
-        txt().setText(std::string(std::size_t(n), 'M'));
+        txtRemplacer(std::string(std::size_t(n), 'M'));
         QTextCursor curseur = txt().textCursor();
         curseur.setPosition(n);
         return txt().viewport()->mapTo(&txt(), txt().cursorRect(curseur).topLeft()).x();

@@ -1,6 +1,8 @@
 // A line too long to carry its colours in its layout: the text area draws it
 // as it draws the same text on short lines, and what is on the screen stays
 // right through typing, scrolling, a change of colours and a selection.
+#include "textezone.h"
+
 #include "editor/document/document.h"
 #include "editor/police.h"
 #include "editor/fenetre/zonetexte.h"
@@ -48,7 +50,7 @@ std::unique_ptr<ZoneTexte> zone(const std::string &texte, const CouleursMarques 
     // The same width of text, long or short; and no caret, which blinks.
     zone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     zone->setCursorWidth(0);
-    zone->setText(texte);
+    ecrireTout(*zone, texte);
     zone->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(zone.get()));
     QApplication::processEvents();
@@ -166,7 +168,7 @@ TEST(LigneLongue, TheScreenFollowsEditsAndScrolling) {
     const auto longue = zone(longueLigne(), Couleurs);
     longue->verticalScrollBar()->setValue(20);
     const auto memeTexte = [&] {
-        const auto neuve = zone(longue->text(), Couleurs);
+        const auto neuve = zone(codesDe(*longue), Couleurs);
         neuve->verticalScrollBar()->setValue(longue->verticalScrollBar()->value());
         return ecran(*neuve);
     };
@@ -190,7 +192,7 @@ TEST(LigneLongue, TheScreenFollowsEditsAndScrolling) {
         EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
         for (qsizetype n = 0; n < frappe.texte.size(); ++n)
             QTest::keyClick(longue.get(), Qt::Key_Backspace);
-        EXPECT_EQ(longue->text(), longueLigne());
+        EXPECT_EQ(codesDe(*longue), longueLigne());
         EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
     }
     {
@@ -212,7 +214,7 @@ TEST(LigneLongue, FarChangesOfExtraRangesReachTheScreen) {
     const auto longue = zone(longueLigne(), Couleurs);
     souligner(*longue, true);
     const auto memeTexte = [&] {
-        const auto neuve = zone(longue->text(), Couleurs);
+        const auto neuve = zone(codesDe(*longue), Couleurs);
         souligner(*neuve, true);
         return ecran(*neuve);
     };

@@ -101,19 +101,19 @@ TEST_F(MenusTest, ShownKeysActOnceWhereTheFocusIs) {
     fenetre->show();
     QApplication::setActiveWindow(fenetre.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-    txt().setText("abc");
+    txtRemplacer("abc");
     txt().setFocus();
     txt().setSelStart(0);
     txt().setSelLength(1);
     QTest::keyClick(&txt(), Qt::Key_Delete);
-    EXPECT_EQ(txt().text(), "bc");
+    EXPECT_EQ(txtCodes(), "bc");
     QLineEdit &boite = fenetre->txtFile();
     boite.setFocus();
     boite.setText(QStringLiteral("nom"));
     boite.setCursorPosition(0);
     QTest::keyClick(&boite, Qt::Key_Delete);
     EXPECT_EQ(boite.text(), QStringLiteral("om"));
-    EXPECT_EQ(txt().text(), "bc");
+    EXPECT_EQ(txtCodes(), "bc");
 }
 
 } // namespace

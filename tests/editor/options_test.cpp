@@ -112,7 +112,7 @@ TEST_F(OptionsTest, FirstRunShowsTheDefaults) {
         EXPECT_TRUE(liste(dialogue)->selectedItems().isEmpty());
         EXPECT_FALSE(bouton(dialogue, "cmdRename")->isEnabled());
         for (int n = 0; n < 4; ++n) {
-            EXPECT_EQ(perso(dialogue, n)->text(), markup::defautTexte(n)) << n;
+            EXPECT_EQ(codesDe(*perso(dialogue, n)), markup::defautTexte(n)) << n;
             EXPECT_EQ(perso(dialogue, n)->selStart(),
                       int(markup::defautTexte(n).size()) - markup::defautRetrait(n))
                 << n;
@@ -188,7 +188,7 @@ TEST_F(OptionsTest, CancellingStoresNothing) {
             d.cmdRename_Click();
             controle<QLineEdit>(d, "txtRenommer")->setText("Autre");
             d.cmdOkRename_Click();
-            perso(d, 1)->setText("nouveau");
+            ecrireTout(*perso(d, 1), "nouveau");
             d.cmdColor_Click(0);
             d.cmdInitStyles_Click();
             fermer(d);
@@ -217,7 +217,7 @@ TEST_F(OptionsTest, OffsetIsTakenFromTheCaret) {
             choisirStyle(d, 2);
             ZoneTexte *boite = perso(d, 2);
             EXPECT_TRUE(boite->isVisible());
-            boite->setText(c.texte);
+            ecrireTout(*boite, c.texte);
             boite->setSelStart(c.caret);
             bouton(d, "cmdOK")->click();
         });
@@ -238,11 +238,11 @@ TEST_F(OptionsTest, StyleWithALineEndSurvivesARestart) {
     options([&](FrmOptions &d) {
         choisirStyle(d, 3);
         ZoneTexte *boite = perso(d, 3);
-        boite->setText("");
+        ecrireTout(*boite, "");
         QTest::keyClicks(boite, "&C#U");
         QTest::keyClick(boite, Qt::Key_Return);
         QTest::keyClicks(boite, "#U");
-        EXPECT_EQ(boite->text(), "&C#U\r\n#U");
+        EXPECT_EQ(codesDe(*boite), "&C#U\r\n#U");
         boite->setSelStart(4); // before the line end
         bouton(d, "cmdOK")->click();
     });
@@ -258,22 +258,22 @@ TEST_F(OptionsTest, StyleWithALineEndSurvivesARestart) {
     EXPECT_EQ(infobulle(3), infobulleApresOk);
     EXPECT_EQ(reglages.texteStyle(3), attendu);
     options([&](FrmOptions &d) {
-        EXPECT_EQ(perso(d, 3)->text(), attendu);
+        EXPECT_EQ(codesDe(*perso(d, 3)), attendu);
         EXPECT_EQ(perso(d, 3)->selStart(), 4);
         d.reject();
     });
 
     // The button inserts the two lines, the caret where the box had it.
-    txt().setText("ab");
+    txtRemplacer("ab");
     txt().setSelStart(1);
     fenetre->styles().presser(3);
-    EXPECT_EQ(txt().text(), "a&C#U\r\n#Ub");
+    EXPECT_EQ(txtCodes(), "a&C#U\r\n#Ub");
     EXPECT_EQ(txt().selStart(), 5);
     EXPECT_EQ(txt().selLength(), 0);
     const std::uint32_t ligne = markup::defautCouleur(1), style = markup::defautCouleur(0);
     const std::vector<std::uint32_t> couleurs = {0, ligne, ligne, style, style,
                                                  0, 0,     style, style, 0};
-    EXPECT_EQ(txt().textColore().couleurs, couleurs);
+    EXPECT_EQ(txtColore().couleurs, couleurs);
 }
 
 // Renaming: only with a style selected; a name of at most 12 characters;
@@ -364,14 +364,14 @@ TEST_F(OptionsTest, DefaultStylesResetTheDialogOnly) {
     reglages.ecrireRetraitStyle(0, 1);
     options([&](FrmOptions &d) {
         EXPECT_EQ(noms(d).at(0), "A");
-        EXPECT_EQ(perso(d, 0)->text(), "xyz");
+        EXPECT_EQ(codesDe(*perso(d, 0)), "xyz");
         EXPECT_EQ(perso(d, 0)->selStart(), 2);
         choisirStyle(d, 2);
         bouton(d, "cmdInitStyles")->click();
         EXPECT_EQ(noms(d), (QStringList{"&Début", "&Titre1", "T&itre2", "Tit&re3"}));
         EXPECT_FALSE(bouton(d, "cmdRename")->isEnabled());
         EXPECT_TRUE(perso(d, 2)->isVisible()) << "the visible box stays visible";
-        EXPECT_EQ(perso(d, 0)->text(), markup::defautTexte(0));
+        EXPECT_EQ(codesDe(*perso(d, 0)), markup::defautTexte(0));
         EXPECT_EQ(perso(d, 0)->selStart(), 8);
         EXPECT_EQ(reglages.texteStyle(0), "xyz") << "stored before OK";
         d.reject();
@@ -434,8 +434,8 @@ TEST_F(OptionsTest, FolderChooser) {
 // editor's tags at once.
 TEST_F(OptionsTest, ColoursArePreselectedStoredAndApplied) {
     demarrer();
-    txt().setText("#Ua#U &L\r\n\x0c"
-                  "b");
+    txtRemplacer("#Ua#U &L\r\n\x0c"
+                 "b");
     dialogues.couleurs = {std::nullopt, QColor(Qt::red), QColor(Qt::green)};
     options([&](FrmOptions &d) {
         d.cmdColor_Click(1);
@@ -457,7 +457,7 @@ TEST_F(OptionsTest, ColoursArePreselectedStoredAndApplied) {
 
     const std::vector<std::uint32_t> attendu = {Vert,  Vert,  0, Vert, Vert,    0,
                                                 Rouge, Rouge, 0, 0,    4227327, 0};
-    EXPECT_EQ(txt().textColore().couleurs, attendu);
+    EXPECT_EQ(txtColore().couleurs, attendu);
 }
 
 // "Couleurs par défaut" then Annuler changes nothing; then OK stores the
@@ -468,14 +468,14 @@ TEST_F(OptionsTest, DefaultColours) {
     reglages.ecrireCouleur(1, Rouge);
     reglages.ecrireCouleur(2, Rouge);
     demarrer();
-    txt().setText("#Ua");
+    txtRemplacer("#Ua");
     options([&](FrmOptions &d) {
         d.cmdInitColors_Click();
         EXPECT_EQ(d.couleur(0), QColor(0, 128, 255));
         d.reject();
     });
     EXPECT_EQ(reglages.couleur(0), Rouge);
-    EXPECT_EQ(txt().textColore().couleurs.front(), Rouge);
+    EXPECT_EQ(txtColore().couleurs.front(), Rouge);
     options([&](FrmOptions &d) {
         bouton(d, "cmdInitColors")->click();
         bouton(d, "cmdOK")->click();
@@ -483,7 +483,7 @@ TEST_F(OptionsTest, DefaultColours) {
     EXPECT_EQ(reglages.lire("couleurs", "0", {}), "16744448");
     EXPECT_EQ(reglages.lire("couleurs", "1", {}), "8421376");
     EXPECT_EQ(reglages.lire("couleurs", "2", {}), "4227327");
-    EXPECT_EQ(txt().textColore().couleurs.front(), 16744448u);
+    EXPECT_EQ(txtColore().couleurs.front(), 16744448u);
 }
 
 // A settings file that cannot be written (here its folder is a file): OK says

@@ -129,11 +129,11 @@ TEST_F(OrthographeTest, UneSuggestionRemplaceLeMotEnUneEtape) {
         EXPECT_TRUE(entree(menu, QStringLiteral("Ignorer")));
         actions.first()->trigger();
     });
-    EXPECT_EQ(txt().text().substr(0, 11), "Le th\xE9or\xE8me");
+    EXPECT_EQ(txtCodes().substr(0, 11), "Le th\xE9or\xE8me");
     attendre();
     EXPECT_TRUE(soulignes(0).empty());
     txt().annuler();
-    EXPECT_EQ(txt().text().substr(0, 11), "Le th\xE9or\xEAme");
+    EXPECT_EQ(txtCodes().substr(0, 11), "Le th\xE9or\xEAme");
 }
 
 TEST_F(OrthographeTest, AjouterEtIgnorerAcceptentLeMot) {

@@ -106,35 +106,35 @@ TEST_F(PaletteTest, AnyMousePressInsertsOnce) {
     montrer();
     for (const Qt::MouseButton souris : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(int(souris));
-        txt().setText("#Uab");
+        txtRemplacer("#Uab");
         txt().setSelStart(2);
         txt().setSelLength(1);
         QTest::mousePress(&bouton(4), souris);
-        EXPECT_EQ(txt().text(), "#U\x95"
-                                "b");
+        EXPECT_EQ(txtCodes(), "#U\x95"
+                              "b");
         QTest::mouseRelease(&bouton(4), souris);
-        EXPECT_EQ(txt().text(), "#U\x95"
-                                "b")
+        EXPECT_EQ(txtCodes(), "#U\x95"
+                              "b")
             << "the release inserted again";
         EXPECT_EQ(txt().selStart(), 3);
         EXPECT_EQ(txt().selLength(), 0);
-        EXPECT_EQ(txt().textColore().couleurs[2], 0u);
+        EXPECT_EQ(txtColore().couleurs[2], 0u);
         EXPECT_TRUE(fenetre->document().annulable());
         EXPECT_TRUE(txt().hasFocus());
     }
     // A full click is one character; every press of a double click inserts,
     // whether its second press comes as a press and a double-click event or
     // as the double-click event alone (as here).
-    txt().setText("");
+    txtRemplacer("");
     QTest::mouseClick(&bouton(0), Qt::LeftButton);
-    EXPECT_EQ(txt().text(), "\x1c");
+    EXPECT_EQ(txtCodes(), "\x1c");
     QTest::mouseClick(&bouton(1), Qt::LeftButton);
     QTest::mouseDClick(&bouton(1), Qt::LeftButton);
-    EXPECT_EQ(txt().text(), "\x1c\x1d\x1d");
+    EXPECT_EQ(txtCodes(), "\x1c\x1d\x1d");
     QTest::mousePress(&bouton(2), Qt::LeftButton);
     QTest::mouseDClick(&bouton(2), Qt::LeftButton); // after a press still down: nothing more
     QTest::mouseRelease(&bouton(2), Qt::LeftButton);
-    EXPECT_EQ(txt().text(), "\x1c\x1d\x1d\x1e");
+    EXPECT_EQ(txtCodes(), "\x1c\x1d\x1d\x1e");
 }
 
 // F6 on Grec moves the focus to the Grec button used last; F6 again refills
@@ -146,7 +146,7 @@ TEST_F(PaletteTest, FocusReturnsToTheLastButtonOfEachCategory) {
     EXPECT_TRUE(bouton(0).hasFocus());
     QTest::mousePress(&bouton(17), Qt::LeftButton);
     QTest::mouseRelease(&bouton(17), Qt::LeftButton);
-    EXPECT_EQ(txt().text(), "\x90");
+    EXPECT_EQ(txtCodes(), "\x90");
     EXPECT_TRUE(txt().hasFocus());
     menu("mnuToolsSpecharMath");
     EXPECT_TRUE(bouton(0).hasFocus());
@@ -172,10 +172,10 @@ TEST_F(PaletteTest, SpaceInsertsAndEscapeReturnsToTheText) {
     ASSERT_TRUE(bouton(0).hasFocus());
     QTest::keyClick(&bouton(0), Qt::Key_Escape);
     EXPECT_TRUE(txt().hasFocus());
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     menu("mnuToolsSpecharInternational");
     QTest::keyClick(&bouton(59), Qt::Key_Space);
-    EXPECT_EQ(txt().text(), "\xfd");
+    EXPECT_EQ(txtCodes(), "\xfd");
     EXPECT_TRUE(txt().hasFocus());
 }
 
@@ -218,13 +218,13 @@ TEST_F(TableCaracteres, StartsTheFirstCharacterMapFound) {
 TEST_F(TableCaracteres, NoCharacterMapGivesTheMessage) {
     demarrer();
     qputenv("PATH", dossier.filePath(QStringLiteral("vide")).toLocal8Bit());
-    txt().setText("abc");
+    txtRemplacer("abc");
     fenetre->balises().mnuToolsSpecharTable_Click();
     EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Message),
               QStringList{QStringLiteral(
                   "Aucune table des caractères n'a été trouvée (gucharmap, kcharselect).\r\n"
                   "Installez par exemple le paquet gucharmap.")});
-    EXPECT_EQ(txt().text(), "abc");
+    EXPECT_EQ(txtCodes(), "abc");
 }
 
 } // namespace

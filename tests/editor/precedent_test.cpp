@@ -21,7 +21,7 @@ class PrecedentTest : public FenetreTest {};
 
 TEST_F(PrecedentTest, VersLeDebutSansRevenirALaFin) {
     demarrer();
-    txt().setText("abc ABC abc");
+    txtRemplacer("abc ABC abc");
     auto *precedent = fenetre->findChild<QAction *>(QStringLiteral("mnuEditFindprev"));
     ASSERT_TRUE(precedent);
     EXPECT_EQ(precedent->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));

@@ -99,7 +99,7 @@ protected:
 // still selected.
 TEST_F(RechercheTest, FindNextRunsToTheEndThenSaysSoWithoutWrapping) {
     demarrer();
-    txt().setText("abc abc");
+    txtRemplacer("abc abc");
     txt().setSelStart(7);
     rechercher("abc");
     EXPECT_EQ(selection(), std::make_pair(0, 3));
@@ -118,7 +118,7 @@ TEST_F(RechercheTest, FindNextRunsToTheEndThenSaysSoWithoutWrapping) {
 // is itself a match is found again by Find and skipped by F3.
 TEST_F(RechercheTest, FromTheCursor) {
     demarrer();
-    txt().setText("abc xyz abc");
+    txtRemplacer("abc xyz abc");
     txt().setSelStart(5);
     rechercher("xyz", true);
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{Introuvable});
@@ -162,7 +162,7 @@ TEST_F(RechercheTest, CaseRule) {
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         dialogues.oublier();
-        txt().setText(c.texte);
+        txtRemplacer(c.texte);
         rechercher(c.cherche, false, c.casse);
         if (c.trouve < 0) {
             EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{Introuvable});
@@ -179,7 +179,7 @@ TEST_F(RechercheTest, CaseRule) {
 // message, nothing else.
 TEST_F(RechercheTest, SearchFromTheEndFindsNothing) {
     demarrer();
-    txt().setText("abc");
+    txtRemplacer("abc");
     rechercher("abc");
     txt().setSelStart(3);
     fenetre->recherches().mnuEditFindnext_Click();
@@ -191,7 +191,7 @@ TEST_F(RechercheTest, SearchFromTheEndFindsNothing) {
 // first time it is empty and "Rechercher" disabled until something is typed.
 TEST_F(RechercheTest, DialogShowsTheLastSettings) {
     demarrer();
-    txt().setText("Abc abc");
+    txtRemplacer("Abc abc");
     quandDialogue([](FrmRecherch &dialogue) {
         auto *Text1 = champ<QLineEdit>(dialogue, "Text1");
         auto *rechercher = champ<QPushButton>(dialogue, "cmdRecherch");
@@ -227,7 +227,7 @@ TEST_F(RechercheTest, DialogShowsTheLastSettings) {
 // the settings as they were, even after the dialog's boxes were changed.
 TEST_F(RechercheTest, EveryOtherCloseCancels) {
     demarrer();
-    txt().setText("abc abc");
+    txtRemplacer("abc abc");
     rechercher("abc");
     const Recherche avant = fenetre->recherches().recherche();
     const std::pair<const char *, std::function<void(FrmRecherch &)>> fermetures[] = {
@@ -257,7 +257,7 @@ TEST_F(RechercheTest, EveryOtherCloseCancels) {
 // that a text copied over a line end is found.
 TEST_F(RechercheTest, PastedLineEndMatchesALineEnd) {
     demarrer();
-    txt().setText("un\r\ndeux");
+    txtRemplacer("un\r\ndeux");
     quandDialogue([](FrmRecherch &dialogue) {
         auto *Text1 = champ<QLineEdit>(dialogue, "Text1");
         QGuiApplication::clipboard()->setText(QStringLiteral("un\nd"));

@@ -157,7 +157,7 @@ TEST_F(RecuperationFenetre, RestoresATextAsItWas) {
     EXPECT_TRUE(question.contains(QStringLiteral("« chimie.9XT »"))) << question.toStdString();
     EXPECT_TRUE(question.contains(cheminFichier));
     EXPECT_TRUE(question.contains(QStringLiteral("Cours de chimie")));
-    EXPECT_EQ(txt().text(), texte.texte);
+    EXPECT_EQ(txtCodes(), texte.texte);
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [chimie.9XT]*"));
     EXPECT_EQ(fichier(), texte.fichier);
@@ -181,7 +181,7 @@ TEST_F(RecuperationFenetre, DiscardsOrKeepsATextAsAnswered) {
     dialogues.reponses = {Dialogues::Reponse::Annuler};
     demarrer();
     EXPECT_TRUE(QFileInfo::exists(orpheline));
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     EXPECT_FALSE(modifie());
     fenetre.reset();
 
@@ -189,7 +189,7 @@ TEST_F(RecuperationFenetre, DiscardsOrKeepsATextAsAnswered) {
     demarrer();
     EXPECT_EQ(dialogues.nombre(DialoguesScript::Genre::Question), 2);
     EXPECT_FALSE(QFileInfo::exists(orpheline));
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
     EXPECT_FALSE(modifie());
     fenetre.reset();
 
@@ -214,7 +214,7 @@ TEST_F(RecuperationFenetre, ASecondTextAndTheFileNamedGoToOtherWindows) {
     dialogues.reponses = {Dialogues::Reponse::Oui};
     demarrer(fichier);
     EXPECT_EQ(dialogues.nombre(DialoguesScript::Genre::Question), 1);
-    EXPECT_EQ(txt().text(), "premier");
+    EXPECT_EQ(txtCodes(), "premier");
     // The second is left for the next window, which the program starts.
     EXPECT_TRUE(QFileInfo::exists(secondeCopie));
     EXPECT_EQ(fenetresLancees, (std::vector<QStringList>{{fichier}, {}}));
@@ -255,7 +255,7 @@ TEST_F(RecuperationFenetre, SaysADamagedCopyIsSetAside) {
     EXPECT_EQ(dialogues.boites.front().icone, Dialogues::Icone::Avertissement);
     EXPECT_TRUE(dialogues.boites.front().texte.contains(QStringLiteral("mise de côté")));
     EXPECT_TRUE(QFileInfo::exists(dossierCopies + "/ancienne.endommagee"));
-    EXPECT_EQ(txt().text(), "");
+    EXPECT_EQ(txtCodes(), "");
 }
 
 } // namespace

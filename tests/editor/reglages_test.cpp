@@ -76,7 +76,7 @@ TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
     ecrire(notes, "texte\r\n");
     demarrer(notes);
     fenetre->show();
-    txt().setText("autre");
+    txtRemplacer("autre");
     fenetre->mnuFileSave_Click();
     dialogues.fichiers.push_back({chemin(QStringLiteral("copie.89T")), 0});
     dialogues.saisies.push_back(QStringLiteral("copie"));

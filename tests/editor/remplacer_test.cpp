@@ -133,13 +133,13 @@ TEST_F(RemplacerTest, OneMatchAtATime) {
     for (const Cas &c : table) {
         SCOPED_TRACE(c.nom);
         dialogues.oublier();
-        txt().setText(c.texte);
+        txtRemplacer(c.texte);
         txt().setSelStart(c.depart.first);
         txt().setSelLength(c.depart.second);
         remplir(c.reglage);
         for (int i = 0; i < c.appuis; ++i)
             cliquer("cmdRemplacer");
-        EXPECT_EQ(txt().text(), c.attendu);
+        EXPECT_EQ(txtCodes(), c.attendu);
         EXPECT_EQ(selection(), c.selection);
         EXPECT_EQ(dialogues.nombre(Genre::Message), c.introuvables);
         for (const QString &texte : dialogues.textes(Genre::Message))
@@ -150,15 +150,15 @@ TEST_F(RemplacerTest, OneMatchAtATime) {
 // Each "Remplacer" is a step of its own: Ctrl+Z takes back the last only.
 TEST_F(RemplacerTest, EachReplacementIsOneUndoStep) {
     demarrer();
-    txt().setText("un mot, deux mots\r\ntrois mots");
+    txtRemplacer("un mot, deux mots\r\ntrois mots");
     remplir({"mot", "terme"});
     for (int i = 0; i < 4; ++i)
         cliquer("cmdRemplacer");
-    EXPECT_EQ(txt().text(), "un terme, deux termes\r\ntrois termes");
+    EXPECT_EQ(txtCodes(), "un terme, deux termes\r\ntrois termes");
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "un terme, deux termes\r\ntrois mots");
+    EXPECT_EQ(txtCodes(), "un terme, deux termes\r\ntrois mots");
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "un terme, deux mots\r\ntrois mots");
+    EXPECT_EQ(txtCodes(), "un terme, deux mots\r\ntrois mots");
 }
 
 // "Suivant": the first search as Find (top of the text or cursor), then on;
@@ -166,7 +166,7 @@ TEST_F(RemplacerTest, EachReplacementIsOneUndoStep) {
 // status bar.
 TEST_F(RemplacerTest, NextWrapsOnlyWithTheOption) {
     demarrer();
-    txt().setText("abc x abc");
+    txtRemplacer("abc x abc");
     remplir({"abc", "Z"});
     txt().setSelStart(5);
     cliquer("cmdSuivant");
@@ -184,7 +184,7 @@ TEST_F(RemplacerTest, NextWrapsOnlyWithTheOption) {
     EXPECT_EQ(selection(), std::make_pair(0, 3));
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("Recherche reprise au début du texte."));
-    EXPECT_EQ(txt().text(), "abc x abc") << "Suivant replaces nothing";
+    EXPECT_EQ(txtCodes(), "abc x abc") << "Suivant replaces nothing";
 }
 
 // Every match in one step: the count, singular or plural, or the message
@@ -272,11 +272,11 @@ TEST_F(RemplacerTest, ReplaceAll) {
     for (const Cas &c : table) {
         SCOPED_TRACE(c.nom);
         dialogues.oublier();
-        txt().setText(c.texte);
+        txtRemplacer(c.texte);
         txt().setSelStart(c.curseur);
         remplir(c.reglage);
         cliquer("cmdRemplacerTout");
-        EXPECT_EQ(txt().text(), c.attendu);
+        EXPECT_EQ(txtCodes(), c.attendu);
         EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{c.message});
     }
 }
@@ -287,31 +287,30 @@ TEST_F(RemplacerTest, ReplaceAllIsOneUndoStep) {
     demarrer();
     fenetre->show();
     const std::string avant = "x a x\r\nb x";
-    txt().setText(avant);
+    txtRemplacer(avant);
     const QString tailleAvant = fenetre->tailleAffichee();
     auto couleursJustes = [this] {
-        return txt().textColore().couleurs ==
-               couleursDe(txt().text(), fenetre->document().couleurs());
+        return txtColore().couleurs == couleursDe(txtCodes(), fenetre->document().couleurs());
     };
     remplir({"x", "#U"});
     cliquer("cmdRemplacerTout");
     const std::string apres = "#U a #U\r\nb #U";
-    EXPECT_EQ(txt().text(), apres);
+    EXPECT_EQ(txtCodes(), apres);
     EXPECT_EQ(selection(), std::make_pair(int(apres.size()), 0)) << "after the last one";
     EXPECT_TRUE(couleursJustes());
     EXPECT_NE(fenetre->tailleAffichee(), tailleAvant);
     EXPECT_TRUE(modifie());
 
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), avant);
+    EXPECT_EQ(txtCodes(), avant);
     EXPECT_EQ(fenetre->tailleAffichee(), tailleAvant);
     EXPECT_TRUE(couleursJustes());
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), "") << "the step before was the text set by the test";
+    EXPECT_EQ(txtCodes(), "") << "the step before was the text set by the test";
 
     QTest::keyClick(&txt(), Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClick(&txt(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(txt().text(), apres);
+    EXPECT_EQ(txtCodes(), apres);
     EXPECT_TRUE(couleursJustes());
 }
 
@@ -320,7 +319,7 @@ TEST_F(RemplacerTest, ReplaceAllIsOneUndoStep) {
 // shown again at the next opening.
 TEST_F(RemplacerTest, TheWindow) {
     demarrer();
-    txt().setText("abc abc");
+    txtRemplacer("abc abc");
     FrmRemplacer &f = ouvrir();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Remplacer"));
     EXPECT_FALSE(f.isModal()) << "the text stays at hand";
@@ -334,7 +333,7 @@ TEST_F(RemplacerTest, TheWindow) {
     champ<QCheckBox>("chkReprendre").setChecked(true);
     QTest::keyClick(&champ<QLineEdit>("Text2"), Qt::Key_Return);
     EXPECT_EQ(selection(), std::make_pair(0, 3)) << "Enter is Suivant";
-    EXPECT_EQ(txt().text(), "abc abc");
+    EXPECT_EQ(txtCodes(), "abc abc");
 
     QTest::keyClick(&champ<QLineEdit>("Text1"), Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
@@ -364,10 +363,10 @@ TEST_F(RemplacerTest, TheWindow) {
 // its text, F3 and Shift+F3 in the text look for it, and in the window too.
 TEST_F(RemplacerTest, SharesTheSearchWithFind) {
     demarrer();
-    txt().setText("un mot, deux MOTS, trois mots");
+    txtRemplacer("un mot, deux MOTS, trois mots");
     remplir({"mot", "x"});
     EXPECT_EQ(fenetre->recherches().recherche().texte, "mot");
-    txt().setSelStart(int(txt().text().size()));
+    txt().setSelStart(int(txtCodes().size()));
     fenetre->recherches().mnuEditFindprev_Click();
     EXPECT_EQ(selection(), std::make_pair(25, 3));
     fenetre->recherches().mnuEditFindprev_Click();
@@ -417,7 +416,7 @@ TEST_F(RemplacerTest, CtrlHOpensIt) {
     auto *f = fenetre->findChild<FrmRemplacer *>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(txt().text(), "abc") << "Ctrl+H is no backspace";
+    EXPECT_EQ(txtCodes(), "abc") << "Ctrl+H is no backspace";
 }
 
 } // namespace

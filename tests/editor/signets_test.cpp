@@ -142,10 +142,10 @@ TEST_F(SignetsTest, ToggleAddsOrRemovesTheMarkerOfTheCaretsLine) {
     demarrer();
     for (const CasBascule &c : cas) {
         SCOPED_TRACE(c.nom);
-        txt().setText(c.texte);
+        txtRemplacer(c.texte);
         selectionner(c.s, c.n);
         fenetre->balises().mnuToolsInsertbp_Click();
-        EXPECT_EQ(txt().text(), c.resultat);
+        EXPECT_EQ(txtCodes(), c.resultat);
         EXPECT_EQ(txt().selStart(), c.selStart);
         EXPECT_EQ(txt().selLength(), c.selLength);
         EXPECT_TRUE(fenetre->document().annulable());
@@ -157,15 +157,15 @@ TEST_F(SignetsTest, ToggleAddsOrRemovesTheMarkerOfTheCaretsLine) {
 // (and when Options closes with OK), so the stored one is written first.
 TEST_F(SignetsTest, InsertedMarkerIsInTheBookmarkColour) {
     demarrer();
-    txt().setText("ab");
+    txtRemplacer("ab");
     fenetre->balises().mnuToolsInsertbp_Click();
-    EXPECT_EQ(txt().textColore().couleurs, (std::vector<std::uint32_t>{Signet, 0, 0}));
+    EXPECT_EQ(txtColore().couleurs, (std::vector<std::uint32_t>{Signet, 0, 0}));
 
     reglages.ecrireCouleur(2, 0x123456);
     demarrer();
-    txt().setText("ab");
+    txtRemplacer("ab");
     fenetre->balises().mnuToolsInsertbp_Click();
-    EXPECT_EQ(txt().textColore().couleurs[0], 0x123456u);
+    EXPECT_EQ(txtColore().couleurs[0], 0x123456u);
 }
 
 // F2 and the toolbar's "bp" button run the same toggle.
@@ -174,16 +174,16 @@ TEST_F(SignetsTest, F2AndTheBookmarkButtonToggle) {
     fenetre->show();
     QApplication::setActiveWindow(fenetre.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-    txt().setText("ligne");
+    txtRemplacer("ligne");
     txt().setFocus();
     selectionner(2, 0);
     QTest::keyClick(&txt(), Qt::Key_F2);
-    EXPECT_EQ(txt().text(), "\x0cligne");
+    EXPECT_EQ(txtCodes(), "\x0cligne");
     auto *barre = fenetre->findChild<BarreBalises *>(QStringLiteral("tlbTags"));
     for (QAction *action : barre->actions())
         if (action->data().toString() == QLatin1String("bp"))
             QTest::mouseClick(barre->widgetForAction(action), Qt::LeftButton);
-    EXPECT_EQ(txt().text(), "ligne");
+    EXPECT_EQ(txtCodes(), "ligne");
     EXPECT_EQ(txt().selStart(), 2);
     EXPECT_TRUE(txt().hasFocus());
 }
@@ -198,7 +198,7 @@ TEST_F(SignetsTest, EntriesAreTheTitlesWithoutTags) {
                               "\x0c\r\n"         // 38: empty title
                               "\x0c&&L&C un\r\n" // 41
                               "\x0c#3#UDeux";    // 52, last line
-    txt().setText(texte);
+    txtRemplacer(texte);
     FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
     EXPECT_EQ(titres(table), QStringList({QStringLiteral("Chapitre"), QString(),
                                           QStringLiteral("& un"), QStringLiteral("Deux")}));
@@ -237,7 +237,7 @@ TEST_F(SignetsTest, SizesFollowTheFormatAndTheNumberOfEntries) {
         if (c.format)
             reglages.ecrire(QStringLiteral("Settings"), QStringLiteral("FormatBp"),
                             QString::fromLatin1(c.format));
-        txt().setText(texteSignets(c.entrees));
+        txtRemplacer(texteSignets(c.entrees));
         FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
         EXPECT_EQ(table.List1().count(), c.entrees);
         EXPECT_EQ(table.size(), QSize(px(c.largeur), px(c.hauteur)));
@@ -250,7 +250,7 @@ TEST_F(SignetsTest, SizesFollowTheFormatAndTheNumberOfEntries) {
 
 TEST_F(SignetsTest, ChoosingAnOptionResizesAtOnce) {
     demarrer();
-    txt().setText(texteSignets(10));
+    txtRemplacer(texteSignets(10));
     FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
     table.show();
     EXPECT_EQ(table.size(), QSize(px(5340), px(4150)));
@@ -272,7 +272,7 @@ TEST_F(SignetsTest, FormatIsStoredHoweverTheTableCloses) {
         {"jump", [](FrmBreakPoints &t) { QTest::keyClick(&t.List1(), Qt::Key_Return); }},
     };
     demarrer();
-    txt().setText(texteSignets(3));
+    txtRemplacer(texteSignets(3));
     for (const auto &facon : facons) {
         for (const bool ti92 : {true, false}) {
             SCOPED_TRACE(std::string(facon.comment) + (ti92 ? " 92" : " 89"));
@@ -294,7 +294,7 @@ TEST_F(SignetsTest, EnterJumpsToTheChosenBookmark) {
     fenetre->show();
     QApplication::setActiveWindow(fenetre.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-    txt().setText(texteSignets(30));
+    txtRemplacer(texteSignets(30));
     const int position = 20 * 18;
     selectionner(position + 5, 3);
     ouvrirTable([&](FrmBreakPoints &table) {
@@ -311,7 +311,7 @@ TEST_F(SignetsTest, EnterJumpsToTheChosenBookmark) {
 
 TEST_F(SignetsTest, DoubleClickJumpsAndTheFirstLineIsPositionZero) {
     demarrer();
-    txt().setText("\x0cPremier\r\nsuite\r\n\x0cSecond");
+    txtRemplacer("\x0cPremier\r\nsuite\r\n\x0cSecond");
     selectionner(18, 0);
     ouvrirTable([&](FrmBreakPoints &table) {
         EXPECT_EQ(table.List1().currentRow(), 1);
@@ -330,7 +330,7 @@ TEST_F(SignetsTest, DoubleClickJumpsAndTheFirstLineIsPositionZero) {
 // does nothing.
 TEST_F(SignetsTest, EscapeOkAndEnterWithoutAnEntryDoNotMove) {
     demarrer();
-    txt().setText(texteSignets(3));
+    txtRemplacer(texteSignets(3));
     selectionner(22, 2);
     ouvrirTable([](FrmBreakPoints &table) {
         table.List1().clearSelection();
@@ -352,7 +352,7 @@ TEST_F(SignetsTest, EscapeOkAndEnterWithoutAnEntryDoNotMove) {
 // The caret before the first bookmark: the first entry is current.
 TEST_F(SignetsTest, CaretBeforeEveryBookmarkMakesTheFirstCurrent) {
     demarrer();
-    txt().setText("intro\r\n" + texteSignets(2));
+    txtRemplacer("intro\r\n" + texteSignets(2));
     selectionner(1, 0);
     FrmBreakPoints table(fenetre->document(), txt().selStart(), reglages, fenetre.get());
     EXPECT_EQ(table.List1().currentRow(), 0);

@@ -53,7 +53,7 @@ TEST_F(FenetreTest, APlainTextIsSavedBackInTheFormItWasReadIn) {
         ecrire(notes, c.fichier);
         fenetre->ouvrirFichier(notes);
         ASSERT_EQ(dialogues.nombre(Genre::Message), 0);
-        EXPECT_EQ(txt().text(), c.texte);
+        EXPECT_EQ(txtCodes(), c.texte);
         EXPECT_EQ(fichier().forme, c.forme);
         fenetre->mnuFileSave_Click();
         EXPECT_EQ(lire(notes), c.ecrit);
@@ -64,7 +64,7 @@ TEST_F(FenetreTest, APlainTextIsSavedBackInTheFormItWasReadIn) {
         fenetre->mnuFileSaveas_Click();
         EXPECT_EQ(lire(copie), c.ecrit);
         fenetre->ouvrirFichier(copie);
-        EXPECT_EQ(txt().text(), c.texte);
+        EXPECT_EQ(txtCodes(), c.texte);
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(FenetreTest, ANewPlainTextIsWrittenInUtf8) {
     const std::string texte = "\f#UTitre#U\r\n\x80 \x8C \x9C\t\xE9\r\n";
     const std::string utf8 = "␌#UTitre#U\r\nα π ≤␉é\r\n";
     demarrer();
-    txt().setText(texte);
+    txtRemplacer(texte);
     const QString notes = chemin(QStringLiteral("notes.txt"));
     dialogues.fichiers.push_back({notes, 3});
     fenetre->mnuFileSaveas_Click();
@@ -89,7 +89,7 @@ TEST_F(FenetreTest, ANewPlainTextIsWrittenInUtf8) {
     EXPECT_EQ(lire(export_), utf8);
 
     fenetre->ouvrirFichier(export_);
-    EXPECT_EQ(txt().text(), texte);
+    EXPECT_EQ(txtCodes(), texte);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
 }
 
@@ -101,13 +101,13 @@ TEST_F(FenetreTest, APlainTextSaveKeepsToWhatOpensAgain) {
     demarrer(notes);
     for (const std::string &texte :
          {std::string(65528, 'a') + "\r\n", std::string(65529, 'a') + "\r\n"}) {
-        txt().setText(texte);
+        txtRemplacer(texte);
         fenetre->mnuFileSave_Click();
         EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
         EXPECT_EQ(lire(notes), texte);
         EXPECT_FALSE(modifie());
         fenetre->ouvrirFichier(notes);
-        EXPECT_EQ(txt().text(), texte);
+        EXPECT_EQ(txtCodes(), texte);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(FenetreTest, AFortyThousandByteTextIsSavedAndOpensAgain) {
     colle.truncate(39990);
     demarrer();
     txt().collerTexte(colle);
-    const std::string texte = txt().text();
+    const std::string texte = txtCodes();
     ASSERT_GT(calcfile::tailleCalculatrice(texte), 40000u);
     fenetre->txtFile().setText(QStringLiteral("cours"));
     const QString cours = chemin(QStringLiteral("cours.89T"));
@@ -132,7 +132,7 @@ TEST_F(FenetreTest, AFortyThousandByteTextIsSavedAndOpensAgain) {
     dialogues.fichiers.push_back({cours, 0});
     fenetre->mnuFileOpen_Click();
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), texte);
+    EXPECT_EQ(txtCodes(), texte);
     EXPECT_FALSE(modifie());
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("cours"));
 }
@@ -142,7 +142,7 @@ TEST_F(FenetreTest, TheSizeIsShownInFrench) {
     const QLocale avant;
     bureau::localeFrancaise();
     demarrer();
-    txt().setText(std::string(40000, 'a'));
+    txtRemplacer(std::string(40000, 'a'));
     EXPECT_EQ(fenetre->tailleAffichee(),
               QStringLiteral("Taille de la variable : 40\u202F007 octets"));
     QLocale::setDefault(avant);
@@ -155,7 +155,7 @@ TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
     ecrire(utf16, std::string("A\0B\0\r\0\n\0", 8));
     demarrer(utf16);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
-    EXPECT_EQ(txt().text(), "AB\r\n");
+    EXPECT_EQ(txtCodes(), "AB\r\n");
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("4 caractères de code 0 laissés de côté à l'ouverture"));
@@ -165,7 +165,7 @@ TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
     const QString abime = chemin(QStringLiteral("abime.89t"));
     ecrire(abime, octets);
     fenetre->ouvrirFichier(abime);
-    EXPECT_EQ(txt().text(), "AB");
+    EXPECT_EQ(txtCodes(), "AB");
     EXPECT_TRUE(modifie());
     // The byte changed behind the checksum's back: the file is said damaged too.
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
@@ -192,7 +192,7 @@ TEST_F(FenetreTest, FilesThatHoldNoSingleTextAreRefused) {
          [](const std::string &chemin) { return interop::ecrireSauvegarde(chemin, 57000); }},
     };
     demarrer();
-    txt().setText("mon texte");
+    txtRemplacer("mon texte");
     const FichierCourant avant = fichier();
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -205,7 +205,7 @@ TEST_F(FenetreTest, FilesThatHoldNoSingleTextAreRefused) {
             dialogues.textes(Genre::Message),
             (QStringList{QStringLiteral("Ce fichier de calculatrice ne contient pas un texte."),
                          MessageOuverture + fichierAutre}));
-        EXPECT_EQ(txt().text(), "mon texte");
+        EXPECT_EQ(txtCodes(), "mon texte");
         EXPECT_EQ(fichier(), avant);
         EXPECT_EQ(lire(fichierAutre), octets);
     }

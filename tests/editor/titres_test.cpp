@@ -32,21 +32,21 @@ TEST_F(TitresTest, EnterAfterATitleBreaksAfterItsClosingTags) {
         {3, "&.#NCours#N\r\nsuite"},
     };
     for (const auto &c : cas) {
-        txt().setText("");
+        txtRemplacer("");
         fenetre->styles().bouton(c.style).click();
         txt().setFocus();
         QTest::keyClicks(&txt(), QStringLiteral("Cours"));
         QTest::keyClick(&txt(), Qt::Key_Return);
         QTest::keyClicks(&txt(), QStringLiteral("suite"));
-        EXPECT_EQ(txt().text(), c.attendu) << "style " << c.style;
+        EXPECT_EQ(txtCodes(), c.attendu) << "style " << c.style;
     }
     // The break alone is one step back.
-    txt().setText("&.#NCours#N");
+    txtRemplacer("&.#NCours#N");
     txt().setSelStart(9);
     QTest::keyClick(&txt(), Qt::Key_Return);
-    EXPECT_EQ(txt().text(), "&.#NCours#N\r\n");
+    EXPECT_EQ(txtCodes(), "&.#NCours#N\r\n");
     txt().annuler();
-    EXPECT_EQ(txt().text(), "&.#NCours#N");
+    EXPECT_EQ(txtCodes(), "&.#NCours#N");
 }
 
 TEST_F(TitresTest, EnterElsewhereBreaksAtTheCaret) {
@@ -61,10 +61,10 @@ TEST_F(TitresTest, EnterElsewhereBreaksAtTheCaret) {
         {"Cours#U", 7, "Cours#U\r\n"},
     };
     for (const auto &c : cas) {
-        txt().setText(c.texte);
+        txtRemplacer(c.texte);
         txt().setSelStart(c.caret);
         QTest::keyClick(&txt(), Qt::Key_Return);
-        EXPECT_EQ(txt().text(), c.attendu) << c.texte;
+        EXPECT_EQ(txtCodes(), c.attendu) << c.texte;
     }
 }
 

@@ -1,5 +1,9 @@
 // The text area in calculator terms: texts, positions counting CR LF as two,
-// colours, the change signal, and what typing and pasting let in.
+// colours, the document's change signal as the area edits, and what typing
+// and pasting let in.
+#include "textezone.h"
+
+#include "editor/document/document.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include "charset/display.h"
@@ -46,8 +50,10 @@ std::string tousLesCodes() {
 class ZoneTexteTest : public ::testing::Test {
 protected:
     ZoneTexte zone;
-    QSignalSpy changes{&zone, &ZoneTexte::change};
-    QSignalSpy refus{&zone, &ZoneTexte::caracteresRemplaces};
+    // The document's signals: it makes every edit and reports what it
+    // replaced.
+    QSignalSpy changes{&zone.modele(), &Document::change};
+    QSignalSpy refus{&zone.modele(), &Document::caracteresRemplaces};
 
     // The report of the signal `i`, as the status bar says it.
     std::string rapport(qsizetype i) {
@@ -75,15 +81,15 @@ class ZoneTexteAllerRetour : public ::testing::TestWithParam<CasTexte> {};
 TEST_P(ZoneTexteAllerRetour, TextComesBackAsSet) {
     ZoneTexte zone;
     const std::string &codes = GetParam().codes;
-    zone.setText(codes);
-    EXPECT_EQ(zone.text(), codes);
+    ecrireTout(zone, codes);
+    EXPECT_EQ(codesDe(zone), codes);
     zone.setSelStart(0);
     zone.setSelLength(static_cast<int>(codes.size()));
     EXPECT_EQ(zone.selStart(), 0);
     EXPECT_EQ(zone.selLength(), static_cast<int>(codes.size()));
     EXPECT_EQ(zone.selText(), codes);
     // Every character black.
-    const TexteColore lu = zone.textColore();
+    const TexteColore lu = coloreDe(zone);
     EXPECT_EQ(lu.codes, codes);
     EXPECT_EQ(lu.couleurs, std::vector<std::uint32_t>(codes.size(), Noir));
 }
@@ -101,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Textes, ZoneTexteAllerRetour,
                          [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(ZoneTexteTest, LineBreakIsOneWidgetBreakLoneCodesAreGlyphs) {
-    zone.setText("a\r\nb\rc\nd");
+    ecrireTout(zone, "a\r\nb\rc\nd");
     EXPECT_EQ(zone.document()->blockCount(), 2);
     EXPECT_EQ(zone.document()->toRawText(), QString("a") + QChar::ParagraphSeparator + "b" +
                                                 QChar(0x240D) + "c" + QChar(0x240A) + "d");
@@ -110,7 +116,7 @@ TEST_F(ZoneTexteTest, LineBreakIsOneWidgetBreakLoneCodesAreGlyphs) {
 // ---- Positions ----
 
 TEST_F(ZoneTexteTest, PositionsCountLineBreakAsTwo) {
-    zone.setText("ab\r\ncd\r\n\r\nef");
+    ecrireTout(zone, "ab\r\ncd\r\n\r\nef");
     struct Cas {
         int debut, longueur;
         std::string attendu;
@@ -130,7 +136,7 @@ TEST_F(ZoneTexteTest, PositionsCountLineBreakAsTwo) {
 
 TEST_F(ZoneTexteTest, SelStartRoundTripsOnEveryPositionButInsideABreak) {
     const std::string codes = "a\r\n\rb\n\r\n\x0c\r\nz";
-    zone.setText(codes);
+    ecrireTout(zone, codes);
     for (int p = 0; p <= static_cast<int>(codes.size()); ++p) {
         SCOPED_TRACE(p);
         zone.setSelStart(p);
@@ -143,7 +149,7 @@ TEST_F(ZoneTexteTest, SelStartRoundTripsOnEveryPositionButInsideABreak) {
 }
 
 TEST_F(ZoneTexteTest, OutOfRangePositionsAreClamped) {
-    zone.setText("ab\r\nc");
+    ecrireTout(zone, "ab\r\nc");
     zone.setSelStart(-4);
     EXPECT_EQ(zone.selStart(), 0);
     zone.setSelStart(99);
@@ -158,7 +164,7 @@ TEST_F(ZoneTexteTest, PositionsStayRightOnALongText) {
     for (int ligne = 0; ligne < 3000; ++ligne) {
         codes += "ligne " + std::to_string(ligne) + "\r\n";
     }
-    zone.setText(codes);
+    ecrireTout(zone, codes);
     for (const std::size_t p : {0UL, 1UL, codes.size() / 3, codes.size() / 2, codes.size() - 20}) {
         const auto position = codes.find("ligne", p);
         zone.setSelStart(static_cast<int>(position));
@@ -171,45 +177,45 @@ TEST_F(ZoneTexteTest, PositionsStayRightOnALongText) {
 // ---- Colours ----
 
 TEST_F(ZoneTexteTest, SelTextReplacesTheSelectionAndEmptyDeletesIt) {
-    zone.setText("ab\r\ncd");
+    ecrireTout(zone, "ab\r\ncd");
     zone.setSelStart(1);
     zone.setSelLength(4);
     zone.setSelText("X\r\nY");
-    EXPECT_EQ(zone.text(), "aX\r\nYd");
+    EXPECT_EQ(codesDe(zone), "aX\r\nYd");
     EXPECT_EQ(zone.selStart(), 5);
     zone.setSelStart(1);
     zone.setSelLength(4);
     zone.setSelText("");
-    EXPECT_EQ(zone.text(), "ad");
+    EXPECT_EQ(codesDe(zone), "ad");
 }
 
 TEST_F(ZoneTexteTest, ACrAndAnLfThatMeetBecomeALineBreak) {
     // A title style split between its CR and LF, inserted in two parts.
-    zone.setText("ab");
+    ecrireTout(zone, "ab");
     zone.setSelStart(1);
     zone.setSelText("x\r");
     EXPECT_EQ(zone.document()->blockCount(), 1);
     zone.setSelStart(3);
     zone.setSelText("\ny");
-    EXPECT_EQ(zone.text(), "ax\r\nyb");
+    EXPECT_EQ(codesDe(zone), "ax\r\nyb");
     EXPECT_EQ(zone.document()->blockCount(), 2);
     EXPECT_EQ(zone.selStart(), 5);
 
     // Deleting what separates a lone CR from a lone LF.
-    zone.setText("a\rX\nb");
+    ecrireTout(zone, "a\rX\nb");
     zone.setSelStart(2);
     zone.setSelLength(1);
     zone.setSelText("");
-    EXPECT_EQ(zone.text(), "a\r\nb");
+    EXPECT_EQ(codesDe(zone), "a\r\nb");
     EXPECT_EQ(zone.document()->blockCount(), 2);
 }
 
 // ---- The change signal ----
 
 TEST_F(ZoneTexteTest, ChangeFollowsEveryChangeOfTheTextOnce) {
-    zone.setText("abc");
+    ecrireTout(zone, "abc");
     EXPECT_EQ(changes.count(), 1);
-    zone.setText("xy");
+    ecrireTout(zone, "xy");
     EXPECT_EQ(changes.count(), 2);
     zone.setSelStart(1);
     zone.setSelLength(1);
@@ -227,22 +233,22 @@ TEST_F(ZoneTexteTest, ChangeFollowsEveryChangeOfTheTextOnce) {
     zone.setSelStart(2);
     QTest::keyClick(&zone, Qt::Key_A);
     EXPECT_EQ(changes.count(), 5);
-    EXPECT_EQ(zone.text(), "qza");
+    EXPECT_EQ(codesDe(zone), "qza");
     QTest::keyClick(&zone, Qt::Key_Backspace);
     EXPECT_EQ(changes.count(), 6);
     QTest::keyClick(&zone, Qt::Key_Return);
     EXPECT_EQ(changes.count(), 7);
-    EXPECT_EQ(zone.text(), "qz\r\n");
+    EXPECT_EQ(codesDe(zone), "qz\r\n");
     EXPECT_EQ(zone.selStart(), 4);
 }
 
 // ---- Typing and pasting ----
 
 TEST_F(ZoneTexteTest, TypedCharactersEnterAsTheirCodes) {
-    zone.setText("");
+    ecrireTout(zone, "");
     QTest::keyClicks(&zone, "a");
     taper(&zone, QString::fromUtf8("é±α"));
-    EXPECT_EQ(zone.text(), "a\xe9\xb1\x80");
+    EXPECT_EQ(codesDe(zone), "a\xe9\xb1\x80");
     EXPECT_EQ(refus.count(), 0);
 }
 
@@ -265,7 +271,7 @@ TEST_F(ZoneTexteTest, TypedCharacterWithNoCodeIsReplacedAndSignalled) {
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.rapport);
-        zone.setText("ab");
+        ecrireTout(zone, "ab");
         zone.setSelStart(1);
         zone.setSelLength(1);
         refus.clear();
@@ -274,28 +280,28 @@ TEST_F(ZoneTexteTest, TypedCharacterWithNoCodeIsReplacedAndSignalled) {
         } else {
             taper(&zone, c.tape);
         }
-        EXPECT_EQ(zone.text(), c.texte);
+        EXPECT_EQ(codesDe(zone), c.texte);
         ASSERT_EQ(refus.count(), 1);
         EXPECT_EQ(rapport(0), c.rapport);
     }
 }
 
 TEST_F(ZoneTexteTest, ShiftReturnBreaksTheLineAsReturnDoes) {
-    zone.setText("abcd");
+    ecrireTout(zone, "abcd");
     zone.setSelStart(2);
     for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(&zone, touche, Qt::ShiftModifier);
-    EXPECT_EQ(zone.text(), "ab\r\n\r\ncd");
+    EXPECT_EQ(codesDe(zone), "ab\r\n\r\ncd");
     EXPECT_EQ(zone.selStart(), 6);
     EXPECT_EQ(refus.count(), 0);
 }
 
 TEST_F(ZoneTexteTest, InputMethodTextIsFilteredToo) {
-    zone.setText("");
+    ecrireTout(zone, "");
     QInputMethodEvent evenement;
     evenement.setCommitString(QString("a") + QChar(0x4E2D) + QChar(0x2019) + "b");
     QApplication::sendEvent(&zone, &evenement);
-    EXPECT_EQ(zone.text(), "a?'b");
+    EXPECT_EQ(codesDe(zone), "a?'b");
     ASSERT_EQ(refus.count(), 1);
     EXPECT_EQ(rapport(0), "2 caractères remplacés : 中 → ? (1), ’ → ' (1)");
 }
@@ -323,12 +329,12 @@ TEST_F(ZoneTexteTest, PastedLineEndsBecomeLineBreaksAndUnknownCharactersAreRepla
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.colle.toStdString());
-        zone.setText("");
+        ecrireTout(zone, "");
         refus.clear();
         changes.clear();
         QApplication::clipboard()->setText(c.colle);
         zone.paste();
-        EXPECT_EQ(zone.text(), c.attendu);
+        EXPECT_EQ(codesDe(zone), c.attendu);
         ASSERT_EQ(refus.count(), c.rapport.empty() ? 0 : 1);
         if (!c.rapport.empty()) {
             EXPECT_EQ(rapport(0), c.rapport);
@@ -339,10 +345,10 @@ TEST_F(ZoneTexteTest, PastedLineEndsBecomeLineBreaksAndUnknownCharactersAreRepla
 
 TEST_F(ZoneTexteTest, TextOutsideTheTableNeverStaysInTheDocument) {
     // Qt's own plain-text insertion bypasses the paste filter.
-    zone.setText("ab");
+    ecrireTout(zone, "ab");
     zone.setSelStart(2);
     zone.insertPlainText(QString(QChar(0x4E2D)) + QChar(0x0153) + "c");
-    EXPECT_EQ(zone.text(), "ab?oec");
+    EXPECT_EQ(codesDe(zone), "ab?oec");
     EXPECT_EQ(zone.document()->toRawText(), "ab?oec");
     ASSERT_EQ(refus.count(), 1);
     EXPECT_EQ(rapport(0), "2 caractères remplacés : 中 → ? (1), œ → oe (1)");
