@@ -342,6 +342,8 @@ private:
             QString alternative;
             for (std::size_t k = ouvrant.morceau + 1; k < morceaux_.size(); ++k) {
                 Morceau &m = morceaux_[k];
+                if (m.genre == Morceau::Image)
+                    ++resultat_.images; // an image in its text: named, not shown
                 if (alternative.size() < AlternativeMax) {
                     if (m.genre == Morceau::Texte || m.genre == Morceau::Image)
                         alternative += m.texte;

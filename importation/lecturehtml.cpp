@@ -289,10 +289,6 @@ private:
 
     // An image where the reading is: its alternative text, or none.
     void image(const QString *alternative) {
-        if (tete_) {
-            ++resultat_.images;
-            return;
-        }
         ouvrirBloc();
         const Element *p = parent();
         redacteur_.image(alternative ? QStringView(*alternative) : QStringView(),
