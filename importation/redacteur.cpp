@@ -297,10 +297,6 @@ void Redacteur::finRangee() {
     commence_ = false;
 }
 
-} // namespace importation
-
-namespace importation {
-
 void Redacteur::noterRangee() {
     if (!tableau_) {
         tableau_ = true;
