@@ -113,6 +113,23 @@ void ImporterForme(benchmark::State &state, const Forme &forme) {
     return true;
 }();
 
+// A table of N rows that fits the TI-89's screen, padded into columns once
+// it ends: the time must grow with N alone.
+void ImporterTableauAligne(benchmark::State &state) {
+    constexpr std::string_view rangee = "| 10 | **e** |\n";
+    const std::string md =
+        "| x | f(x) |\n|---|---|\n" +
+        repeter(rangee, static_cast<std::size_t>(state.range(0)) * rangee.size());
+    std::size_t taille = 0;
+    for (auto _ : state) {
+        importation::Resultat r = importation::depuisFichier(md, importation::Format::Markdown);
+        taille = r.texte.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["octets_markup"] = static_cast<double>(taille);
+}
+BENCHMARK(ImporterTableauAligne)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
 void VerifierToutLePlusGrandTexte(benchmark::State &state) {
     const std::string texte = texteBalise(calcfile::MaxTexteEcrit);
     for (auto _ : state) {

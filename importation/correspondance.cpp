@@ -47,6 +47,7 @@ Resultat depuisHtml(const QString &html, const Titres &titres, const Suivi &suiv
     Resultat resultat;
     Redacteur redacteur(titres, resultat);
     lireHtml(html, redacteur, resultat, suivi);
+    redacteur.terminer();
     suivi.avancer(1000);
     return resultat;
 }
@@ -55,6 +56,7 @@ Resultat depuisMarkdown(const QString &markdown, const Titres &titres, const Sui
     Resultat resultat;
     Redacteur redacteur(titres, resultat);
     lireMarkdown(markdown, redacteur, resultat, suivi);
+    redacteur.terminer();
     suivi.avancer(1000);
     return resultat;
 }
@@ -70,9 +72,18 @@ std::optional<Format> formatParExtension(std::string_view chemin) {
 Resultat depuisFichier(std::string_view octets, Format format, const Titres &titres,
                        const Suivi &suivi) {
     const QByteArrayView vue(octets.data(), static_cast<qsizetype>(octets.size()));
-    if (format == Format::Html)
-        return depuisHtml(decoder(vue, QStringConverter::encodingForHtml(vue)), titres, suivi);
-    return depuisMarkdown(decoder(vue, QStringConverter::encodingForData(vue)), titres, suivi);
+    Resultat resultat =
+        format == Format::Html
+            ? depuisHtml(decoder(vue, QStringConverter::encodingForHtml(vue)), titres, suivi)
+            : depuisMarkdown(decoder(vue, QStringConverter::encodingForData(vue)), titres, suivi);
+    retourALaLigne(resultat.texte);
+    return resultat;
+}
+
+void retourALaLigne(std::string &texte) {
+    if (texte.empty() || texte.starts_with(RetourALaLigne))
+        return;
+    texte.insert(0, std::string(RetourALaLigne) + "\r\n");
 }
 
 std::string resume(const Resultat &resultat, std::size_t premiers) {
@@ -99,7 +110,7 @@ std::string resume(const Resultat &resultat, std::size_t premiers) {
         phrase += std::to_string(nombre);
         phrase += nombre > 1 ? plusieurs : un;
     };
-    ajouter(resultat.images, " image laissée de côté", " images laissées de côté");
+    ajouter(resultat.images, " image non chargée", " images non chargées");
     ajouter(resultat.ressources, " fond ou feuille de style non chargé",
             " fonds ou feuilles de style non chargés");
     ajouter(resultat.coupes, " imbrication trop profonde lue à plat",

@@ -3,18 +3,30 @@
 // Markdown file), read by our own HTML and Markdown readers, as the viewer's
 // markup:
 //
+// - a whole file starts, as the "Début" title style does, with word wrap "#W"
+//   on a line of its own, so that long lines wrap on the calculator instead of
+//   being cut (a fragment pasted into a text gets none);
 // - headings of level 1, 2 and 3: title styles 1, 2 and 3 as their buttons
 //   insert them, the heading's text at the style's caret place;
-// - underline "#U", strike-through "#S", superscript "#E", around their text,
-//   closed at the end of each line; a style the title style already has open
-//   is not written again inside it;
+// - bold (b, strong, font-weight bold, Markdown's ** and __) inverted colours
+//   "#I", the viewer's only emphasis that no other rule uses; underline "#U",
+//   strike-through "#S", superscript "#E"; each around its text, closed at
+//   the end of each line; a style the title style already has open is not
+//   written again inside it;
 // - a centred or right-aligned paragraph "&C" / "&R"; a horizontal rule a
 //   line "&-";
 // - a list item a margin "&," (nested "&;", deeper "&.") and its bullet (the
 //   diamond) or number;
-// - bold, italic and code: their text; links: their text; table rows: one
-//   line each, cells apart by " | "; images left out and counted, and so
-//   are backgrounds and style sheets, never loaded;
+// - italic and code: their text (the viewer has no slanted face, and a dotted
+//   underline would read as title style 3); links: their text;
+// - table rows: one line each, cells apart by " | "; when every row then fits
+//   the TI-89's 26 columns, each column is padded with spaces to its widest
+//   cell so that the columns line up (style tags take no column; a cell with
+//   a line or size tag leaves the table as written, as does a table of more
+//   than 4096 rows);
+// - an image, never loaded, "[image : " + its alternative text + "]" in its
+//   place, "[image]" when it has none, and counted; backgrounds and style
+//   sheets are counted and never loaded;
 // - every character through the calculator's codes (caracteres.h), "?" for
 //   those that none shows.
 
@@ -47,7 +59,7 @@ Titres titresParDefaut();
 struct Resultat {
     std::string texte; // calculator codes, CR LF line ends, no line end after the last line
     Remplacements remplaces;
-    std::size_t images = 0;     // images left out
+    std::size_t images = 0;     // images, never loaded, written as their text
     std::size_t ressources = 0; // backgrounds, style sheets, frames named and not loaded
     std::size_t coupes = 0;     // nestings past the depth that is read, read flat
     bool annule = false;        // stopped on request: the text is incomplete
@@ -81,9 +93,17 @@ std::optional<Format> formatParExtension(std::string_view chemin);
 
 // A file's bytes: HTML in the encoding it declares (else UTF-8 when valid,
 // else Latin-1), Markdown in UTF-8 (else Latin-1); a byte-order mark is
-// left out.
+// left out. The text is a whole one: it starts with word wrap
+// (retourALaLigne).
 Resultat depuisFichier(std::string_view octets, Format format,
                        const Titres &titres = titresParDefaut(), const Suivi &suivi = {});
+
+// The word-wrap tag that starts the "Début" title style.
+constexpr std::string_view RetourALaLigne = "#W";
+
+// Puts "#W" and a line end before a text that does not start with "#W"
+// already; an empty text stays empty.
+void retourALaLigne(std::string &texte);
 
 // What a conversion could not keep, in a sentence for the status bar (UTF-8);
 // empty when everything was kept. At most `premiers` characters are named.

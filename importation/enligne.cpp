@@ -15,6 +15,12 @@ namespace {
 constexpr qsizetype LongueurLienMax = 2000;
 // Backtick runs longer than this open no code span.
 constexpr qsizetype ApostrophesMax = 32;
+// An image's alternative text is kept up to this length.
+constexpr qsizetype AlternativeMax = LongueurLienMax;
+
+// The styles of a piece, by their index in Morceau::avant.
+constexpr std::size_t NombreStyles = 4;
+constexpr std::array<std::uint8_t, NombreStyles> Styles{Souligne, Barre, Exposant, Inverse};
 
 bool ponctuationAscii(QChar c) {
     const char16_t u = c.unicode();
@@ -27,11 +33,12 @@ bool espace(QChar c) {
 }
 
 struct Morceau {
-    enum Genre : std::uint8_t { Texte, Saut, Delimiteur, Supprime } genre = Texte;
-    QString texte;
-    // Style changes before and after the piece: underline, strike, superscript.
-    std::array<std::int8_t, 3> avant{};
-    std::array<std::int8_t, 3> apres{};
+    enum Genre : std::uint8_t { Texte, Saut, Delimiteur, Supprime, Image } genre = Texte;
+    QString texte; // an image's: its alternative text
+    // Style changes before and after the piece: underline, strike,
+    // superscript, bold. A run of delimiters may open many.
+    std::array<std::int32_t, NombreStyles> avant{};
+    std::array<std::int32_t, NombreStyles> apres{};
     // A delimiter run: its character and how many of them are still text.
     QChar caractere;
     int compte = 0;
@@ -237,10 +244,14 @@ private:
                     --fermant.avant[1];
                     ouvrant.compte = fermant.compte = 0;
                 } else {
-                    // Bold or italic: their text alone.
+                    // Strong is shown inverted; emphasis is its text alone.
                     const int pris = ouvrant.compte >= 2 && fermant.compte >= 2 ? 2 : 1;
                     ouvrant.compte -= pris;
                     fermant.compte -= pris;
+                    if (pris == 2) {
+                        ++ouvrant.apres[3];
+                        --fermant.avant[3];
+                    }
                 }
                 if (ouvrant.compte == 0)
                     ouvrants.pop_back();
@@ -327,9 +338,27 @@ private:
             return i + 1;
         }
         if (ouvrant.image) {
-            ++resultat_.images;
-            for (std::size_t k = ouvrant.morceau; k < morceaux_.size(); ++k)
-                supprimer(morceaux_[k]);
+            // Its label is its alternative text, as plain text.
+            QString alternative;
+            for (std::size_t k = ouvrant.morceau + 1; k < morceaux_.size(); ++k) {
+                Morceau &m = morceaux_[k];
+                if (m.genre == Morceau::Image)
+                    ++resultat_.images; // an image in its text: named, not shown
+                if (alternative.size() < AlternativeMax) {
+                    if (m.genre == Morceau::Texte || m.genre == Morceau::Image)
+                        alternative += m.texte;
+                    else if (m.genre == Morceau::Delimiteur)
+                        alternative += QString(std::min(m.compte, 64), m.caractere);
+                    else if (m.genre == Morceau::Saut)
+                        alternative += u' ';
+                }
+                supprimer(m);
+            }
+            alternative.truncate(AlternativeMax);
+            Morceau &m = morceaux_[ouvrant.morceau];
+            m.genre = Morceau::Image;
+            m.texte = std::move(alternative);
+            m.compte = 0;
         } else {
             supprimer(morceaux_[ouvrant.morceau]);
             // No link inside a link.
@@ -398,7 +427,11 @@ private:
             return;
         }
         if (n == "img") {
-            ++resultat_.images;
+            Morceau m;
+            m.genre = Morceau::Image;
+            if (const QString *alternative = b.attribut("alt"))
+                m.texte = alternative->first(std::min(alternative->size(), AlternativeMax));
+            nouveau(std::move(m));
             return;
         }
         if (const QString *style = b.attribut("style"))
@@ -410,6 +443,8 @@ private:
             s = 1;
         else if (n == "sup")
             s = 2;
+        else if (n == "b" || n == "strong")
+            s = 3;
         if (s < 0 || b.autoFermante)
             return;
         Morceau m;
@@ -419,19 +454,17 @@ private:
     }
 
     void emettre(Redacteur &redacteur) {
-        std::array<int, 3> niveaux{};
+        std::array<std::int64_t, NombreStyles> niveaux{};
         auto styles = [&] {
             std::uint8_t s = 0;
-            if (niveaux[0] > 0)
-                s |= Souligne;
-            if (niveaux[1] > 0)
-                s |= Barre;
-            if (niveaux[2] > 0)
-                s |= Exposant;
+            for (std::size_t k = 0; k < NombreStyles; ++k) {
+                if (niveaux[k] > 0)
+                    s |= Styles[k];
+            }
             return s;
         };
         for (const Morceau &m : morceaux_) {
-            for (std::size_t k = 0; k < 3; ++k)
+            for (std::size_t k = 0; k < NombreStyles; ++k)
                 niveaux[k] += m.avant[k];
             switch (m.genre) {
             case Morceau::Texte:
@@ -444,10 +477,13 @@ private:
                 if (m.compte > 0)
                     redacteur.mots(QString(m.compte, m.caractere), styles());
                 break;
+            case Morceau::Image:
+                redacteur.image(m.texte, styles());
+                break;
             case Morceau::Supprime:
                 break;
             }
-            for (std::size_t k = 0; k < 3; ++k)
+            for (std::size_t k = 0; k < NombreStyles; ++k)
                 niveaux[k] += m.apres[k];
         }
     }

@@ -85,6 +85,24 @@ std::string valeurCss(const std::string &style, std::string_view propriete) {
     return {};
 }
 
+// Whether a font-weight is bold; nothing when it is not set or not read.
+std::optional<bool> graisse(std::string_view valeur) {
+    while (!valeur.empty() && valeur.front() == ' ')
+        valeur.remove_prefix(1);
+    if (valeur.starts_with("bold"))
+        return true; // "bold", "bolder"
+    if (valeur.starts_with("normal") || valeur.starts_with("lighter"))
+        return false;
+    if (!valeur.empty() && valeur.front() >= '1' && valeur.front() <= '9') {
+        int poids = 0;
+        for (std::size_t i = 0; i < valeur.size() && i < 4 && valeur[i] >= '0' && valeur[i] <= '9';
+             ++i)
+            poids = poids * 10 + (valeur[i] - '0');
+        return poids >= 600;
+    }
+    return std::nullopt;
+}
+
 struct Element {
     std::string nom;
     std::uint8_t styles = 0; // in force inside it
@@ -170,8 +188,7 @@ public:
         vider();
         while (!pile_.empty())
             depiler();
-        redacteur_.finRangee();
-        redacteur_.finBloc();
+        redacteur_.terminer();
     }
 
 private:
@@ -203,10 +220,12 @@ private:
             const qsizetype fin = finDeContenu(reste.sliced(balise->longueur), balise->nom);
             if (balise->nom == "style")
                 resultat_.ressources += ressourcesStyle(reste.sliced(balise->longueur, fin));
-            if (balise->nom == "svg" || balise->nom == "math" || balise->nom == "object")
-                ++resultat_.images;
+            const bool dessin =
+                balise->nom == "svg" || balise->nom == "math" || balise->nom == "object";
             if (!pile_.empty() && pile_.back().nom == balise->nom)
                 depiler();
+            if (dessin)
+                image(nullptr);
             return balise->longueur + fin;
         }
         return balise->longueur;
@@ -262,8 +281,18 @@ private:
         if (e.bloc)
             limite();
         const int tables = pile_.empty() ? 0 : pile_.back().tables;
-        if (tables == 0 && (e.nom == "tr" || e.nom == "table"))
+        if (tables == 0 && e.nom == "tr")
             redacteur_.finRangee();
+        else if (tables == 0 && e.nom == "table")
+            redacteur_.finTableau();
+    }
+
+    // An image where the reading is: its alternative text, or none.
+    void image(const QString *alternative) {
+        ouvrirBloc();
+        const Element *p = parent();
+        redacteur_.image(alternative ? QStringView(*alternative) : QStringView(),
+                         p ? p->styles : 0);
     }
 
     void limite() { nouveauBloc_ = true; }
@@ -310,8 +339,12 @@ private:
             limite();
             return; // their content is the page: nothing to keep open
         }
-        if (nom == "img" || nom == "image" || nom == "video" || nom == "canvas") {
-            ++resultat_.images;
+        if (nom == "img" || nom == "image") {
+            image(b.attribut("alt"));
+            return;
+        }
+        if (nom == "video" || nom == "canvas") {
+            image(nullptr);
             return;
         }
         if (nom == "br") {
@@ -348,6 +381,8 @@ private:
             e.styles |= Barre;
         else if (nom == "sup")
             e.styles |= Exposant;
+        else if (nom == "b" || nom == "strong")
+            e.styles |= Inverse;
         if (style && nom != "a") {
             const std::string css = minuscules(*style);
             const std::string decoration = valeurCss(css, "text-decoration");
@@ -357,6 +392,8 @@ private:
                 e.styles |= Barre;
             if (valeurCss(css, "vertical-align").find("super") != std::string::npos)
                 e.styles |= Exposant;
+            if (const std::optional<bool> gras = graisse(valeurCss(css, "font-weight")))
+                e.styles = *gras ? e.styles | Inverse : e.styles & ~Inverse;
             const std::string aligne = valeurCss(css, "text-align");
             if (aligne.find("center") != std::string::npos)
                 e.alignement = 'C';

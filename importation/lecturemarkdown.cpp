@@ -625,6 +625,7 @@ private:
                     }
                     redacteur_.finRangee();
                 }
+                redacteur_.finTableau();
                 break;
             }
             // Each block's text is read once: free it as the writing goes.

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace importation {
 
 namespace {
 
-constexpr std::array<std::pair<std::uint8_t, std::string_view>, 3> Tags{
-    {{Souligne, "#U"}, {Barre, "#S"}, {Exposant, "#E"}}};
+constexpr std::array<std::pair<std::uint8_t, std::string_view>, 4> Tags{
+    {{Souligne, "#U"}, {Barre, "#S"}, {Exposant, "#E"}, {Inverse, "#I"}}};
 
 // The styles among ours that a piece of markup leaves switched on.
 std::uint8_t stylesOuverts(std::string_view balises) {
@@ -36,6 +37,27 @@ bool estBlanc(QChar c) {
     const char16_t u = c.unicode();
     return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f' || u == 0x2028 ||
            u == 0x2029;
+}
+
+// How many columns a cell's codes take on the screen: its tags take none.
+// Nothing when it holds a line tag or a size tag, which would move or resize
+// its row.
+std::optional<std::size_t> largeurCellule(std::string_view codes) {
+    std::size_t largeur = 0;
+    for (std::size_t i = 0; i < codes.size();) {
+        const bool suivant = i + 1 < codes.size();
+        if (suivant && codes[i] == '&' && markup::estLettreLigne(codes[i + 1]))
+            return std::nullopt;
+        if (suivant && codes[i] == '#' && markup::estLettreStyle(codes[i + 1])) {
+            if (codes[i + 1] == '1' || codes[i + 1] == '3')
+                return std::nullopt;
+            i += 2;
+            continue;
+        }
+        ++largeur;
+        ++i;
+    }
+    return largeur;
 }
 
 std::string_view marge(int profondeur) {
@@ -110,6 +132,7 @@ void Redacteur::commencer() {
         return;
     if (!enBloc_)
         bloc(Tete{});
+    finTableau();
     nouvelleLigne();
     commence_ = true;
     espace_ = false;
@@ -215,8 +238,22 @@ void Redacteur::regle() {
     if (cellule_)
         return;
     finBloc();
+    finTableau();
     nouvelleLigne();
     ecrire("&-");
+}
+
+void Redacteur::image(QStringView alternative, std::uint8_t s) {
+    ++r_.images;
+    alternative = alternative.trimmed();
+    if (alternative.isEmpty()) {
+        mots(u"[image]", s);
+        return;
+    }
+    mots(u"[image :", s);
+    mots(u" ", s);
+    mots(alternative, s);
+    mots(u"]", s);
 }
 
 void Redacteur::debutRangee() {
@@ -229,14 +266,18 @@ void Redacteur::debutRangee() {
 void Redacteur::cellule() {
     if (!rangee_)
         debutRangee();
-    if (cellule_)
+    if (cellule_) {
         styles(0);
+        noterFinCellule();
+    }
     if (!ligneRangee_) {
         nouvelleLigne();
         ligneRangee_ = true;
+        noterRangee();
     } else {
-        ecrire(" | ");
+        ecrire(SeparateurCellules);
     }
+    debutCellule_ = r_.texte.size();
     cellule_ = true;
     celluleVide_ = true;
     espace_ = false;
@@ -246,12 +287,100 @@ void Redacteur::finRangee() {
     if (!rangee_)
         return;
     styles(0);
+    if (cellule_)
+        noterFinCellule();
     rangee_ = false;
     cellule_ = false;
     ligneRangee_ = false;
     espace_ = false;
     enBloc_ = false;
     commence_ = false;
+}
+
+void Redacteur::noterRangee() {
+    if (!tableau_) {
+        tableau_ = true;
+        debutTableau_ = r_.texte.size();
+    }
+    if (!alignable_)
+        return;
+    if (rangees_.size() >= RangeesAligneesMax) {
+        renoncerAlignement();
+        return;
+    }
+    rangees_.push_back(cellules_.size());
+}
+
+void Redacteur::noterFinCellule() {
+    if (!alignable_)
+        return;
+    const std::size_t fin = r_.texte.size();
+    const std::optional<std::size_t> largeur =
+        largeurCellule(std::string_view(r_.texte).substr(debutCellule_, fin - debutCellule_));
+    const std::size_t colonne = cellules_.size() - rangees_.back();
+    if (!largeur) {
+        renoncerAlignement();
+        return;
+    }
+    if (colonne == largeurs_.size()) {
+        largeurs_.push_back(0);
+        if (colonne > 0)
+            largeurTotale_ += SeparateurCellules.size();
+    }
+    if (*largeur > largeurs_[colonne]) {
+        largeurTotale_ += *largeur - largeurs_[colonne];
+        largeurs_[colonne] = *largeur;
+    }
+    if (largeurTotale_ > ColonnesEcran) {
+        renoncerAlignement();
+        return;
+    }
+    cellules_.push_back({debutCellule_, fin, *largeur});
+}
+
+void Redacteur::renoncerAlignement() {
+    alignable_ = false;
+    rangees_ = {};
+    cellules_ = {};
+    largeurs_ = {};
+}
+
+void Redacteur::finTableau() {
+    finRangee();
+    if (!tableau_)
+        return;
+    if (alignable_ && !cellules_.empty()) {
+        // The table is the end of the text: written again, padded.
+        std::string aligne;
+        aligne.reserve(r_.texte.size() - debutTableau_ + rangees_.size() * ColonnesEcran);
+        for (std::size_t r = 0; r < rangees_.size(); ++r) {
+            const std::size_t premiere = rangees_[r];
+            const std::size_t derniere =
+                r + 1 < rangees_.size() ? rangees_[r + 1] : cellules_.size();
+            if (r > 0)
+                aligne += "\r\n";
+            for (std::size_t c = premiere; c < derniere; ++c) {
+                const Cellule &cellule = cellules_[c];
+                aligne.append(r_.texte, cellule.debut, cellule.fin - cellule.debut);
+                if (c + 1 < derniere) {
+                    aligne.append(largeurs_[c - premiere] - cellule.largeur, ' ');
+                    aligne += SeparateurCellules;
+                }
+            }
+        }
+        r_.texte.replace(debutTableau_, std::string::npos, aligne);
+    }
+    tableau_ = false;
+    alignable_ = true;
+    rangees_.clear();
+    cellules_.clear();
+    largeurs_.clear();
+    largeurTotale_ = 0;
+}
+
+void Redacteur::terminer() {
+    finTableau();
+    finBloc();
 }
 
 } // namespace importation

@@ -3,19 +3,32 @@
 // HTML and Markdown readers say where blocks, lines, table cells and styled
 // words are, and this writer turns them into title styles, line tags, list
 // margins and style tags (the rules are listed in correspondance.h). It keeps
-// no tree: every call costs the length of what it writes.
+// no tree: every call costs the length of what it writes, but for a table,
+// whose rows are aligned once it ends, in a time that grows with its length.
 
 #include "correspondance.h"
 
 #include <QStringView>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace importation {
 
 // Style flags of a piece of text, in the order their tags open.
-enum : std::uint8_t { Souligne = 1, Barre = 2, Exposant = 4 };
+enum : std::uint8_t { Souligne = 1, Barre = 2, Exposant = 4, Inverse = 8 };
+
+// The columns of the narrowest screen a text is read on, the TI-89's: 160
+// pixels in cells of 6 (apercu/modele.h).
+constexpr std::size_t ColonnesEcran = 26;
+// What stands between the cells of a row.
+constexpr std::string_view SeparateurCellules = " | ";
+// Tables longer than this keep their rows as written: no calculator text
+// holds that many lines.
+constexpr std::size_t RangeesAligneesMax = 4096;
 
 // What starts a block: a heading (1 to 3 get a title style, deeper ones are
 // paragraphs), its alignment, and for a list item its depth (1 and up) and
@@ -45,13 +58,20 @@ public:
     // A line break inside the block (a space in headings and table cells).
     void saut();
     void regle();
-    void image() { ++r_.images; }
+    // An image, never loaded: "[image : " + its text + "]", or "[image]"
+    // when it has none.
+    void image(QStringView alternative, std::uint8_t styles);
 
     // Tables: one line a row, cells apart by " | ". A table inside a cell
-    // reads as the cell's text.
+    // reads as the cell's text. When the table ends, its columns are padded
+    // with spaces to their widest cell if its rows then fit the screen.
     void debutRangee();
     void cellule();
     void finRangee();
+    void finTableau();
+
+    // Ends what is in progress, at the end of the input.
+    void terminer();
 
     bool dansCellule() const { return rangee_ && cellule_; }
 
@@ -62,6 +82,9 @@ private:
     // Writes what a block owes before its first character.
     void commencer();
     void caracteres(QStringView texte, std::uint8_t styles);
+    void noterRangee();
+    void noterFinCellule();
+    void renoncerAlignement();
 
     const Titres &titres_;
     Resultat &r_;
@@ -81,6 +104,23 @@ private:
     bool cellule_ = false; // inside one of its cells
     bool ligneRangee_ = false;
     bool celluleVide_ = true;
+
+    // The table in progress, written as it is read: where it starts in the
+    // text, and while it may still be aligned, its cells and the width of
+    // each column.
+    struct Cellule {
+        std::size_t debut;
+        std::size_t fin;
+        std::size_t largeur;
+    };
+    bool tableau_ = false;
+    std::size_t debutTableau_ = 0;
+    bool alignable_ = true;
+    std::vector<std::size_t> rangees_; // the index of each row's first cell
+    std::vector<Cellule> cellules_;
+    std::vector<std::size_t> largeurs_;
+    std::size_t largeurTotale_ = 0; // of the columns and the separators between them
+    std::size_t debutCellule_ = 0;
 };
 
 } // namespace importation

@@ -219,7 +219,7 @@ TEST_F(Importation, ImporterWritesTheModelOfTheExtensionOrOfTheOption) {
         args.push_back(chemin(c.sortie));
         ASSERT_EQ(lancer(args), 0) << erreurs.str();
         EXPECT_EQ(lire(c.sortie).substr(0, 8), c.signature) << c.sortie;
-        EXPECT_EQ(texte(c.sortie), "\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux ?");
+        EXPECT_EQ(texte(c.sortie), "#W\r\n\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux ?");
         EXPECT_EQ(erreurs.str(), "calctext : 1 caractère absent de la calculatrice remplacé par "
                                  "« ? » : € (" +
                                      chemin("c.md") + ")\n");
@@ -236,7 +236,7 @@ TEST_F(Importation, ImporterWritesTheModelOfTheExtensionOrOfTheOption) {
     // Plain text: UTF-8, CR LF.
     poser("p.html", "<p>caf\xC3\xA9</p><hr>");
     ASSERT_EQ(lancer({"importer", chemin("p.html"), chemin("p.txt")}), 0);
-    EXPECT_EQ(lire("p.txt"), "caf\xC3\xA9\r\n&-");
+    EXPECT_EQ(lire("p.txt"), "#W\r\ncaf\xC3\xA9\r\n&-");
 }
 
 TEST_F(Importation, ImporterRefusals) {
@@ -310,11 +310,11 @@ TEST_F(Importation, CodeImportsWithoutADisplay) {
         {{"importer", chemin("page.html"), chemin("page.89t")},
          0,
          "page.89t",
-         "\f&L#3#UAlgorithme#U#2\r\nPour i de 1 a n\r\n  s <- s + i\r\nf(x), t, k, s"},
+         "#W\r\n\f&L#3#UAlgorithme#U#2\r\nPour i de 1 a n\r\n  s <- s + i\r\nf(x), t, k, s"},
         {{"importer", chemin("cours.md"), chemin("cours.89t")},
          0,
          "cours.89t",
-         "Voir f(x) et p\r\nretrait"},
+         "#W\r\nVoir f(x) et p\r\nretrait"},
         {{"verifier", chemin("page.html")}, 0, nullptr, {}},
         {{"decouper", chemin("page.html"), chemin("partie")}, 0, "partie1.89t", {}},
     };

@@ -83,7 +83,7 @@ TEST_F(ImportTest, ImportOpensAMarkdownFileAsANewUntitledDocument) {
     dialogues.reponses.push_back(Dialogues::Reponse::Non); // the changes are not saved
     dialogues.fichiers.push_back({chemin(QStringLiteral("cours.md")), 0});
     fenetre->mnuFileImport_Click();
-    EXPECT_EQ(txtCodes(), "\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux");
+    EXPECT_EQ(txtCodes(), "#W\r\n\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux");
     EXPECT_TRUE(fichier().chemin.isEmpty());
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(), QStringLiteral("Importé : cours.md"));
@@ -138,9 +138,9 @@ TEST_F(ImportTest, PasteLoadsNothingThePageNames) {
                        .arg(ressource),
                    QStringLiteral("a b"));
         fenetre->mnuEditPaste_Click();
-        EXPECT_EQ(txtCodes(), "a\r\nb");
+        EXPECT_EQ(txtCodes(), "a\r\nb\r\n[image]");
         EXPECT_EQ(fenetre->statusBar()->currentMessage(),
-                  QStringLiteral("1 image laissée de côté ; 3 fonds ou feuilles de style non "
+                  QStringLiteral("1 image non chargée ; 3 fonds ou feuilles de style non "
                                  "chargés."));
     }
 }

@@ -41,10 +41,10 @@ const Cas Regles[] = {
      "<ul><li>un<ul><li>deux<ul><li>trois</li></ul></li></ul></li></ul>",
      "&,\x7F un\r\n&;\x7F deux\r\n&.\x7F trois"},
     {"liste numérotée", Format::Markdown, "1. un\n2. deux", "&,1. un\r\n&,2. deux"},
-    {"gras, italique et code", Format::Markdown, "**gras** *ital* `code`", "gras ital code"},
+    {"gras, italique et code", Format::Markdown, "**gras** *ital* `code`", "#Igras#I ital code"},
     {"lien", Format::Html, "<p>voir <a href='http://x.fr'>ici</a>.</p>", "voir ici."},
     {"tableau", Format::Markdown, "| a | b |\n|---|---|\n| c | d |", "a | b\r\nc | d"},
-    {"image", Format::Markdown, "a ![img](x.png) b", "a b", 0, 1},
+    {"image", Format::Markdown, "a ![img](x.png) b", "a [image : img] b", 0, 1},
     {"saut de ligne dans un paragraphe centré", Format::Html, "<p align=center>a<br><u>b</u></p>",
      "&Ca\r\n&C#Ub#U"},
     {"saut de ligne dans une liste", Format::Html, "<ul><li>a<br>b</li></ul>", "&,\x7F a\r\n&,  b"},
@@ -77,7 +77,7 @@ TEST(Correspondance, WhatWasLeftOutIsSaid) {
     const Resultat r = depuisMarkdown(QString::fromUtf8("€ ☃ € 😀 ♥ ✓ ☂ ![a](a.png) ![b](b.png)"));
     EXPECT_EQ(r.remplaces.nombre, 6u); // ✓ has a code
     EXPECT_EQ(resume(r, 3), "6 caractères absents de la calculatrice remplacés par « ? » : "
-                            "€ ☃ 😀… ; 2 images laissées de côté.");
+                            "€ ☃ 😀… ; 2 images non chargées.");
     EXPECT_EQ(resume(depuisMarkdown("€")),
               "1 caractère absent de la calculatrice remplacé par « ? » : €.");
     EXPECT_EQ(resume(depuisMarkdown("rien")), "");
@@ -93,11 +93,11 @@ TEST(Correspondance, FilesByExtensionAndEncoding) {
 
     // UTF-8 with a byte-order mark, Latin-1, and a declared encoding.
     EXPECT_EQ(depuisFichier("\xEF\xBB\xBF# \xC3\xA9t\xC3\xA9", Format::Markdown).texte,
-              "\f&L#3#U\xE9t\xE9#U#2");
-    EXPECT_EQ(depuisFichier("\xE9t\xE9", Format::Markdown).texte, "\xE9t\xE9");
+              "#W\r\n\f&L#3#U\xE9t\xE9#U#2");
+    EXPECT_EQ(depuisFichier("\xE9t\xE9", Format::Markdown).texte, "#W\r\n\xE9t\xE9");
     EXPECT_EQ(depuisFichier("<meta charset=\"iso-8859-1\"><p>\xE9t\xE9</p>", Format::Html).texte,
-              "\xE9t\xE9");
-    EXPECT_EQ(depuisFichier("<p>\xC3\xA9t\xC3\xA9</p>", Format::Html).texte, "\xE9t\xE9");
+              "#W\r\n\xE9t\xE9");
+    EXPECT_EQ(depuisFichier("<p>\xC3\xA9t\xC3\xA9</p>", Format::Html).texte, "#W\r\n\xE9t\xE9");
 }
 
 // Code blocks keep their lines, which no heading cuts; reference links hold

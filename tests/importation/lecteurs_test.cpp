@@ -29,7 +29,7 @@ Resultat convertir(Format format, const std::string &source) {
 const Cas Structures[] = {
     {"balises non fermées", Format::Html, "<p>un<p>deux<li>trois", "un\r\ndeux\r\n&,\x7F trois"},
     {"tableau en soupe de balises", Format::Html,
-     "<table><tr><td>a<td><b>b</i><tr><td>c</table>après", "a | b\r\nc\r\napr\xE8s"},
+     "<table><tr><td>a<td><b>b</i><tr><td>c</table>après", "a | #Ib#I\r\nc\r\napr\xE8s"},
     {"tableau imbriqué dans une cellule", Format::Html,
      "<table><tr><td>a<table><tr><td>b</td><td>c</td></tr></table></td><td>d</td></tr></table>",
      "a b c | d"},
@@ -63,12 +63,13 @@ const Cas Structures[] = {
      "http://a.fr x#E2#E #Uu#U"},
     {"saut de ligne dur et échappements", Format::Markdown, "a  \nb\\\nc \\*d\\*",
      "a\r\nb\r\nc *d*"},
-    {"emphases", Format::Markdown, "***a** b* _c_ snake_case_x 2*3*4", "a b c snake_case_x 234"},
+    {"emphases", Format::Markdown, "***a** b* _c_ snake_case_x 2*3*4",
+     "#Ia#I b c snake_case_x 234"},
     {"code en ligne garde ses étoiles", Format::Markdown, "`a*b*c` ``x`y``", "a*b*c x`y"},
     {"bloc HTML dans Markdown", Format::Markdown, "<div align=center>\n<b>x</b>\n</div>\n\nfin",
-     "&Cx\r\nfin"},
+     "&C#Ix#I\r\nfin"},
     {"tableau Markdown avec barre échappée", Format::Markdown, "a | b\n--|--\n1 \\| 2 | 3",
-     "a | b\r\n1 | 2 | 3"},
+     "a     | b\r\n1 | 2 | 3"},
     {"lien dont le texte a des crochets", Format::Markdown, "[a [b] c](http://x) [pas un lien]",
      "a [b] c [pas un lien]"},
 };
@@ -137,10 +138,10 @@ TEST(Lecteurs, NamedResourcesAreNeverLoaded) {
             "'><div style=\"background-image:url(" + chemin + ")\">texte</div><table background='" +
             chemin + "'><tr><td>a</td></tr></table><img src='" + chemin + "'></body></html>";
         const Resultat r = depuisFichier(page, Format::Html);
-        EXPECT_EQ(r.texte, "texte\r\na");
+        EXPECT_EQ(r.texte, "#W\r\ntexte\r\na\r\n[image]");
         EXPECT_EQ(r.images, 1u);
         EXPECT_EQ(r.ressources, 7u);
-        EXPECT_EQ(resume(r), "1 image laissée de côté ; 7 fonds ou feuilles de style non chargés.");
+        EXPECT_EQ(resume(r), "1 image non chargée ; 7 fonds ou feuilles de style non chargés.");
         const Resultat md =
             depuisFichier("![x](" + chemin + ") <img src='" + chemin +
                               "'> <span style='background:url(" + chemin + ")'>t</span>",
