@@ -311,7 +311,6 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
 // between runs, untimed.
 void BM_RemplacerTout65531(benchmark::State &etat) {
     Banc banc;
-    ZoneTexte &txt = banc.fenetre->txt();
     banc.remplirColore();
     const std::string avant = banc.texte();
     banc.fenetre->recherches().mnuEditReplace_Click();

@@ -53,6 +53,7 @@ namespace quillet {
 class BarreBalises;
 class CommandesBalises;
 class CommandesImpression;
+class CommandesOrthographe;
 class CommandesRecherche;
 class PanneauVerification;
 class ConversionEnFond;
@@ -273,6 +274,8 @@ private:
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
     CommandesImpression *impression_ = nullptr;
+    CommandesBalises *balises_ = nullptr;
+    CommandesOrthographe *orthographe_ = nullptr;
     CommandesRecherche *recherches_ = nullptr;
 };
 
