@@ -162,6 +162,21 @@ Partie reunion(const std::optional<Partie> &a, const std::optional<Partie> &b) {
 
 } // namespace
 
+QList<QTextLayout::FormatRange> formatsFaconnes(const QString &texte) {
+    QList<QTextLayout::FormatRange> plages;
+    QTextCharFormat faconne;
+    faconne.setFontStyleStrategy(QFont::PreferDefault);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte.at(i).category() != QChar::Other_PrivateUse)
+            continue;
+        if (!plages.isEmpty() && plages.last().start + plages.last().length == int(i))
+            ++plages.last().length;
+        else
+            plages.append({int(i), 1, faconne});
+    }
+    return plages;
+}
+
 bool Coloriste::longue(const QTextBlock &bloc) {
     return bloc.length() > LigneLongue;
 }
@@ -202,6 +217,7 @@ Coloriste::Changement Coloriste::colorerBloc(const QTextBlock &bloc) {
         QTextCharFormat invisible;
         invisible.setForeground(Qt::transparent);
         formats.append({0, std::numeric_limits<int>::max(), invisible});
+        formats.append(formatsFaconnes(bloc.text()));
     } else {
         if (DonneesLigne *donnees = DonneesLigne::de(bloc)) {
             donnees->traits.clear();
@@ -211,6 +227,7 @@ Coloriste::Changement Coloriste::colorerBloc(const QTextBlock &bloc) {
         for (const Trait &trait : traits)
             formats.append({trait.debut, trait.longueur, formatCouleur(trait.couleur)});
         formats.append(supplement);
+        formats.append(formatsFaconnes(bloc.text()));
     }
     if (formats == mise->formats())
         return changement;
