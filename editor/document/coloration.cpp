@@ -167,7 +167,10 @@ QList<QTextLayout::FormatRange> formatsFaconnes(const QString &texte) {
     QTextCharFormat faconne;
     faconne.setFontStyleStrategy(QFont::PreferDefault);
     for (qsizetype i = 0; i < texte.size(); ++i) {
-        if (texte.at(i).category() != QChar::Other_PrivateUse)
+        // The private-use area of the first plane, where the display table's
+        // own characters are.
+        const char16_t c = texte.at(i).unicode();
+        if (c < 0xE000 || c > 0xF8FF)
             continue;
         if (!plages.isEmpty() && plages.last().start + plages.last().length == int(i))
             ++plages.last().length;

@@ -42,7 +42,8 @@ private:
     void redisposer(const QTextBlock &bloc, int position, int retires, int ajoutes);
 
     // Lays out the long line `bloc` after an edit at `position` and tells
-    // which of its rows changed; false when its rows were not known before.
+    // which of its rows changed; false when its rows were not known before
+    // and Qt lays it out.
     bool changerLigneLongue(const QTextBlock &bloc, int position, int retires, int ajoutes);
 
     // The number of lines at the last change, as the base class knew it.
