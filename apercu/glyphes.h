@@ -13,8 +13,8 @@ extern const std::array<std::uint8_t, 256 * 6> Glyphes1;  // "#1", 4 x 6
 extern const std::array<std::uint8_t, 256 * 8> Glyphes2;  // "#2", 6 x 8
 extern const std::array<std::uint8_t, 256 * 10> Glyphes3; // "#3", 8 x 10
 
-// By code, bit n set when none of the source fonts has the character at size
-// n (0 for "#1"): its glyph was drawn for the preview.
-extern const std::array<std::uint8_t, 256> SansSource;
+// By code, bit n set when the glyph at size n (0 for "#1") is a box: neither
+// the source fonts nor the generator's own drawings show the character.
+extern const std::array<std::uint8_t, 256> Boites;
 
 } // namespace apercu

@@ -17,7 +17,7 @@ const Cellule &cellule(int taille) {
 }
 
 bool estBoite(int taille, std::uint8_t code) {
-    return (SansSource[code] >> std::clamp(taille, 0, 2)) & 1;
+    return (Boites[code] >> std::clamp(taille, 0, 2)) & 1;
 }
 
 } // namespace apercu

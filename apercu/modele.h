@@ -56,9 +56,9 @@ struct Cellule {
 constexpr int TailleParDefaut = 1;
 const Cellule &cellule(int taille);
 
-// Whether none of the source fonts of size `taille` has `code`'s character
-// (the preview draws a glyph of its own for it): the calculator's screen, as
-// drawn here, does not show it.
+// Whether the preview draws `code` at size `taille` as a box, having no glyph
+// for it (neither from its source fonts nor drawn by their generator): the
+// calculator's screen, as drawn here, does not show it.
 bool estBoite(int taille, std::uint8_t code);
 
 // Left margins of "&,", "&;", "&.".

@@ -1,8 +1,8 @@
 // The editor's main window on Qt's offscreen platform: opening and colouring
 // the largest texts, one keystroke, a paste, a tag toolbar click, a palette press,
 // find next, replace all, undo and redo in the largest text, a keystroke in a text of one
-// long line and a page scrolled in it; one keystroke with the screen preview open, and the
-// preview's parts.
+// long line (with spaces, and with none) and a page scrolled in it; one keystroke with the screen
+// preview open, and the preview's parts.
 //
 //   build/bin/editor_bench
 //
@@ -43,6 +43,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 using namespace quillet;
 
@@ -242,15 +243,38 @@ std::string ligneUnique() {
     return ligne;
 }
 
-// One typed character in the middle of a text of a single 65,530-character
-// line with tags along it: the whole line is the block the change touches, so
-// its recolouring and its layout are the cost.
-void BM_FrappeLigneUnique65530(benchmark::State &etat) {
+// A text of a single 65,530-character line with no space, nor any other break
+// opportunity: letters and digits, as a pasted formula or a long encoded
+// string.
+std::string ligneSansEspace() {
+    static const std::string_view signes =
+        "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string ligne(65530, ' ');
+    for (std::size_t i = 0; i < ligne.size(); ++i)
+        ligne[i] = signes[(i * 7 + i / 61) % signes.size()];
+    return ligne;
+}
+
+// One typed character in the middle of a text of the single line `ligne`: the
+// whole line is the block the change touches, so its recolouring and its
+// layout are the cost.
+void mesurerFrappeLigne(benchmark::State &etat, const std::string &ligne) {
     Banc banc;
     ZoneTexte &txt = banc.fenetre->txt();
-    banc.remplacerTexte(ligneUnique());
+    banc.remplacerTexte(ligne);
     txt.setSelStart(txt.longueur() / 2);
     mesurerFrappe(etat, banc);
+}
+
+// The line of 65,530 characters with tags and spaces along it.
+void BM_FrappeLigneUnique65530(benchmark::State &etat) {
+    mesurerFrappeLigne(etat, ligneUnique());
+}
+
+// The line of 65,530 characters with no break opportunity: each row of it is
+// broken anywhere.
+void BM_FrappeLigneSansEspace65530(benchmark::State &etat) {
+    mesurerFrappeLigne(etat, ligneSansEspace());
 }
 
 // One page scrolled in the text of a single 65,530-character line, round and
@@ -504,6 +528,7 @@ BENCHMARK(BM_TexteColore65531)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frappe65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Coller65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_FrappeLigneUnique65530)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_FrappeLigneSansEspace65530)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DefilementLigneUnique65530)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangementSeul65531)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarreBalises65531)->Unit(benchmark::kMicrosecond)->Repetitions(5);

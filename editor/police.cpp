@@ -25,7 +25,9 @@ QFont policeCalculatrice(double points) {
     police.setStyleHint(QFont::TypeWriter);
     // The calculator draws one glyph per code, side by side: no ligature, no
     // kerning. Without them Qt also lays text out without shaping it, which
-    // is most of the cost of laying out a long line.
+    // is most of the cost of laying out a long line. Unshaped, Qt draws a
+    // private-use character (code 154) as nothing: the text area's layouts
+    // shape those characters alone (coloration.h).
     police.setStyleStrategy(QFont::PreferNoShaping);
     police.setKerning(false);
     return police;

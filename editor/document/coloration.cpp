@@ -162,6 +162,24 @@ Partie reunion(const std::optional<Partie> &a, const std::optional<Partie> &b) {
 
 } // namespace
 
+QList<QTextLayout::FormatRange> formatsFaconnes(const QString &texte) {
+    QList<QTextLayout::FormatRange> plages;
+    QTextCharFormat faconne;
+    faconne.setFontStyleStrategy(QFont::PreferDefault);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        // The private-use area of the first plane, where the display table's
+        // own characters are.
+        const char16_t c = texte.at(i).unicode();
+        if (c < 0xE000 || c > 0xF8FF)
+            continue;
+        if (!plages.isEmpty() && plages.last().start + plages.last().length == int(i))
+            ++plages.last().length;
+        else
+            plages.append({int(i), 1, faconne});
+    }
+    return plages;
+}
+
 bool Coloriste::longue(const QTextBlock &bloc) {
     return bloc.length() > LigneLongue;
 }
@@ -202,6 +220,7 @@ Coloriste::Changement Coloriste::colorerBloc(const QTextBlock &bloc) {
         QTextCharFormat invisible;
         invisible.setForeground(Qt::transparent);
         formats.append({0, std::numeric_limits<int>::max(), invisible});
+        formats.append(formatsFaconnes(bloc.text()));
     } else {
         if (DonneesLigne *donnees = DonneesLigne::de(bloc)) {
             donnees->traits.clear();
@@ -211,6 +230,7 @@ Coloriste::Changement Coloriste::colorerBloc(const QTextBlock &bloc) {
         for (const Trait &trait : traits)
             formats.append({trait.debut, trait.longueur, formatCouleur(trait.couleur)});
         formats.append(supplement);
+        formats.append(formatsFaconnes(bloc.text()));
     }
     if (formats == mise->formats())
         return changement;

@@ -36,6 +36,12 @@ using CouleursMarques = std::array<std::uint32_t, 3>;
 // The colour of each character of `codes` (calculator codes, CR LF line ends).
 std::vector<std::uint32_t> couleursDe(std::string_view codes, const CouleursMarques &couleurs);
 
+// The ranges of `texte` that Qt draws only shaped: its private-use characters
+// (x with a bar over it, code 154), which the calculator font has, but which
+// Qt's unshaped layout, the fast one that the editor's font asks for, takes as
+// unprintable: drawn as nothing, zero wide. The ranges ask for shaping.
+QList<QTextLayout::FormatRange> formatsFaconnes(const QString &texte);
+
 // A line longer than this many characters is costly to lay out: Qt lays a
 // whole line out again at each edit, and formats in its layout cut it into
 // pieces shaped one by one. Such a line's layout carries one format only, that

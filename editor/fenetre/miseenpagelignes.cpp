@@ -2,11 +2,14 @@
 
 #include "editor/document/coloration.h"
 #include "editor/document/donneesligne.h"
+#include "editor/fenetre/coupuremots.h"
 
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <vector>
@@ -25,22 +28,93 @@ void MiseEnPageLignes::documentChanged(int position, int retires, int ajoutes) {
     // new text on two lines): the line is laid out and repainted alone.
     const bool edition = texte->revision() != revision_;
     revision_ = texte->revision();
-    if (edition && lignes == lignes_) {
+    if (lignes == lignes_) {
         const QTextBlock debut = texte->findBlock(position);
         const QTextBlock fin = texte->findBlock(position + std::max(ajoutes, 1) - 1);
         // Qt measures the line before and after laying it out, which lays a
         // line the edit has undone out twice: cheap for a line of text, not
         // for a line as long as a whole text, whose layout is the cost.
-        if (debut.isValid() && debut == fin && debut.length() <= LigneLongue) {
+        if (edition && debut.isValid() && debut == fin && debut.length() <= LigneLongue) {
             QPlainTextDocumentLayout::documentChanged(debut.position(), 0, 1);
             return;
         }
-        if (debut.isValid() && debut == fin &&
+        if (edition && debut.isValid() && debut == fin &&
             changerLigneLongue(debut, position, retires, ajoutes))
             return;
+        // New colours of one line that this class lays out: as Qt does, the
+        // line laid out here.
+        if (!edition && debut.isValid() &&
+            debut == texte->findBlock(std::max(0, position + retires + ajoutes - 1)) &&
+            disposeIci(debut)) {
+            const qreal hauteur = blockBoundingRect(debut).height();
+            if (disposer(debut))
+                emit documentSizeChanged(documentSize());
+            if (blockBoundingRect(debut).height() == hauteur)
+                emit updateBlock(debut);
+            else
+                emit update();
+            return;
+        }
     }
     QPlainTextDocumentLayout::documentChanged(position, retires, ajoutes);
     lignes_ = lignes;
+}
+
+QRectF MiseEnPageLignes::blockBoundingRect(const QTextBlock &bloc) const {
+    if (bloc.isValid() && bloc.layout()->lineCount() == 0 && disposeIci(bloc)) {
+        auto *moi = const_cast<MiseEnPageLignes *>(this);
+        if (moi->disposer(bloc))
+            emit moi->documentSizeChanged(documentSize());
+    }
+    return QPlainTextDocumentLayout::blockBoundingRect(bloc);
+}
+
+// The views' width: Qt's frame is as wide as its text width, or as its widest
+// line where that is wider, which word wrap lets no row be.
+qreal MiseEnPageLignes::largeurTexte() const {
+    return frameBoundingRect(nullptr).width();
+}
+
+bool MiseEnPageLignes::disposeIci(const QTextBlock &bloc) const {
+    return bloc.length() > LigneLongue && largeurTexte() > 0 &&
+           document()->defaultTextOption().wrapMode() ==
+               QTextOption::WrapAtWordBoundaryOrAnywhere &&
+           rechercheLongue(bloc.text());
+}
+
+// The steps of Qt's own lay-out of a line, the rows broken by CoupureMots.
+bool MiseEnPageLignes::disposer(const QTextBlock &bloc) {
+    QTextDocument *texte = document();
+    QTextLayout *mise = bloc.layout();
+    QTextOption option = texte->defaultTextOption();
+    qreal largeur = largeurTexte() - 2 * texte->documentMargin();
+    if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
+        largeur -= QFontMetrics(bloc.charFormat().font()).horizontalAdvance(QChar(0x21B5));
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    mise->setTextOption(option);
+    CoupureMots coupure(bloc.text());
+    qreal hauteur = 0;
+    mise->beginLayout();
+    for (QTextLine rangee = mise->createLine(); rangee.isValid(); rangee = mise->createLine()) {
+        rangee.setLeadingIncluded(true);
+        coupure.disposer(rangee, largeur);
+        rangee.setPosition(QPointF(texte->documentMargin(), hauteur));
+        hauteur += rangee.height();
+        if (rangee.leading() < 0)
+            hauteur += qCeil(rangee.leading());
+    }
+    mise->endLayout();
+    const int avant = texte->lineCount();
+    QTextBlock(bloc).setLineCount(bloc.isVisible() ? mise->lineCount() : 0);
+    return texte->lineCount() != avant;
+}
+
+void MiseEnPageLignes::redisposer(const QTextBlock &bloc, int position, int retires, int ajoutes) {
+    const QSignalBlocker muet(this);
+    if (disposeIci(bloc))
+        disposer(bloc);
+    else
+        QPlainTextDocumentLayout::documentChanged(position, retires, ajoutes);
 }
 
 // A typed character reflows a long line's rows up to the first one with room
@@ -49,8 +123,17 @@ void MiseEnPageLignes::documentChanged(int position, int retires, int ajoutes) {
 bool MiseEnPageLignes::changerLigneLongue(const QTextBlock &bloc, int position, int retires,
                                           int ajoutes) {
     QTextLayout *mise = bloc.layout();
-    if (!mise || mise->lineCount() == 0)
+    if (!mise)
         return false;
+    if (mise->lineCount() == 0) {
+        if (!disposeIci(bloc))
+            return false;
+        // Rows not known before: the line is laid out, and repainted whole.
+        disposer(bloc);
+        emit documentSizeChanged(documentSize());
+        emit update();
+        return true;
+    }
     struct Rangee {
         int debut;
         int fin;
@@ -62,11 +145,8 @@ bool MiseEnPageLignes::changerLigneLongue(const QTextBlock &bloc, int position, 
         avant.push_back({rangee.textStart(), rangee.textStart() + rangee.textLength()});
     }
     const qreal hauteur = blockBoundingRect(bloc).height();
-    {
-        // Qt would repaint the whole line.
-        const QSignalBlocker muet(this);
-        QPlainTextDocumentLayout::documentChanged(position, retires, ajoutes);
-    }
+    // Qt would repaint the whole line.
+    redisposer(bloc, position, retires, ajoutes);
     lignes_ = document()->blockCount();
     // Lays the line out again if Qt left it to be.
     const qreal nouvelle = blockBoundingRect(bloc).height();

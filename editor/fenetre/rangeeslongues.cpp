@@ -1,12 +1,15 @@
 #include "editor/fenetre/rangeeslongues.h"
 
+#include "editor/document/coloration.h"
+
 #include <QPainter>
 #include <QPointF>
 
 namespace quillet {
 
 void RangeesLongues::dessiner(QPainter &peintre, const QPointF &position, const QString &texte,
-                              const QList<QTextLayout::FormatRange> &formats, const QFont &police) {
+                              QList<QTextLayout::FormatRange> formats, const QFont &police) {
+    formats.append(formatsFaconnes(texte));
     if (police != police_) {
         rangees_.clear();
         police_ = police;

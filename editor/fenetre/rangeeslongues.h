@@ -18,9 +18,10 @@ namespace quillet {
 class RangeesLongues {
 public:
     // Draws the row `texte` with `formats` (ranges in the row) at `position`,
-    // the top left of the row, in `police`.
+    // the top left of the row, in `police` (its private-use characters
+    // shaped, coloration.h).
     void dessiner(QPainter &peintre, const QPointF &position, const QString &texte,
-                  const QList<QTextLayout::FormatRange> &formats, const QFont &police);
+                  QList<QTextLayout::FormatRange> formats, const QFont &police);
 
 private:
     struct Rangee {

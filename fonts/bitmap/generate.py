@@ -257,7 +257,7 @@ def main():
         "",
         "namespace apercu {",
     ]
-    sans_source = [0] * 256  # by code, bit n set when size n had no font's glyph
+    boites_par_code = [0] * 256  # by code, bit n set when size n draws it as a box
     for rang, (nom, largeur, hauteur, ascent, chaine, epais) in enumerate(TAILLES):
         for source in chaine:
             if source not in polices:
@@ -277,8 +277,6 @@ def main():
                         break
         for code in range(len(points)):
             encre = trouves.get(code)
-            if encre is None:
-                sans_source[code] |= 1 << rang
             if encre is None and code in DESSINS[nom]:
                 encre = art(DESSINS[nom][code])
             if encre is None and code in SURLIGNES and trouves.get(ord(SURLIGNES[code])):
@@ -288,6 +286,7 @@ def main():
             if encre is None:
                 encre = boite(largeur, hauteur, ascent)
                 boites.append(code)
+                boites_par_code[code] |= 1 << rang
             elif epais:
                 encre = gras(encre, largeur)
             if code in RETOUCHES[nom]:
@@ -303,11 +302,11 @@ def main():
         sortie.append("};")
         print('"#%s": %d codes drawn as a box' % (nom, len(boites)))
     sortie.append("")
-    sortie.append("// By code, bit n set when no font had the character at size n + 1: the")
-    sortie.append("// glyph was drawn for the preview.")
-    sortie.append("const std::array<std::uint8_t, 256> SansSource = {")
+    sortie.append("// By code, bit n set when the glyph at size n + 1 is the box of a character")
+    sortie.append("// that neither a font nor this generator draws.")
+    sortie.append("const std::array<std::uint8_t, 256> Boites = {")
     for debut in range(0, 256, 16):
-        sortie.append("    " + ", ".join("%d" % b for b in sans_source[debut:debut + 16]) + ",")
+        sortie.append("    " + ", ".join("%d" % b for b in boites_par_code[debut:debut + 16]) + ",")
     sortie.append("};")
     sortie.append("")
     sortie.append("} // namespace apercu")

@@ -381,21 +381,16 @@ TEST(Apercu, ALayoutAfterAnEditIsTheSameAsAFreshOne) {
     EXPECT_EQ(suivie.lignes(), neuve.lignes());
 }
 
-TEST(Apercu, CodesThatAFontDrawsAsABox) {
-    // The codes the generator listed as boxes for each size.
-    const std::vector<std::vector<int>> boites = {
-        {0,  1,  2,  3,  4,  5,  6,   7,   8,   11,  14,  15,  16,  17,
-         18, 19, 20, 25, 26, 27, 149, 150, 151, 152, 153, 154, 155, 184},
-        {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 151, 152, 154, 155},
-        {0, 1, 2, 3, 4, 5, 6, 7, 8, 151, 154},
-    };
+// Every code has a glyph at every size, from a font or drawn by the glyphs'
+// generator: none is the box that the check before sending reports.
+TEST(Apercu, NoCodeIsDrawnAsABox) {
     for (int taille = 0; taille < 3; ++taille) {
-        std::vector<int> trouves;
+        std::vector<int> boites;
         for (int code = 0; code < 256; ++code) {
             if (apercu::estBoite(taille, static_cast<std::uint8_t>(code)))
-                trouves.push_back(code);
+                boites.push_back(code);
         }
-        EXPECT_EQ(trouves, boites[static_cast<std::size_t>(taille)]) << taille;
+        EXPECT_EQ(boites, std::vector<int>{}) << taille;
     }
 }
 

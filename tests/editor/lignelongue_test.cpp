@@ -40,6 +40,16 @@ std::string longueLigne() {
     return ligne;
 }
 
+// About 6,000 letters and digits on one line, with no space nor any other
+// break opportunity.
+std::string ligneSansEspace() {
+    static const std::string signes = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string ligne(6000, ' ');
+    for (std::size_t i = 0; i < ligne.size(); ++i)
+        ligne[i] = signes[(i * 7 + i / 37) % signes.size()];
+    return ligne;
+}
+
 // A text area of its own size, in a window of its own, drawn.
 std::unique_ptr<ZoneTexte> zone(const std::string &texte, const CouleursMarques &couleurs) {
     if (!QFontDatabase::families().contains(QString::fromLatin1(NomPolice)))
@@ -204,6 +214,35 @@ TEST(LigneLongue, TheScreenFollowsEditsAndScrolling) {
     }
     longue->verticalScrollBar()->setValue(longue->verticalScrollBar()->value() + 7);
     EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
+}
+
+// A line with no space: a space typed into it lets its rows break there, as a
+// new area with the same text breaks them, and taking it back joins them
+// again.
+TEST(LigneLongue, ASpaceTypedIntoALineWithoutOneBreaksItsRowsThere) {
+    const auto longue = zone(ligneSansEspace(), Couleurs);
+    const auto memeTexte = [&] { return ecran(*zone(longue->text(), Couleurs)); };
+    ASSERT_TRUE(memesPixels(ecran(*longue), memeTexte()));
+    const struct {
+        const char *nom;
+        QPoint ou;
+        QString texte;
+    } frappes[] = {
+        {"a space", {200, 40}, " "},
+        {"a word between spaces", {100, 100}, " abc "},
+    };
+    for (const auto &frappe : frappes) {
+        SCOPED_TRACE(frappe.nom);
+        longue->setTextCursor(longue->cursorForPosition(frappe.ou));
+        for (const QChar c : frappe.texte)
+            QTest::sendKeyEvent(QTest::Click, longue.get(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
+        for (qsizetype n = 0; n < frappe.texte.size(); ++n)
+            QTest::keyClick(longue.get(), Qt::Key_Backspace);
+        EXPECT_EQ(longue->text(), ligneSansEspace());
+        EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
+    }
 }
 
 // Extra ranges (the spell check's underlines) can change far from an edit:

@@ -79,20 +79,29 @@ TEST(Verification, EachKindOfEntryOnce) {
          Modele::TI89,
          {{Genre::SignetVide, 0, "Signet sans titre"},
           {Genre::SignetVide, 2, "Signet sans titre"}}},
-        {"caractères que l'écran ne montre pas",
+        {"caractères que l'aperçu dessine",
          "a\x01"
          "b\r\n#1\x95\x01#2",
          Modele::TI89,
-         {{Genre::CaractereAbsent, 0,
-           "Caractère que l'écran ne montre pas : « ␁ » (code 1, taille #2)"},
-          {Genre::CaractereAbsent, 1,
-           "Caractères que l'écran ne montre pas : « ⅈ » (code 149, taille #1), « ␁ » (code 1, "
-           "taille #1)"}}},
+         {}},
         {"ⅈ se voit en taille 2", "\x95", Modele::TI89, {}},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(resume(verifier(c.texte, c.modele)), c.attendu);
+    }
+}
+
+// The preview draws every code at every size: the check calls none of them
+// one that the screen does not show.
+TEST(Verification, NoCodeThatThePreviewDrawsIsCalledNotShown) {
+    for (const char *taille : {"#1", "#2", "#3"}) {
+        std::string texte = taille;
+        for (int code = 1; code < 256; ++code)
+            if (code != '\r' && code != '\n')
+                texte += static_cast<char>(code);
+        for (const Remarque &r : verifier(texte, Modele::TI92))
+            EXPECT_NE(r.genre, Genre::CaractereAbsent) << taille << " : " << r.message;
     }
 }
 
