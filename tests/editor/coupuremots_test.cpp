@@ -3,7 +3,7 @@
 // hyphens, punctuation, no-break spaces, runs of spaces at a row's start and
 // long runs without any break, at several widths.
 #include "editor/fenetre/coupuremots.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 
 #include <QFontDatabase>
 #include <QTextLayout>

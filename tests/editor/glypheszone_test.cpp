@@ -4,7 +4,7 @@
 // wide, on a line of ordinary length and on a long one.
 #include "editor/document/coloration.h"
 #include "editor/document/document.h"
-#include "editor/fenetre/police.h"
+#include "editor/police.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QApplication>

@@ -221,7 +221,7 @@ TEST(LigneLongue, TheScreenFollowsEditsAndScrolling) {
 // again.
 TEST(LigneLongue, ASpaceTypedIntoALineWithoutOneBreaksItsRowsThere) {
     const auto longue = zone(ligneSansEspace(), Couleurs);
-    const auto memeTexte = [&] { return ecran(*zone(longue->text(), Couleurs)); };
+    const auto memeTexte = [&] { return ecran(*zone(longue->modele().codes(), Couleurs)); };
     ASSERT_TRUE(memesPixels(ecran(*longue), memeTexte()));
     const struct {
         const char *nom;
@@ -240,7 +240,7 @@ TEST(LigneLongue, ASpaceTypedIntoALineWithoutOneBreaksItsRowsThere) {
         EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
         for (qsizetype n = 0; n < frappe.texte.size(); ++n)
             QTest::keyClick(longue.get(), Qt::Key_Backspace);
-        EXPECT_EQ(longue->text(), ligneSansEspace());
+        EXPECT_EQ(longue->modele().codes(), ligneSansEspace());
         EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
     }
 }
