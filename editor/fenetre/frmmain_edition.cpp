@@ -9,8 +9,8 @@
 #include "editor/dialogues/ecran.h"
 #include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
-#include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QAction>

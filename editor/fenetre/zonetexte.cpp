@@ -4,8 +4,8 @@
 #include "editor/document/pressepapiers.h"
 #include "editor/document/saisie.h"
 #include "editor/fenetre/miseenpagelignes.h"
-#include "editor/police.h"
 #include "editor/fenetre/rangeeslongues.h"
+#include "editor/police.h"
 
 #include "calcfile/format.h"
 #include "markup/insertion.h"

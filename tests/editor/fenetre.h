@@ -11,8 +11,8 @@
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/palettecaracteres.h"
-#include "editor/police.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/police.h"
 #include "editor/reglages.h"
 
 #include <QFile>

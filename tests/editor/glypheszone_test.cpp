@@ -4,8 +4,8 @@
 // wide, on a line of ordinary length and on a long one.
 #include "editor/document/coloration.h"
 #include "editor/document/document.h"
-#include "editor/police.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/police.h"
 
 #include <QApplication>
 #include <QFontDatabase>

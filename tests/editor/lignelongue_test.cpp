@@ -4,8 +4,8 @@
 #include "textezone.h"
 
 #include "editor/document/document.h"
-#include "editor/police.h"
 #include "editor/fenetre/zonetexte.h"
+#include "editor/police.h"
 
 #include <QApplication>
 #include <QDir>
