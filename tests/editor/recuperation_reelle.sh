@@ -34,8 +34,10 @@ copies="$XDG_DATA_HOME/Quillet/Quillet/recuperation"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
-# A free display, chosen by the server.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/ecran" 2>/dev/null &
+# A free display, chosen by the server. It must not reset when the killed
+# program, its last client, goes: the program started again would find no
+# server for that moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/ecran" 2>/dev/null &
 serveur=$!
 for _ in $(seq 100); do [ -s "$tmp/ecran" ] && break; sleep 0.1; done
 [ -s "$tmp/ecran" ] || echec "Xvfb ne démarre pas"
