@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -171,6 +172,22 @@ TEST(LigneLongue, RowsLookAsTheSameTextOnAShortLine) {
     }
 }
 
+// Types `texte` at the point `ou` of `zone`, then takes it back with
+// Backspace: both times the screen shows what `memeTexte` (a new area with
+// the same text) shows, and at the end the text is what it was.
+void taperPuisEffacer(ZoneTexte &zone, QPoint ou, const QString &texte,
+                      const std::function<QImage()> &memeTexte) {
+    const std::string avant = zone.modele().codes();
+    zone.setTextCursor(zone.cursorForPosition(ou));
+    for (const QChar c : texte)
+        QTest::sendKeyEvent(QTest::Click, &zone, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_TRUE(memesPixels(ecran(zone), memeTexte()));
+    for (qsizetype n = 0; n < texte.size(); ++n)
+        QTest::keyClick(&zone, Qt::Key_Backspace);
+    EXPECT_EQ(zone.modele().codes(), avant);
+    EXPECT_TRUE(memesPixels(ecran(zone), memeTexte()));
+}
+
 // Typing into the long line, a tag among it, taking it back, at several places
 // in view, undoing and redoing, then scrolling: the screen then shows what a new area with the
 // same text shows.
@@ -195,15 +212,7 @@ TEST(LigneLongue, TheScreenFollowsEditsAndScrolling) {
     };
     for (const Frappe &frappe : frappes) {
         SCOPED_TRACE(frappe.nom);
-        longue->setTextCursor(longue->cursorForPosition(frappe.ou));
-        for (const QChar c : frappe.texte)
-            QTest::sendKeyEvent(QTest::Click, longue.get(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-        EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
-        for (qsizetype n = 0; n < frappe.texte.size(); ++n)
-            QTest::keyClick(longue.get(), Qt::Key_Backspace);
-        EXPECT_EQ(codesDe(*longue), longueLigne());
-        EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
+        taperPuisEffacer(*longue, frappe.ou, frappe.texte, memeTexte);
     }
     {
         SCOPED_TRACE("undo and redo");
@@ -233,15 +242,7 @@ TEST(LigneLongue, ASpaceTypedIntoALineWithoutOneBreaksItsRowsThere) {
     };
     for (const auto &frappe : frappes) {
         SCOPED_TRACE(frappe.nom);
-        longue->setTextCursor(longue->cursorForPosition(frappe.ou));
-        for (const QChar c : frappe.texte)
-            QTest::sendKeyEvent(QTest::Click, longue.get(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-        EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
-        for (qsizetype n = 0; n < frappe.texte.size(); ++n)
-            QTest::keyClick(longue.get(), Qt::Key_Backspace);
-        EXPECT_EQ(longue->modele().codes(), ligneSansEspace());
-        EXPECT_TRUE(memesPixels(ecran(*longue), memeTexte()));
+        taperPuisEffacer(*longue, frappe.ou, frappe.texte, memeTexte);
     }
 }
 

@@ -2,6 +2,7 @@
 // without going on from the start, every match in one step of the history
 // with its count, the options it shares with the find dialog, its keys.
 
+#include "casremplacer.h"
 #include "fenetre.h"
 
 #include "editor/fenetre/commandesrecherche.h"
@@ -29,13 +30,7 @@ namespace {
 const QString Introuvable = QStringLiteral("Texte introuvable dans la zone de recherche.");
 
 // The window's settings as a test fills them.
-struct Reglage {
-    std::string cherche;
-    std::string par;
-    bool casse = false;
-    bool curseur = false;
-    bool reprendre = false;
-};
+using Reglage = ReglageRemplacement;
 
 class RemplacerTest : public FenetreTest {
 protected:
@@ -74,63 +69,8 @@ protected:
 // "Remplacer" pressed again and again: each press replaces the selected
 // match, if it is one, and selects the next.
 TEST_F(RemplacerTest, OneMatchAtATime) {
-    struct Cas {
-        const char *nom;
-        std::string texte;
-        std::pair<int, int> depart; // the selection at the start
-        Reglage reglage;
-        int appuis;
-        std::string attendu;
-        std::pair<int, int> selection;
-        int introuvables;
-    };
-    const Cas table[] = {
-        {"stops at the end without wrapping",
-         "abc x ABC",
-         {9, 0},
-         {"abc", "Z"},
-         3,
-         "Z x Z",
-         {5, 0},
-         1},
-        {"case must match", "abc x ABC", {9, 0}, {"abc", "Z", true}, 2, "Z x ABC", {1, 0}, 1},
-        {"from the cursor, no wrap: what lies before stays",
-         "abc x abc",
-         {4, 0},
-         {"abc", "Z", false, true},
-         2,
-         "abc x Z",
-         {7, 0},
-         1},
-        {"from the cursor, wrapping: once round the text",
-         "abc x abc",
-         {4, 0},
-         {"abc", "Z", false, true, true},
-         3,
-         "Z x Z",
-         {1, 0},
-         1},
-        {"a replacement holding the text is not taken again",
-         "a a",
-         {0, 0},
-         {"a", "aa", false, false, true},
-         3,
-         "aa aa",
-         {5, 0},
-         1},
-        {"wrapping from the cursor with the text in the replacement",
-         "a a a",
-         {2, 0},
-         {"a", "aa", false, true, true},
-         4,
-         "aa aa aa",
-         {2, 0},
-         1},
-        {"across a line end", "ab\r\ncd\r\nab", {0, 0}, {"b\r\nc", "-"}, 2, "a-d\r\nab", {2, 0}, 1},
-        {"a selected match is replaced at once", "abc", {0, 3}, {"abc", "Z"}, 1, "Z", {1, 0}, 1},
-    };
     demarrer();
-    for (const Cas &c : table) {
+    for (const CasRemplacer &c : casRemplacer()) {
         SCOPED_TRACE(c.nom);
         dialogues.oublier();
         txtRemplacer(c.texte);
@@ -140,7 +80,7 @@ TEST_F(RemplacerTest, OneMatchAtATime) {
         for (int i = 0; i < c.appuis; ++i)
             cliquer("cmdRemplacer");
         EXPECT_EQ(txtCodes(), c.attendu);
-        EXPECT_EQ(selection(), c.selection);
+        EXPECT_EQ(selection(), c.fin);
         EXPECT_EQ(dialogues.nombre(Genre::Message), c.introuvables);
         for (const QString &texte : dialogues.textes(Genre::Message))
             EXPECT_EQ(texte, Introuvable);

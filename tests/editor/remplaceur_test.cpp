@@ -6,6 +6,8 @@
 #include "editor/document/document.h"
 #include "editor/document/remplaceur.h"
 
+#include "casremplacer.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,14 +21,7 @@ namespace {
 using Sens = Remplaceur::Sens;
 using Selection = Remplaceur::Selection;
 
-// The settings as the replace window gives them.
-struct Reglage {
-    std::string cherche{};
-    std::string par{};
-    bool casse = false;
-    bool curseur = false;
-    bool reprendre = false;
-};
+using Reglage = ReglageRemplacement;
 
 void regler(Remplaceur &remplaceur, const Reglage &r) {
     remplaceur.setRecherche({r.cherche, r.curseur, r.casse});
@@ -137,77 +132,23 @@ TEST(Remplaceur, NextAndPreviousGoOnFromTheOtherEndOnlyWithTheOption) {
 // "Remplacer" pressed again and again: a selected match is replaced and the
 // next one selected; a selection that is no match only looks for the next.
 TEST(Remplaceur, OneMatchAtATime) {
-    struct Cas {
-        const char *nom;
-        std::string texte;
-        Selection depart;
-        Reglage reglage;
-        int appuis;
-        std::string attendu;
-        Selection fin; // the selection after the last press
-        int introuvables;
-    };
-    const Cas table[] = {
-        {"stops at the end without wrapping",
-         "abc x ABC",
-         {9, 0},
-         {"abc", "Z"},
-         3,
-         "Z x Z",
-         {5, 0},
-         1},
-        {"case must match", "abc x ABC", {9, 0}, {"abc", "Z", true}, 2, "Z x ABC", {1, 0}, 1},
-        {"from the cursor, no wrap: what lies before stays",
-         "abc x abc",
-         {4, 0},
-         {"abc", "Z", false, true},
-         2,
-         "abc x Z",
-         {7, 0},
-         1},
-        {"from the cursor, wrapping: once round the text",
-         "abc x abc",
-         {4, 0},
-         {"abc", "Z", false, true, true},
-         3,
-         "Z x Z",
-         {1, 0},
-         1},
-        {"a replacement holding the text is not taken again",
-         "a a",
-         {0, 0},
-         {"a", "aa", false, false, true},
-         3,
-         "aa aa",
-         {5, 0},
-         1},
-        {"wrapping from the cursor with the text in the replacement",
-         "a a a",
-         {2, 0},
-         {"a", "aa", false, true, true},
-         4,
-         "aa aa aa",
-         {2, 0},
-         1},
-        {"across a line end", "ab\r\ncd\r\nab", {0, 0}, {"b\r\nc", "-"}, 2, "a-d\r\nab", {2, 0}, 1},
-        {"a lone line feed in the replacement is a line end",
-         "a b",
-         {1, 1},
-         {" ", "\n"},
-         1,
-         "a\r\nb",
-         {3, 0},
-         1},
-        {"a selected match is replaced at once", "abc", {0, 3}, {"abc", "Z"}, 1, "Z", {1, 0}, 1},
-        {"nothing to find", "abc", {0, 3}, {"", "Z"}, 2, "abc", {0, 3}, 0},
-    };
-    for (const Cas &c : table) {
+    std::vector<CasRemplacer> table = casRemplacer();
+    table.push_back({"a lone line feed in the replacement is a line end",
+                     "a b",
+                     {1, 1},
+                     {" ", "\n"},
+                     1,
+                     "a\r\nb",
+                     {3, 0},
+                     1});
+    table.push_back({"nothing to find", "abc", {0, 3}, {"", "Z"}, 2, "abc", {0, 3}, 0});
+    for (const CasRemplacer &c : table) {
         SCOPED_TRACE(c.nom);
         Document document;
         document.charger(c.texte);
         Remplaceur remplaceur(document);
         regler(remplaceur, c.reglage);
-        Selection selection = c.depart;
+        Selection selection{std::size_t(c.depart.first), std::size_t(c.depart.second)};
         int introuvables = 0;
         for (int i = 0; i < c.appuis; ++i) {
             const Remplaceur::Resultat resultat = remplaceur.remplacer(selection);
@@ -219,8 +160,8 @@ TEST(Remplaceur, OneMatchAtATime) {
                 ++introuvables;
         }
         EXPECT_EQ(document.codes(), c.attendu);
-        EXPECT_EQ(selection.debut, c.fin.debut);
-        EXPECT_EQ(selection.longueur, c.fin.longueur);
+        EXPECT_EQ(selection.debut, std::size_t(c.fin.first));
+        EXPECT_EQ(selection.longueur, std::size_t(c.fin.second));
         EXPECT_EQ(introuvables, c.introuvables);
     }
 }
