@@ -2,39 +2,63 @@
 
 #include <QTextLine>
 
+#include <algorithm>
+
 namespace quillet {
 
 namespace {
 
 // A space that a row may end on; a no-break space is none.
 bool blanc(QChar c) {
+    if (c.unicode() < 0x80)
+        return c == u' ' || (c >= u'\t' && c <= u'\r');
     return c.isSpace() && c.decompositionTag() != QChar::NoBreak;
+}
+
+// An ASCII letter or digit: Unicode's line breaking never parts two of them
+// (letters and numbers hold together), so no break needs looking up there.
+bool lettreOuChiffre(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
 }
 
 } // namespace
 
-bool rechercheLongue(const QString &texte) {
-    int suite = 0;
+bool rechercheLongue(const QString &texte, int colonnes) {
+    // Each row inside a run with no space measures the rest of the run: a
+    // run of n characters costs about n * n / (2 * colonnes) measured ones.
+    const qint64 seuil = 2 * ExcesSupporte * qint64(std::max(colonnes, 1)) * texte.size();
+    qint64 mesures = 0;
+    qint64 suite = 0;
     for (const QChar c : texte) {
-        suite = blanc(c) ? 0 : suite + 1;
-        if (suite > SansEspaceLong)
-            return true;
+        if (blanc(c)) {
+            mesures += suite * suite;
+            suite = 0;
+        } else {
+            ++suite;
+        }
     }
-    return false;
+    return mesures + suite * suite > seuil;
 }
 
-CoupureMots::CoupureMots(const QString &texte)
-    : texte_(texte), coupures_(QTextBoundaryFinder::Line, texte_) {}
+CoupureMots::CoupureMots(const QString &texte) : texte_(texte) {}
 
 // Qt ends a row at a break opportunity of Unicode's line breaking, and after
 // any run of spaces, whatever follows it.
 bool CoupureMots::coupure(int position) {
     if (position >= texte_.size())
         return true;
+    if (position > 0 && lettreOuChiffre(texte_.at(position - 1)) &&
+        lettreOuChiffre(texte_.at(position)))
+        return false;
     if (position > 0 && blanc(texte_.at(position - 1)) && !blanc(texte_.at(position)))
         return true;
-    coupures_.setPosition(position);
-    return coupures_.isAtBoundary();
+    // The break opportunities of the whole line, found the first time a row
+    // needs one: a line of letters and digits alone never does.
+    if (!coupures_)
+        coupures_.emplace(QTextBoundaryFinder::Line, texte_);
+    coupures_->setPosition(position);
+    return coupures_->isAtBoundary();
 }
 
 void CoupureMots::disposer(QTextLine &rangee, qreal largeur) {

@@ -13,14 +13,19 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <optional>
+
 class QTextLine;
 
 namespace quillet {
 
-// Whether Qt's word wrap of `texte` measures much more than its rows: a run
-// of characters with no space longer than `SansEspaceLong`.
-inline constexpr int SansEspaceLong = 200;
-bool rechercheLongue(const QString &texte);
+// Whether Qt's word wrap of `texte`, `colonnes` characters a row, measures
+// more than `ExcesSupporte` times the text's own length on top of it, in its
+// searches to the next break opportunity. CoupureMots costs about that much
+// more than Qt where the text has spaces: it finds the break opportunities of
+// the whole line and measures again each row that it takes back to a space.
+inline constexpr int ExcesSupporte = 8;
+bool rechercheLongue(const QString &texte, int colonnes);
 
 class CoupureMots {
 public:
@@ -35,7 +40,7 @@ private:
     bool coupure(int position);
 
     QString texte_;
-    QTextBoundaryFinder coupures_;
+    std::optional<QTextBoundaryFinder> coupures_;
 };
 
 } // namespace quillet

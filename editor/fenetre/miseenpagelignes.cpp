@@ -75,11 +75,17 @@ qreal MiseEnPageLignes::largeurTexte() const {
     return frameBoundingRect(nullptr).width();
 }
 
+// About how many characters a row holds, in the document's font.
+int MiseEnPageLignes::colonnes() const {
+    const qreal chasse = QFontMetricsF(document()->defaultFont()).horizontalAdvance(u'M');
+    return chasse > 0 ? int(largeurTexte() / chasse) : 1;
+}
+
 bool MiseEnPageLignes::disposeIci(const QTextBlock &bloc) const {
     return bloc.length() > LigneLongue && largeurTexte() > 0 &&
            document()->defaultTextOption().wrapMode() ==
                QTextOption::WrapAtWordBoundaryOrAnywhere &&
-           rechercheLongue(bloc.text());
+           rechercheLongue(bloc.text(), colonnes());
 }
 
 // The steps of Qt's own lay-out of a line, the rows broken by CoupureMots.

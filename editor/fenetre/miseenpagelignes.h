@@ -33,6 +33,7 @@ protected:
 
 private:
     qreal largeurTexte() const;
+    int colonnes() const;
     // Whether this class lays `bloc` out, not Qt.
     bool disposeIci(const QTextBlock &bloc) const;
     // Lays `bloc` out as Qt does, row by row (coupuremots.h); true when the

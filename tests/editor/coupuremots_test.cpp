@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -87,12 +88,43 @@ TEST(CoupureMots, SameRowsAsQtsWordWrap) {
     }
 }
 
-// Only a text with a long run without a space is laid out apart.
+// Only a text whose runs without a space make Qt measure much more than the
+// text itself is laid out apart: the measure grows with the square of each
+// run, and a no-break space does not end a run.
 TEST(CoupureMots, OnlyLongRunsWithoutASpaceNeedIt) {
-    EXPECT_FALSE(
-        rechercheLongue(QString(SansEspaceLong, u'a') + u' ' + QString(SansEspaceLong, u'b')));
-    EXPECT_TRUE(rechercheLongue(u' ' + QString(SansEspaceLong + 1, u'a')));
-    EXPECT_TRUE(rechercheLongue(QString(SansEspaceLong, u'a') + u'\u00A0' + u'b'));
+    constexpr int Colonnes = 60;
+    const auto mots = [](int longueur) {
+        QString t;
+        while (t.size() < longueur)
+            t += QStringLiteral("abc de fghij ");
+        t.truncate(longueur);
+        return t;
+    };
+    // The run whose measure is the limit in a text of 65,530 characters.
+    const int limite = int(std::sqrt(2.0 * ExcesSupporte * Colonnes * 65530.0)); // about 7,900
+    const struct {
+        const char *nom;
+        QString texte;
+        bool longue;
+    } cas[] = {
+        {"words", mots(65530), false},
+        {"a run a little under the limit", mots(65530 - limite + 100) + QString(limite - 100, u'x'),
+         false},
+        {"a run a little over the limit", mots(65530 - limite - 100) + QString(limite + 100, u'x'),
+         true},
+        {"two runs under the limit, over it together",
+         QString(limite * 3 / 4, u'x') + u' ' + QString(limite * 3 / 4, u'y') + u' ' +
+             mots(65530 - limite * 3 / 2 - 2),
+         true},
+        {"no space at all", QString(65530, u'x'), true},
+        {"no-break spaces only",
+         QString(30000, u'x') + u'\u00A0' + QString(30000, u'y') + u'\u00A0' + mots(5528), true},
+        {"one space in the middle", QString(32765, u'x') + u' ' + QString(32764, u'y'), true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(rechercheLongue(c.texte, Colonnes), c.longue);
+    }
 }
 
 } // namespace quillet::test
