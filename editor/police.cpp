@@ -33,4 +33,10 @@ QFont policeCalculatrice(double points) {
     return police;
 }
 
+QFont policeBoites(double points) {
+    QFont police = policeCalculatrice(points);
+    police.setStyleStrategy(QFont::PreferDefault);
+    return police;
+}
+
 } // namespace quillet

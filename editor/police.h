@@ -20,7 +20,13 @@ bool chargerPolice(const QString &fichier);
 // Loads the font file from the program's data files.
 bool chargerPolice();
 
-// The calculator font at `points` points.
+// The calculator font at `points` points, laid out without shaping, as the
+// text area needs for its long lines.
 QFont policeCalculatrice(double points = 10.5);
+
+// The calculator font for the boxes and lists that hold a name or a few words
+// (the name boxes, the search boxes, the bookmarks): their texts are short, so
+// they are shaped, and every code shows, x with a bar over it included.
+QFont policeBoites(double points = 10.5);
 
 } // namespace quillet

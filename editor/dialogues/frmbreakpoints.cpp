@@ -54,11 +54,11 @@ FrmBreakPoints::FrmBreakPoints(const Document &document, int curseur, Reglages &
     lblTitre_ = new QLabel(versAffichage(marque + "    Marques Pages :    " + marque), this);
     lblTitre_->setObjectName(QStringLiteral("lblTitre"));
     lblTitre_->setAlignment(Qt::AlignCenter);
-    lblTitre_->setFont(policeCalculatrice());
+    lblTitre_->setFont(policeBoites());
 
     List1_ = new QListWidget(this);
     List1_->setObjectName(QStringLiteral("List1"));
-    List1_->setFont(policeCalculatrice());
+    List1_->setFont(policeBoites());
     List1_->installEventFilter(this);
     connect(List1_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *entree) { sauter(List1_->row(entree)); });

@@ -33,7 +33,7 @@ QValidator::State ValidateurRecherche::validate(QString &texte, int &position) c
 }
 
 void preparerBoiteRecherche(QLineEdit &boite) {
-    boite.setFont(policeCalculatrice());
+    boite.setFont(policeBoites());
     boite.setValidator(new ValidateurRecherche(&boite));
     boite.setMinimumWidth(boite.fontMetrics().horizontalAdvance(QString(24, u'M')));
 }

@@ -241,7 +241,7 @@ QLineEdit *FrmMain::creerBoiteNom(const char *nom, const char *infobulle, Docume
                 QToolTip::showText(boite->mapToGlobal(QPoint(0, boite->height())), phrase, boite);
         },
         boite));
-    boite->setFont(policeCalculatrice());
+    boite->setFont(policeBoites());
     boite->setGeometry(rectTwips(quel == Document::Nom::Dossier ? 3720 : 5400, 600, 1560, 375));
     boite->installEventFilter(this);
     // What the box holds is the record's name; the record's check of it
