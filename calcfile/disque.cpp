@@ -106,6 +106,13 @@ Cible examinerCible(const fs::path &chemin) {
     if (cible.chemin.empty())
         return cible;
     cible.existe = ::stat(cible.chemin.c_str(), &cible.info) == 0;
+    // A link whose text names no file (/dev/stdout, /proc/self/fd/1 onto a
+    // pipe: "pipe:[…]") still reaches one through the system: that one is
+    // the target, and it is no regular file.
+    if (!cible.existe && errno == ENOENT && ::stat(chemin.c_str(), &cible.info) == 0) {
+        cible.existe = true;
+        cible.chemin = chemin;
+    }
     if (!cible.existe) {
         if (errno != ENOENT)
             cible.raison = raisonSysteme(errno);

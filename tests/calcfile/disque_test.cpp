@@ -211,6 +211,20 @@ TEST_F(Disque, EachTargetIsWrittenOrRefusedWithItsReasonAndNothingIsLost) {
          "",
          0644,
          {"tube"}},
+        {"lien vers un tube que seul le systeme suit (/dev/stdout)",
+         [](const fs::path &d) {
+             int bouts[2];
+             ASSERT_EQ(::pipe(bouts), 0);
+             fs::create_symlink("/proc/self/fd/" + std::to_string(bouts[1]), d / "sortie");
+         },
+         "sortie",
+         "neuf",
+         {},
+         std::string(PasFichierOrdinaire),
+         "",
+         "",
+         0,
+         {"sortie"}},
         {"dossier",
          [](const fs::path &d) { fs::create_directory(d / "x.9xt"); },
          "x.9xt",
