@@ -49,6 +49,14 @@ constexpr std::array<char16_t, 256> Affichage = {
 };
 // clang-format on
 
+// Printable ASCII characters are their own codes (depuisUnicode's shortcut).
+static_assert([] {
+    for (char16_t c = 0x20; c <= 0x7E; ++c)
+        if (Affichage[c] != c)
+            return false;
+    return true;
+}());
+
 using Paire = std::pair<char16_t, unsigned char>;
 
 // The same table ordered by Unicode character, for the way back.
@@ -71,6 +79,9 @@ char16_t versUnicode(unsigned char code) {
 }
 
 std::optional<unsigned char> depuisUnicode(char16_t c) {
+    // Printable ASCII, most of any text, is its own code.
+    if (c >= 0x20 && c <= 0x7E)
+        return static_cast<unsigned char>(c);
     const auto &t = inverse();
     const auto it = std::lower_bound(t.begin(), t.end(), Paire{c, 0});
     if (it == t.end() || it->first != c) {
