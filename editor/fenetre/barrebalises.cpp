@@ -1,6 +1,8 @@
 #include "barrebalises.h"
 
+#include "bureau/twips.h"
 #include "editor/fenetre/imagesbalises.h"
+#include "editor/fenetre/placesfenetre.h"
 
 #include "markup/insertion.h"
 #include "markup/tags.h"
@@ -20,9 +22,10 @@ namespace {
 // smaller ones, two rows that share the bar's height.
 constexpr int Marge = 1; // around the buttons, and between two of them
 constexpr int LargeurSeparateur = 7;
-constexpr int HauteurBarre = 36; // the designed 540 twips
-constexpr int CoteGrand = 28;    // 22-pixel pictures
-constexpr int CotePetit = 22;    // 16-pixel pictures
+constexpr int HauteurBarre = HauteurBalises / bureau::TwipsParPixel; // 36
+static_assert(HauteurBalises % bureau::TwipsParPixel == 0);
+constexpr int CoteGrand = 28; // 22-pixel pictures
+constexpr int CotePetit = 22; // 16-pixel pictures
 constexpr int CoteDeuxRangees = (HauteurBarre - 2 * Marge) / 2;
 // Between a button's edge and its picture: less in two rows, where the
 // pictures would shrink too much.
