@@ -7,7 +7,9 @@
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandesimport.h"
 #include "editor/fenetre/commandesorthographe.h"
+#include "editor/fenetre/commandeverification.h"
 #include "editor/fenetre/editionzone.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/panneauverification.h"
@@ -73,13 +75,13 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     afficherTitre();
     connect(document_.get(), &Document::fichierChange, this, &FrmMain::afficherTitre);
     creerApercu();
-    creerVerification();
+    verification_->creerPanneau(); // after the preview's dock
     // A calculator file shows on its model's screen, in the preview and in
     // the check; either stays the user's to change.
     connect(fichiers_, &CommandesFichiers::modeleOuvert, this, [this](TypeFichier type) {
         const bool ti92 = type != TypeFichier::TI89;
         apercu_->setModele(ti92 ? apercu::Modele::TI92 : apercu::Modele::TI89);
-        verification_->modele().setCurrentIndex(ti92 ? 1 : 0);
+        verification_->panneau().modele().setCurrentIndex(ti92 ? 1 : 0);
     });
     preparerRecuperation();
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
@@ -102,21 +104,15 @@ void FrmMain::creerCommandes() {
     balises_ = new CommandesBalises(*document_, *txt_, {*tlbTags_, *styles_, *palette_}, dialogues_,
                                     reglages_, this);
     orthographe_ = new CommandesOrthographe(*document_, *txt_, dialogues_, reglages_, this);
+    importations_ = new CommandesImport(dialogues_, reglages_, *document_, *txt_, *fichiers_,
+                                        *statusBar(), this);
+    verification_ = new CommandeVerification(*document_, *txt_, *this);
     connect(orthographe_, &CommandesOrthographe::annonce, this,
             [this](const QString &texte) { statusBar()->showMessage(texte); });
 }
 
 void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
     orthographe_->completerMenuTexte(menu, position);
-}
-
-void FrmMain::inserer(std::initializer_list<Document::Morceau> morceaux, int selStart,
-                      int selLength) {
-    modifierEtSelectionner(*document_, *txt_, morceaux, selStart, selLength);
-}
-
-void FrmMain::placerDepuisLaFin(int position) {
-    quillet::placerDepuisLaFin(*document_, *txt_, position);
 }
 
 void FrmMain::appliquerCouleurs() {

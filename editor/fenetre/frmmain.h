@@ -25,7 +25,6 @@
 #include "editor/document/fichiercourant.h"
 #include "editor/fenetre/commandesfichiers.h"
 #include "editor/fenetre/commandesliaison.h"
-#include "importation/correspondance.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -52,11 +51,11 @@ namespace quillet {
 
 class BarreBalises;
 class CommandesBalises;
+class CommandesImport;
+class CommandeVerification;
 class CommandesImpression;
 class CommandesOrthographe;
 class CommandesRecherche;
-class PanneauVerification;
-class ConversionEnFond;
 class PanneauApercu;
 class Reglages;
 class ZoneTexte;
@@ -135,14 +134,11 @@ public:
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
 
-    // Text from other writing tools (frmmain_import.cpp).
-    void mnuEditPastetext_Click();
-    void mnuFileImport_Click();
+    // Text from other writing tools: the import, the formatted paste.
+    CommandesImport &importations() { return *importations_; }
     void mnuFileExportparts_Click();
-    void mnuToolsCheck_Click();
-    PanneauVerification &verification() { return *verification_; }
-    // The import or paste conversion running off the window's thread.
-    ConversionEnFond &conversion();
+    // The check pane.
+    CommandeVerification &verification() { return *verification_; }
     PanneauApercu &apercu() { return *apercu_; }
     // Printing and the PDF and HTML exports (frmmain_impression.cpp).
     CommandesImpression &impression() { return *impression_; }
@@ -186,16 +182,10 @@ private:
     void placerFenetre();
     void verifierPolice();
     void creerApercu();
-    void creerVerification();
     void creerCommandes();
     void creerImpression(QMenu &fichier);
     // The spell check's entries at the top of the text area's context menu.
     void completerMenuTexte(QMenu &menu, const QPoint &position);
-    // Clipboard HTML (not the editor's own form) pasted as markup; false when
-    // there is none.
-    bool collerFormate();
-    importation::Titres titresImport() const;
-    void annoncerImport(const importation::Resultat &resultat, const QString &sinon);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
     void placerNoms(int largeur);
@@ -226,11 +216,6 @@ private:
     void afficherTitre();
     // The colours of the marks, from the settings, to the document.
     void appliquerCouleurs();
-    // A program's own edit, then the selection and the focus to the text.
-    void inserer(std::initializer_list<Document::Morceau> morceaux, int selStart, int selLength);
-    // The caret to a calculator position, by way of the end of the text so
-    // that the view shows it from below.
-    void placerDepuisLaFin(int position);
 
     Dialogues &dialogues_;
     Reglages &reglages_;
@@ -266,10 +251,8 @@ private:
     QAction *mnuEditSuppr_ = nullptr;
     QAction *mnuEditSelectall_ = nullptr;
     QAction *mnuToolsApercu_ = nullptr;
-    QAction *mnuEditPastetext_ = nullptr;
-    QAction *mnuToolsCheck_ = nullptr;
-    PanneauVerification *verification_ = nullptr;
-    ConversionEnFond *conversion_ = nullptr;
+    CommandesImport *importations_ = nullptr;
+    CommandeVerification *verification_ = nullptr;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;

@@ -9,6 +9,7 @@
 #include "editor/dialogues/ecran.h"
 #include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
+#include "editor/fenetre/commandesimport.h"
 #include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
@@ -121,7 +122,7 @@ void FrmMain::actualiserEdition() {
     mnuEditCut_->setEnabled(selection > 0);
     mnuEditCopy_->setEnabled(selection > 0);
     mnuEditPaste_->setEnabled(contientTexte(QGuiApplication::clipboard()->mimeData()));
-    mnuEditPastetext_->setEnabled(mnuEditPaste_->isEnabled());
+    importations_->actionCollerTexteBrut().setEnabled(mnuEditPaste_->isEnabled());
     mnuEditSuppr_->setEnabled(selection > 0);
     mnuEditSelectall_->setEnabled(selection != longueur);
     recherches_->actualiser();
@@ -147,7 +148,7 @@ void FrmMain::mnuEditCopy_Click() {
 }
 
 void FrmMain::mnuEditPaste_Click() {
-    if (collerFormate())
+    if (importations_->collerFormate())
         return;
     txt_->paste();
 }

@@ -10,8 +10,10 @@
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandesimport.h"
 #include "editor/fenetre/commandesorthographe.h"
 #include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/commandeverification.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
@@ -265,7 +267,7 @@ void FrmMain::creerMenus() {
     fichier->setObjectName(QStringLiteral("mnuFile"));
     fichier->addActions({&fichiers_->actionNouveau(), &fichiers_->actionOuvrir(),
                          &fichiers_->actionEnregistrer(), &fichiers_->actionEnregistrerSous()});
-    entree(fichier, "mnuFileImport", QStringLiteral("&Importer..."), &FrmMain::mnuFileImport_Click);
+    fichier->addAction(&importations_->actionImporter());
     entree(fichier, "mnuFileExportparts", QStringLiteral("Exporter en plusieurs &parties..."),
            &FrmMain::mnuFileExportparts_Click);
     fichier->addSeparator();
@@ -292,9 +294,7 @@ void FrmMain::creerMenus() {
                           &FrmMain::mnuEditCopy_Click, Qt::CTRL | Qt::Key_C);
     mnuEditPaste_ = entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"),
                            &FrmMain::mnuEditPaste_Click, Qt::CTRL | Qt::Key_V);
-    mnuEditPastetext_ =
-        entree(mnuEdit_, "mnuEditPastetext", QStringLiteral("Coller le texte &brut"),
-               &FrmMain::mnuEditPastetext_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    mnuEdit_->addAction(&importations_->actionCollerTexteBrut());
     mnuEditSuppr_ = entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("&Supprimer"),
                            &FrmMain::mnuEditSuppr_Click, Qt::Key_Delete);
     // The text area and the name boxes take these keys themselves: the menu
@@ -321,9 +321,7 @@ void FrmMain::creerMenus() {
            Qt::Key_F12);
     mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("&Aperçu de l'écran"),
                              &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
-    mnuToolsCheck_ = entree(outils, "mnuToolsCheck", QStringLiteral("&Vérifier"),
-                            &FrmMain::mnuToolsCheck_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
-    mnuToolsCheck_->setCheckable(true);
+    verification_->ajouterAuMenu(*outils);
     outils->addSeparator();
     orthographe_->ajouterAuMenu(*outils);
     outils->addSeparator();

@@ -6,6 +6,7 @@
 #include "fenetre.h"
 
 #include "editor/apercu/panneauapercu.h"
+#include "editor/fenetre/commandeverification.h"
 
 #include <QScreen>
 #include <QTest>
@@ -37,7 +38,8 @@ protected:
             {QStringLiteral("F9"), [this] { fenetre->mnuToolsVerif89_Click(); }},
             {QStringLiteral("F12"), [this] { fenetre->mnuToolsVerif92_Click(); }},
             {QStringLiteral("F11"), [this] { fenetre->mnuToolsApercu_Click(); }},
-            {QStringLiteral("Ctrl+Maj+K"), [this] { fenetre->mnuToolsCheck_Click(); }},
+            {QStringLiteral("Ctrl+Maj+K"),
+             [this] { fenetre->verification().mnuToolsCheck_Click(); }},
             {QStringLiteral("TI-92"),
              [this] { fenetre->apercu().setModele(apercu::Modele::TI92); }},
             {QStringLiteral("4x"), [this] { fenetre->apercu().setZoom(4); }},
