@@ -3,12 +3,12 @@
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
-#include "editor/document/recuperation.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesbalises.h"
 #include "editor/fenetre/commandesimport.h"
 #include "editor/fenetre/commandesorthographe.h"
+#include "editor/fenetre/commandesrecuperation.h"
 #include "editor/fenetre/commandeverification.h"
 #include "editor/fenetre/editionzone.h"
 #include "editor/fenetre/palettecaracteres.h"
@@ -83,7 +83,9 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
         apercu_->setModele(ti92 ? apercu::Modele::TI92 : apercu::Modele::TI89);
         verification_->panneau().modele().setCurrentIndex(ti92 ? 1 : 0);
     });
-    preparerRecuperation();
+    recuperation_ = new CommandesRecuperation(*document_, *fichiers_, dialogues_, this);
+    connect(recuperation_, &CommandesRecuperation::annonce, this,
+            [this](const QString &texte) { statusBar()->showMessage(texte); });
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
@@ -125,7 +127,7 @@ void FrmMain::demarrer(const QString &argument) {
     else
         fichiers_->ouvrirFichier(argument);
     verifierPolice();
-    proposerRecuperation();
+    recuperation_->proposer();
 }
 
 // ---------------------------------------------------------------------------

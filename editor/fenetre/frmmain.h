@@ -55,14 +55,13 @@ class CommandesImport;
 class CommandeVerification;
 class CommandesImpression;
 class CommandesOrthographe;
+class CommandesRecuperation;
 class CommandesRecherche;
 class PanneauApercu;
 class Reglages;
 class ZoneTexte;
 class BoutonsStyles;
 class PaletteCaracteres;
-class Recuperation;
-struct TexteRecupere;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -143,18 +142,8 @@ public:
     // Printing and the PDF and HTML exports (frmmain_impression.cpp).
     CommandesImpression &impression() { return *impression_; }
 
-    // The recovery copy (frmmain_recuperation.cpp): written a pause after
-    // the changes, removed once they are saved or dropped. At start-up the
-    // texts of windows that ended without their Quit are offered.
-    void ecrireRecuperation();
-    void proposerRecuperation();
-    void restaurer(const TexteRecupere &texte);
-    Recuperation &recuperation() { return *recuperation_; }
-    QTimer &minuterieRecuperation() { return *minuterieRecuperation_; }
-    QTimer &echeanceRecuperation() { return *echeanceRecuperation_; }
-    // Starts another window of the program with these arguments: a second
-    // text restored, or the file named at start-up, goes there.
-    std::function<void(const QStringList &arguments)> lancerFenetre;
+    // The recovery copy of the unsaved changes, and its offer at start-up.
+    CommandesRecuperation &recuperation() { return *recuperation_; }
 
     // Read access for the program's other parts and for tests. The name
     // boxes are views of the record's calculator names.
@@ -200,7 +189,6 @@ private:
 
     // Edit (frmmain_edition.cpp).
     void preparerEdition();
-    void preparerRecuperation();
     void ajusterLargeur(int colonnes);
     void placerReperes();
 
@@ -222,9 +210,7 @@ private:
     std::unique_ptr<Document> document_;
     CommandesFichiers *fichiers_ = nullptr;
     CommandesLiaison *liaison_ = nullptr;
-    std::unique_ptr<Recuperation> recuperation_;
-    QTimer *minuterieRecuperation_ = nullptr;
-    QTimer *echeanceRecuperation_ = nullptr; // typing without a pause waits no longer
+    CommandesRecuperation *recuperation_ = nullptr;
 
     bool termine_ = false;
     bool tropLong_ = false; // the text no longer fits a calculator file
