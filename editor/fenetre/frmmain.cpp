@@ -6,11 +6,13 @@
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandesedition.h"
 #include "editor/fenetre/commandesimport.h"
 #include "editor/fenetre/commandesorthographe.h"
+#include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/commandesrecuperation.h"
 #include "editor/fenetre/commandeverification.h"
-#include "editor/fenetre/editionzone.h"
+#include "editor/fenetre/largeurecran.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/placesfenetre.h"
@@ -109,12 +111,14 @@ void FrmMain::creerCommandes() {
     importations_ = new CommandesImport(dialogues_, reglages_, *document_, *txt_, *fichiers_,
                                         *statusBar(), this);
     verification_ = new CommandeVerification(*document_, *txt_, *this);
+    recherches_ = new CommandesRecherche(dialogues_, *document_, *txt_, this);
+    connect(recherches_, &CommandesRecherche::annonce, this,
+            [this](const QString &texte, int duree) { statusBar()->showMessage(texte, duree); });
+    edition_ =
+        new CommandesEdition(*document_, *txt_, *importations_, *recherches_, *orthographe_, *this);
+    largeurEcran_ = new LargeurEcran(*this, *txt_);
     connect(orthographe_, &CommandesOrthographe::annonce, this,
             [this](const QString &texte) { statusBar()->showMessage(texte); });
-}
-
-void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
-    orthographe_->completerMenuTexte(menu, position);
 }
 
 void FrmMain::appliquerCouleurs() {

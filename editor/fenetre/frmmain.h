@@ -51,12 +51,14 @@ namespace quillet {
 
 class BarreBalises;
 class CommandesBalises;
+class CommandesEdition;
 class CommandesImport;
 class CommandeVerification;
 class CommandesImpression;
 class CommandesOrthographe;
 class CommandesRecuperation;
 class CommandesRecherche;
+class LargeurEcran;
 class PanneauApercu;
 class Reglages;
 class ZoneTexte;
@@ -98,16 +100,8 @@ public:
     PaletteCaracteres &palette() { return *palette_; }
 
     // Edit commands, and the screen-width check.
-    void actualiserEdition();
-    void mnuEditUndo_Click();
-    void mnuEditRedo_Click();
-    void mnuEditCut_Click();
-    void mnuEditCopy_Click();
-    void mnuEditPaste_Click();
-    void mnuEditSuppr_Click();
-    void mnuEditSelectall_Click();
-    void mnuToolsVerif89_Click();
-    void mnuToolsVerif92_Click();
+    CommandesEdition &edition() { return *edition_; }
+    LargeurEcran &largeurEcran() { return *largeurEcran_; }
     // Find, find next and previous, replace.
     CommandesRecherche &recherches() { return *recherches_; }
 
@@ -173,8 +167,6 @@ private:
     void creerApercu();
     void creerCommandes();
     void creerImpression(QMenu &fichier);
-    // The spell check's entries at the top of the text area's context menu.
-    void completerMenuTexte(QMenu &menu, const QPoint &position);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
     void placerNoms(int largeur);
@@ -186,11 +178,6 @@ private:
 
     bool quitter();
     void ecrireReglagesFenetre();
-
-    // Edit (frmmain_edition.cpp).
-    void preparerEdition();
-    void ajusterLargeur(int colonnes);
-    void placerReperes();
 
     FichierCourant &courant() { return document_->fichier(); }
     // The name boxes: each shows its name of the record, and what is typed
@@ -224,18 +211,6 @@ private:
     QToolBar *tlbFile_ = nullptr;
     BoutonsStyles *styles_ = nullptr;
     PaletteCaracteres *palette_ = nullptr;
-    QLabel *lblLargeur_ = nullptr;
-    std::array<QLabel *, 2> lblModele_{}; // "TI-89", "TI-92"
-    std::array<QWidget *, 2> repere_{};   // the width markers under them
-    QMenu *mnuEdit_ = nullptr;
-    // The Edit menu's entries, in its order.
-    QAction *mnuEditUndo_ = nullptr;
-    QAction *mnuEditRedo_ = nullptr;
-    QAction *mnuEditCut_ = nullptr;
-    QAction *mnuEditCopy_ = nullptr;
-    QAction *mnuEditPaste_ = nullptr;
-    QAction *mnuEditSuppr_ = nullptr;
-    QAction *mnuEditSelectall_ = nullptr;
     QAction *mnuToolsApercu_ = nullptr;
     CommandesImport *importations_ = nullptr;
     CommandeVerification *verification_ = nullptr;
@@ -246,6 +221,8 @@ private:
     CommandesBalises *balises_ = nullptr;
     CommandesOrthographe *orthographe_ = nullptr;
     CommandesRecherche *recherches_ = nullptr;
+    CommandesEdition *edition_ = nullptr;
+    LargeurEcran *largeurEcran_ = nullptr;
 };
 
 } // namespace quillet

@@ -5,6 +5,7 @@
 #include "editor/apercu/panneauapercu.h"
 #include "editor/apercu/vueapercu.h"
 #include "editor/document/document.h"
+#include "editor/fenetre/largeurecran.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include "apercu/dessin.h"
@@ -216,7 +217,7 @@ TEST_F(ApercuTest, TheWindowStopsAtTheScreensEdgeAndThePreviewScrolls) {
                   apercu::largeurImage(apercu::Modele::TI92) * vue().zoom());
     };
     enEntier("zoom 4");
-    fenetre->mnuToolsVerif92_Click();
+    fenetre->largeurEcran().mnuToolsVerif92_Click();
     attendre();
     enEntier("F12");
     txtRemplacer(std::string(40, 'W'));

@@ -5,6 +5,8 @@
 
 #include "fenetre.h"
 
+#include "editor/fenetre/commandesedition.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -63,10 +65,10 @@ protected:
 
 TEST_P(EntreesTest, Paste) {
     QGuiApplication::clipboard()->setText(GetParam().texte);
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     verifier(GetParam().codes);
     // One step of the history takes the whole paste away.
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "");
 }
 

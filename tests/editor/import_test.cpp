@@ -6,6 +6,7 @@
 #include "fenetre.h"
 
 #include "calcfile/groupe.h"
+#include "editor/fenetre/commandesedition.h"
 #include "editor/fenetre/commandesimport.h"
 #include "editor/fenetre/commandeverification.h"
 #include "editor/fenetre/conversionenfond.h"
@@ -55,12 +56,12 @@ TEST_F(ImportTest, PasteTurnsHtmlIntoMarkupInOneUndoStep) {
     txt().setSelStart(6);
     copierHtml(QStringLiteral("<h1>Chapitre</h1><p>un <u>mot</u> à 5 €</p>"),
                QStringLiteral("Chapitre\nun mot à 5 €"));
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     EXPECT_EQ(txtCodes(), "avant \f&L#3#UChapitre#U#2\r\nun #Umot#U \xE0 5 ?");
     EXPECT_EQ(txt().selStart(), txt().longueur());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("1 caractère absent de la calculatrice remplacé par « ? » : €."));
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "avant ");
 
     // Ctrl+Maj+V: the plain text (a character no code shows becomes "?").
@@ -74,7 +75,7 @@ TEST_F(ImportTest, TheTitleStylesAreTheUsersOwn) {
     reglages.ecrireRetraitStyle(1, 2);
     demarrer();
     copierHtml(QStringLiteral("<h1>Un</h1>"), QStringLiteral("Un"));
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     EXPECT_EQ(txtCodes(), "\f&C#3Un#2");
 }
 
@@ -139,7 +140,7 @@ TEST_F(ImportTest, PasteLoadsNothingThePageNames) {
                                   "<style>@import url(%1);</style><img src='%1'>")
                        .arg(ressource),
                    QStringLiteral("a b"));
-        fenetre->mnuEditPaste_Click();
+        fenetre->edition().mnuEditPaste_Click();
         EXPECT_EQ(txtCodes(), "a\r\nb\r\n[image]");
         EXPECT_EQ(fenetre->statusBar()->currentMessage(),
                   QStringLiteral("1 image non chargée ; 3 fonds ou feuilles de style non "
@@ -155,7 +156,7 @@ TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
     txtRemplacer("avant ");
     txt().setSelStart(6);
     copierHtml(QStringLiteral("<p>coll\u00E9</p>"), QStringLiteral("collé"));
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     QTRY_VERIFY(!fenetre->importations().conversion().enCours());
     EXPECT_EQ(txtCodes(), "avant coll\xE9");
 
@@ -163,7 +164,7 @@ TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
     for (int i = 0; i < 400000; ++i)
         long_ += QStringLiteral("<p>un <b>mot</b></p>");
     copierHtml(long_, QStringLiteral("un mot"));
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     ASSERT_TRUE(fenetre->importations().conversion().enCours());
     EXPECT_TRUE(txt().isReadOnly());
     QPushButton *annuler = nullptr;

@@ -5,6 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/document/recuperation.h"
+#include "editor/fenetre/commandesedition.h"
 
 #include "calcfile/disque.h"
 
@@ -94,7 +95,7 @@ TEST_F(RecuperationFenetre, TheCopyGoesWhenTheChangesAreSavedOrDropped) {
         bool copieRestante;
     } cas[] = {
         {"save", [](FrmMain &f) { f.mnuFileSave_Click(); }, {}, false},
-        {"undone back to the file", [](FrmMain &f) { f.mnuEditUndo_Click(); }, {}, false},
+        {"undone back to the file", [](FrmMain &f) { f.edition().mnuEditUndo_Click(); }, {}, false},
         {"New, changes dropped",
          [](FrmMain &f) { f.mnuFileNew_Click(); },
          {Dialogues::Reponse::Non},
