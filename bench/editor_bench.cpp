@@ -153,7 +153,7 @@ void BM_OuvrirFichier65531(benchmark::State &etat) {
     Banc banc;
     const QString chemin = banc.fichierCalculatrice(calcfile::MaxTailleLue - 4);
     for (auto _ : etat) {
-        banc.fenetre->ouvrirFichier(chemin);
+        banc.fenetre->fichiers().ouvrirFichier(chemin);
         QCoreApplication::processEvents();
     }
     if (calcfile::versCalculatrice(banc.texte()).size() != calcfile::MaxTailleLue - 4)

@@ -8,6 +8,7 @@
 #include "editor/fenetre/commandesbalises.h"
 #include "editor/fenetre/commandesedition.h"
 #include "editor/fenetre/commandesimport.h"
+#include "editor/fenetre/commandesliaison.h"
 #include "editor/fenetre/commandesorthographe.h"
 #include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/commandesrecuperation.h"

@@ -2,49 +2,47 @@
 // The editor's main window: its regions, menus and start-up. The document
 // itself (text, history, modified state, record, colours) is the `Document`; the commands of each
 // area live in a file of their own, the window's or a class that owns its actions:
+//   frmmain.cpp           start-up, the window's place, the name boxes, the
+//                         resize rule
+//   frmmain_regions.cpp   building the window's regions and menus
 //   commandesfichiers.cpp files: New, Open, Save, Save As, the save-changes
 //                         question, the recent files, a dropped file, a file
 //                         changed on the disk
-//   commandesliaison.cpp  the link to the calculator: Send, Receive
 //   frmmain_fichiers.cpp  the window's part of them: Quit, the caption, the
 //                         check when the window comes back to the front
 //   frmmain_depot.cpp     the drags and drops of files on the window
-//   commandesbalises.cpp  markup: tag toolbar, title styles, bookmarks, palette
-//   frmmain_edition.cpp   edit: undo and redo, clipboard, screen width
-//   commandesrecherche.cpp  Edit ▸ find, find next and previous, replace
-//   frmmain_outils.cpp    options, help and About
-//   frmmain_apercu.cpp    the calculator-screen preview
-//   commandesorthographe.cpp  the spell check as one types, its menu entries
-//   frmmain_impression.cpp printing, the PDF and HTML exports
-//   frmmain_regions.cpp   building the window's regions and menus
-//   frmmain_recuperation.cpp  the recovery copy of unsaved changes, and its offer
+//   commandesimport.cpp   text from other writing tools: File ▸ Importer, the
+//                         formatted paste, the plain-text paste
 //   commandeexportparties.cpp  File ▸ Exporter en plusieurs parties…
+//   frmmain_impression.cpp, commandesimpression.cpp  printing, the PDF and
+//                         HTML exports
+//   commandesrecuperation.cpp  the recovery copy of unsaved changes, and its offer
+//   commandesedition.cpp  edit: undo and redo, the clipboard, the text
+//                         area's context menu
+//   commandesrecherche.cpp  Edit ▸ find, find next and previous, replace
+//   commandesbalises.cpp  markup: tag toolbar, title styles, bookmarks, palette
+//   largeurecran.cpp      the screen width: F9, F12 and their markers
+//   frmmain_apercu.cpp    the calculator-screen preview
+//   commandeverification.cpp  the check pane
+//   commandesorthographe.cpp  the spell check as one types, its menu entries
+//   commandesliaison.cpp  the link to the calculator: Send, Receive
+//   frmmain_outils.cpp    options, help and About
 
 #include "editor/dialogues.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
 #include "editor/fenetre/commandesfichiers.h"
-#include "editor/fenetre/commandesliaison.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <memory>
-#include <optional>
-#include <string>
 
 class QAction;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QTimer;
 class QToolBar;
 
 namespace quillet {
@@ -55,6 +53,7 @@ class CommandesEdition;
 class CommandesImport;
 class CommandeVerification;
 class CommandesImpression;
+class CommandesLiaison;
 class CommandesOrthographe;
 class CommandesRecuperation;
 class CommandesRecherche;
@@ -77,19 +76,11 @@ public:
     // starts a new document, then checks the calculator font.
     void demarrer(const QString &argument);
 
-    // The file commands (commandesfichiers.h), and the window's way to them.
+    // The file commands (commandesfichiers.h), and the window's part of
+    // them: Quit, and the file toolbar's buttons.
     CommandesFichiers &fichiers() { return *fichiers_; }
-    void mnuFileNew_Click() { fichiers_->nouveau(); }
-    void mnuFileOpen_Click() { fichiers_->ouvrir(); }
-    void mnuFileSave_Click() { fichiers_->enregistrer(); }
-    void mnuFileSaveas_Click() { fichiers_->enregistrerSous(); }
     void mnuFileQuit_Click();
     void tlbFile_ButtonClick(const QString &cle);
-    bool demanderEnregistrer() { return fichiers_->demanderEnregistrer(); }
-    void ouvrirFichier(const QString &chemin) { fichiers_->ouvrirFichier(chemin); }
-    void verifierFichierSurDisque() { fichiers_->verifierFichierSurDisque(); }
-    // The drop itself only posts this call.
-    void ouvrirDepot(const QString &chemin) { fichiers_->ouvrirDepot(chemin); }
 
     // The markup regions, and their commands: the tag toolbar, the title
     // styles and the palette ask for insertions, each one edit of the
@@ -114,15 +105,8 @@ public:
     // the personal list from the text area's context menu.
     CommandesOrthographe &orthographe() { return *orthographe_; }
 
-    // The recent files: the File menu's list, newest first.
-    QStringList fichiersRecents() const { return fichiers_->fichiersRecents(); }
-    QMenu &mnuFileRecent() { return fichiers_->menuRecents(); }
-    void ouvrirRecent(const QString &chemin) { fichiers_->ouvrirRecent(chemin); }
-
     // The link to the calculator (commandesliaison.h).
     CommandesLiaison &liaison() { return *liaison_; }
-    void mnuToolsEnvoyer_Click() { liaison_->envoyer(); }
-    void mnuToolsRecevoir_Click() { liaison_->recevoir(); }
 
     // The calculator-screen preview.
     void mnuToolsApercu_Click();

@@ -113,7 +113,7 @@ TEST_F(ApercuTest, TypingUpdatesTheDrawing) {
 
     // Whole-text changes are followed too: a new document empties the pane.
     dialogues.reponses.push_back(Reponse::Non);
-    fenetre->mnuFileNew_Click();
+    fenetre->fichiers().nouveau();
     attendre();
     EXPECT_EQ(vue().page().caracteres().size(), 0u);
     EXPECT_EQ(pixels(ecran(), encre), vide);

@@ -100,7 +100,7 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     demarrer();
     txtRemplacer("quelque chose");
     dialogues.reponses.push_back(Reponse::Non);
-    fenetre->mnuFileNew_Click();
+    fenetre->fichiers().nouveau();
     fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "");
     EXPECT_FALSE(modifie());
@@ -109,7 +109,7 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     const std::string texte = "\f&LTitre\r\n#Uab#U fin";
     const QString cheminTI = chemin(QStringLiteral("essai.89t"));
     ecrire(cheminTI, fichierTI(calcfile::TypeFichier::TI89, texte));
-    fenetre->ouvrirFichier(cheminTI);
+    fenetre->fichiers().ouvrirFichier(cheminTI);
     ASSERT_EQ(txtCodes(), texte);
     fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), texte);

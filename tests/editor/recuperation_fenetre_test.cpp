@@ -94,14 +94,14 @@ TEST_F(RecuperationFenetre, TheCopyGoesWhenTheChangesAreSavedOrDropped) {
         std::deque<Dialogues::Reponse> reponses;
         bool copieRestante;
     } cas[] = {
-        {"save", [](FrmMain &f) { f.mnuFileSave_Click(); }, {}, false},
+        {"save", [](FrmMain &f) { f.fichiers().enregistrer(); }, {}, false},
         {"undone back to the file", [](FrmMain &f) { f.edition().mnuEditUndo_Click(); }, {}, false},
         {"New, changes dropped",
-         [](FrmMain &f) { f.mnuFileNew_Click(); },
+         [](FrmMain &f) { f.fichiers().nouveau(); },
          {Dialogues::Reponse::Non},
          false},
         {"New, cancelled",
-         [](FrmMain &f) { f.mnuFileNew_Click(); },
+         [](FrmMain &f) { f.fichiers().nouveau(); },
          {Dialogues::Reponse::Annuler},
          true},
         {"Quit, changes dropped",
@@ -170,7 +170,7 @@ TEST_F(RecuperationFenetre, RestoresATextAsItWas) {
     EXPECT_TRUE(fenetresLancees.empty());
 
     // Saved where it belongs, it is the file it was meant to be.
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_FALSE(copieEcrite());
     EXPECT_EQ(lire(cheminFichier),
               fichierTI(calcfile::TypeFichier::TI92Plus, texte.texte, "cours", "chimie"));
@@ -243,7 +243,7 @@ TEST_F(RecuperationFenetre, NeverOffersTheTextOfAWindowThatRuns) {
     QTest::keyClicks(&autre.txt(), QStringLiteral("b"));
     autre.recuperation().ecrire();
     autresDialogues.reponses = {Dialogues::Reponse::Non};
-    autre.mnuFileNew_Click();
+    autre.fichiers().nouveau();
     EXPECT_TRUE(copieEcrite());
     EXPECT_NE(autre.recuperation().copies().cheminCopie(), copie());
 }
