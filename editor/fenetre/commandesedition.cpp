@@ -5,6 +5,7 @@
 #include "editor/fenetre/commandesimport.h"
 #include "editor/fenetre/commandesorthographe.h"
 #include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/entreemenu.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QAction>
@@ -73,11 +74,7 @@ void CommandesEdition::ajouterAuMenu(QMenu &menu) {
     auto entree = [this, &menu](const char *nom, const QString &texte,
                                 void (CommandesEdition::*commande)(),
                                 const QKeySequence &raccourci) {
-        QAction *action = menu.addAction(texte);
-        action->setObjectName(QString::fromLatin1(nom));
-        action->setShortcut(raccourci);
-        connect(action, &QAction::triggered, this, commande);
-        return action;
+        return entreeMenu(menu, nom, texte, this, commande, raccourci);
     };
     // Opening the menu refreshes which of its entries are enabled.
     connect(&menu, &QMenu::aboutToShow, this, &CommandesEdition::actualiser);

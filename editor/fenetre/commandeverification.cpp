@@ -2,6 +2,7 @@
 
 #include "editor/dialogues/ecran.h"
 #include "editor/document/document.h"
+#include "editor/fenetre/entreemenu.h"
 #include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/zonetexte.h"
 
@@ -17,10 +18,9 @@ CommandeVerification::CommandeVerification(Document &document, ZoneTexte &txt, Q
     : QObject(&fenetre), document_(document), txt_(txt), fenetre_(fenetre) {}
 
 void CommandeVerification::ajouterAuMenu(QMenu &menu) {
-    mnuToolsCheck_ = menu.addAction(QStringLiteral("&Vérifier"));
-    mnuToolsCheck_->setObjectName(QStringLiteral("mnuToolsCheck"));
-    mnuToolsCheck_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
-    connect(mnuToolsCheck_, &QAction::triggered, this, &CommandeVerification::mnuToolsCheck_Click);
+    mnuToolsCheck_ =
+        entreeMenu(menu, "mnuToolsCheck", QStringLiteral("&Vérifier"), this,
+                   &CommandeVerification::mnuToolsCheck_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     mnuToolsCheck_->setCheckable(true);
 }
 

@@ -16,6 +16,7 @@
 #include "editor/fenetre/commandesorthographe.h"
 #include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/commandeverification.h"
+#include "editor/fenetre/entreemenu.h"
 #include "editor/fenetre/largeurecran.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/placesfenetre.h"
@@ -216,11 +217,7 @@ QLineEdit *FrmMain::creerBoiteNom(const char *nom, const char *infobulle, Docume
 void FrmMain::creerMenus() {
     auto entree = [this](QMenu *menu, const char *nom, const QString &texte,
                          void (FrmMain::*commande)(), const QKeySequence &raccourci = {}) {
-        QAction *action = menu->addAction(texte);
-        action->setObjectName(QString::fromLatin1(nom));
-        action->setShortcut(raccourci);
-        connect(action, &QAction::triggered, this, commande);
-        return action;
+        return entreeMenu(*menu, nom, texte, this, commande, raccourci);
     };
 
     QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));

@@ -3,6 +3,7 @@
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/dialogues/ecran.h"
+#include "editor/fenetre/entreemenu.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
 
@@ -103,17 +104,10 @@ LargeurEcran::LargeurEcran(QMainWindow &fenetre, ZoneTexte &txt)
 void LargeurEcran::ajouterAuMenu(QMenu &outils) {
     QMenu *largeur = outils.addMenu(QStringLiteral("&Largeur de l'écran"));
     largeur->setObjectName(QStringLiteral("mnuToolsVerif"));
-    auto entree = [this, largeur](const char *nom, const QString &texte,
-                                  void (LargeurEcran::*commande)(), const QKeySequence &raccourci) {
-        QAction *action = largeur->addAction(texte);
-        action->setObjectName(QString::fromLatin1(nom));
-        action->setShortcut(raccourci);
-        connect(action, &QAction::triggered, this, commande);
-    };
-    entree("mnuToolsVerif89", QStringLiteral("TI-&89"), &LargeurEcran::mnuToolsVerif89_Click,
-           Qt::Key_F9);
-    entree("mnuToolsVerif92", QStringLiteral("TI-9&2"), &LargeurEcran::mnuToolsVerif92_Click,
-           Qt::Key_F12);
+    entreeMenu(*largeur, "mnuToolsVerif89", QStringLiteral("TI-&89"), this,
+               &LargeurEcran::mnuToolsVerif89_Click, Qt::Key_F9);
+    entreeMenu(*largeur, "mnuToolsVerif92", QStringLiteral("TI-9&2"), this,
+               &LargeurEcran::mnuToolsVerif92_Click, Qt::Key_F12);
 }
 
 void LargeurEcran::mnuToolsVerif89_Click() {
