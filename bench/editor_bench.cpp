@@ -22,6 +22,7 @@
 #include "editor/dialogues/frmremplacer.h"
 #include "editor/document/document.h"
 #include "editor/fenetre/barrebalises.h"
+#include "editor/fenetre/commandesedition.h"
 #include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/zonetexte.h"
@@ -152,7 +153,7 @@ void BM_OuvrirFichier65531(benchmark::State &etat) {
     Banc banc;
     const QString chemin = banc.fichierCalculatrice(calcfile::MaxTailleLue - 4);
     for (auto _ : etat) {
-        banc.fenetre->ouvrirFichier(chemin);
+        banc.fenetre->fichiers().ouvrirFichier(chemin);
         QCoreApplication::processEvents();
     }
     if (calcfile::versCalculatrice(banc.texte()).size() != calcfile::MaxTailleLue - 4)
@@ -213,21 +214,21 @@ void BM_Coller65531(benchmark::State &etat) {
     const std::string avant = banc.texte();
     QGuiApplication::clipboard()->setText(QString::fromUtf8("l\u2019\u00e9l\u00e8ve\tdit\n"));
     txt.setSelStart(milieu);
-    banc.fenetre->mnuEditPaste_Click();
+    banc.fenetre->edition().mnuEditPaste_Click();
     const std::string_view colle = "l'\xe9l\xe8ve dit\r\n";
     if (banc.texte().compare(std::size_t(milieu), colle.size(), colle) != 0)
         etat.SkipWithError("le collage n'a pas été pris");
-    banc.fenetre->mnuEditUndo_Click();
+    banc.fenetre->edition().mnuEditUndo_Click();
     QCoreApplication::processEvents();
     for (auto _ : etat) {
         etat.PauseTiming();
         txt.setSelStart(milieu);
         QCoreApplication::processEvents();
         etat.ResumeTiming();
-        banc.fenetre->mnuEditPaste_Click();
+        banc.fenetre->edition().mnuEditPaste_Click();
         QCoreApplication::processEvents();
         etat.PauseTiming();
-        banc.fenetre->mnuEditUndo_Click();
+        banc.fenetre->edition().mnuEditUndo_Click();
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
@@ -347,7 +348,7 @@ void BM_RemplacerTout65531(benchmark::State &etat) {
         tout->click();
         QCoreApplication::processEvents();
         etat.PauseTiming();
-        banc.fenetre->mnuEditUndo_Click();
+        banc.fenetre->edition().mnuEditUndo_Click();
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
@@ -368,16 +369,16 @@ void BM_AnnulerRetablir65531(benchmark::State &etat) {
     QCoreApplication::processEvents();
     frapper(txt, Qt::Key_A, QStringLiteral("a"));
     const std::string apres = banc.texte();
-    banc.fenetre->mnuEditUndo_Click();
+    banc.fenetre->edition().mnuEditUndo_Click();
     if (banc.texte().size() + 1 != apres.size())
         etat.SkipWithError("l'annulation n'a pas repris la frappe");
-    banc.fenetre->mnuEditRedo_Click();
+    banc.fenetre->edition().mnuEditRedo_Click();
     if (banc.texte() != apres)
         etat.SkipWithError("le rétablissement n'a pas remis la frappe");
     for (auto _ : etat) {
-        banc.fenetre->mnuEditUndo_Click();
+        banc.fenetre->edition().mnuEditUndo_Click();
         QCoreApplication::processEvents();
-        banc.fenetre->mnuEditRedo_Click();
+        banc.fenetre->edition().mnuEditRedo_Click();
         QCoreApplication::processEvents();
     }
 }

@@ -4,6 +4,7 @@
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/dialogues/frmremplacer.h"
 #include "editor/document/document.h"
+#include "editor/fenetre/entreemenu.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QAction>
@@ -24,11 +25,7 @@ void CommandesRecherche::ajouterAuMenu(QMenu &menu) {
     auto entree = [this, &menu](const char *nom, const QString &texte,
                                 void (CommandesRecherche::*commande)(),
                                 const QKeySequence &raccourci) {
-        QAction *action = menu.addAction(texte);
-        action->setObjectName(QString::fromLatin1(nom));
-        action->setShortcut(raccourci);
-        connect(action, &QAction::triggered, this, commande);
-        return action;
+        return entreeMenu(menu, nom, texte, this, commande, raccourci);
     };
     mnuEditFind_ = entree("mnuEditFind", QStringLiteral("R&echercher..."),
                           &CommandesRecherche::mnuEditFind_Click, Qt::CTRL | Qt::Key_F);

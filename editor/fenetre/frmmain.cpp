@@ -3,12 +3,17 @@
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
-#include "editor/document/recuperation.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandesedition.h"
+#include "editor/fenetre/commandesimport.h"
+#include "editor/fenetre/commandesliaison.h"
 #include "editor/fenetre/commandesorthographe.h"
-#include "editor/fenetre/editionzone.h"
+#include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/commandesrecuperation.h"
+#include "editor/fenetre/commandeverification.h"
+#include "editor/fenetre/largeurecran.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/placesfenetre.h"
@@ -22,24 +27,17 @@
 #include "markup/scan.h"
 #include "markup/tags.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -73,15 +71,17 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     afficherTitre();
     connect(document_.get(), &Document::fichierChange, this, &FrmMain::afficherTitre);
     creerApercu();
-    creerVerification();
+    verification_->creerPanneau(); // after the preview's dock
     // A calculator file shows on its model's screen, in the preview and in
     // the check; either stays the user's to change.
     connect(fichiers_, &CommandesFichiers::modeleOuvert, this, [this](TypeFichier type) {
         const bool ti92 = type != TypeFichier::TI89;
         apercu_->setModele(ti92 ? apercu::Modele::TI92 : apercu::Modele::TI89);
-        verification_->modele().setCurrentIndex(ti92 ? 1 : 0);
+        verification_->panneau().modele().setCurrentIndex(ti92 ? 1 : 0);
     });
-    preparerRecuperation();
+    recuperation_ = new CommandesRecuperation(*document_, *fichiers_, dialogues_, this);
+    connect(recuperation_, &CommandesRecuperation::annonce, this,
+            [this](const QString &texte) { statusBar()->showMessage(texte); });
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
@@ -102,21 +102,17 @@ void FrmMain::creerCommandes() {
     balises_ = new CommandesBalises(*document_, *txt_, {*tlbTags_, *styles_, *palette_}, dialogues_,
                                     reglages_, this);
     orthographe_ = new CommandesOrthographe(*document_, *txt_, dialogues_, reglages_, this);
+    importations_ = new CommandesImport(dialogues_, reglages_, *document_, *txt_, *fichiers_,
+                                        *statusBar(), this);
+    verification_ = new CommandeVerification(*document_, *txt_, *this);
+    recherches_ = new CommandesRecherche(dialogues_, *document_, *txt_, this);
+    connect(recherches_, &CommandesRecherche::annonce, this,
+            [this](const QString &texte, int duree) { statusBar()->showMessage(texte, duree); });
+    edition_ =
+        new CommandesEdition(*document_, *txt_, *importations_, *recherches_, *orthographe_, *this);
+    largeurEcran_ = new LargeurEcran(*this, *txt_);
     connect(orthographe_, &CommandesOrthographe::annonce, this,
             [this](const QString &texte) { statusBar()->showMessage(texte); });
-}
-
-void FrmMain::completerMenuTexte(QMenu &menu, const QPoint &position) {
-    orthographe_->completerMenuTexte(menu, position);
-}
-
-void FrmMain::inserer(std::initializer_list<Document::Morceau> morceaux, int selStart,
-                      int selLength) {
-    modifierEtSelectionner(*document_, *txt_, morceaux, selStart, selLength);
-}
-
-void FrmMain::placerDepuisLaFin(int position) {
-    quillet::placerDepuisLaFin(*document_, *txt_, position);
 }
 
 void FrmMain::appliquerCouleurs() {
@@ -129,7 +125,7 @@ void FrmMain::demarrer(const QString &argument) {
     else
         fichiers_->ouvrirFichier(argument);
     verifierPolice();
-    proposerRecuperation();
+    recuperation_->proposer();
 }
 
 // ---------------------------------------------------------------------------

@@ -2,68 +2,67 @@
 // The editor's main window: its regions, menus and start-up. The document
 // itself (text, history, modified state, record, colours) is the `Document`; the commands of each
 // area live in a file of their own, the window's or a class that owns its actions:
+//   frmmain.cpp           start-up, the window's place, the name boxes, the
+//                         resize rule
+//   frmmain_regions.cpp   building the window's regions and menus
 //   commandesfichiers.cpp files: New, Open, Save, Save As, the save-changes
 //                         question, the recent files, a dropped file, a file
 //                         changed on the disk
-//   commandesliaison.cpp  the link to the calculator: Send, Receive
 //   frmmain_fichiers.cpp  the window's part of them: Quit, the caption, the
 //                         check when the window comes back to the front
 //   frmmain_depot.cpp     the drags and drops of files on the window
-//   commandesbalises.cpp  markup: tag toolbar, title styles, bookmarks, palette
-//   frmmain_edition.cpp   edit: undo and redo, clipboard, screen width
-//   commandesrecherche.cpp  Edit ▸ find, find next and previous, replace
-//   frmmain_outils.cpp    options, help and About
-//   frmmain_apercu.cpp    the calculator-screen preview
-//   commandesorthographe.cpp  the spell check as one types, its menu entries
-//   frmmain_impression.cpp printing, the PDF and HTML exports
-//   frmmain_regions.cpp   building the window's regions and menus
-//   frmmain_recuperation.cpp  the recovery copy of unsaved changes, and its offer
+//   commandesimport.cpp   text from other writing tools: File ▸ Importer, the
+//                         formatted paste, the plain-text paste
 //   commandeexportparties.cpp  File ▸ Exporter en plusieurs parties…
+//   frmmain_impression.cpp, commandesimpression.cpp  printing, the PDF and
+//                         HTML exports
+//   commandesrecuperation.cpp  the recovery copy of unsaved changes, and its offer
+//   commandesedition.cpp  edit: undo and redo, the clipboard, the text
+//                         area's context menu
+//   commandesrecherche.cpp  Edit ▸ find, find next and previous, replace
+//   commandesbalises.cpp  markup: tag toolbar, title styles, bookmarks, palette
+//   largeurecran.cpp      the screen width: F9, F12 and their markers
+//   frmmain_apercu.cpp    the calculator-screen preview
+//   commandeverification.cpp  the check pane
+//   commandesorthographe.cpp  the spell check as one types, its menu entries
+//   commandesliaison.cpp  the link to the calculator: Send, Receive
+//   frmmain_outils.cpp    options, help and About
 
 #include "editor/dialogues.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
 #include "editor/fenetre/commandesfichiers.h"
-#include "editor/fenetre/commandesliaison.h"
-#include "importation/correspondance.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <memory>
-#include <optional>
-#include <string>
 
 class QAction;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QTimer;
 class QToolBar;
 
 namespace quillet {
 
 class BarreBalises;
 class CommandesBalises;
+class CommandesEdition;
+class CommandesImport;
+class CommandeVerification;
 class CommandesImpression;
+class CommandesLiaison;
 class CommandesOrthographe;
+class CommandesRecuperation;
 class CommandesRecherche;
-class PanneauVerification;
-class ConversionEnFond;
+class LargeurEcran;
 class PanneauApercu;
 class Reglages;
 class ZoneTexte;
 class BoutonsStyles;
 class PaletteCaracteres;
-class Recuperation;
-struct TexteRecupere;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -77,19 +76,11 @@ public:
     // starts a new document, then checks the calculator font.
     void demarrer(const QString &argument);
 
-    // The file commands (commandesfichiers.h), and the window's way to them.
+    // The file commands (commandesfichiers.h), and the window's part of
+    // them: Quit, and the file toolbar's buttons.
     CommandesFichiers &fichiers() { return *fichiers_; }
-    void mnuFileNew_Click() { fichiers_->nouveau(); }
-    void mnuFileOpen_Click() { fichiers_->ouvrir(); }
-    void mnuFileSave_Click() { fichiers_->enregistrer(); }
-    void mnuFileSaveas_Click() { fichiers_->enregistrerSous(); }
     void mnuFileQuit_Click();
     void tlbFile_ButtonClick(const QString &cle);
-    bool demanderEnregistrer() { return fichiers_->demanderEnregistrer(); }
-    void ouvrirFichier(const QString &chemin) { fichiers_->ouvrirFichier(chemin); }
-    void verifierFichierSurDisque() { fichiers_->verifierFichierSurDisque(); }
-    // The drop itself only posts this call.
-    void ouvrirDepot(const QString &chemin) { fichiers_->ouvrirDepot(chemin); }
 
     // The markup regions, and their commands: the tag toolbar, the title
     // styles and the palette ask for insertions, each one edit of the
@@ -100,16 +91,8 @@ public:
     PaletteCaracteres &palette() { return *palette_; }
 
     // Edit commands, and the screen-width check.
-    void actualiserEdition();
-    void mnuEditUndo_Click();
-    void mnuEditRedo_Click();
-    void mnuEditCut_Click();
-    void mnuEditCopy_Click();
-    void mnuEditPaste_Click();
-    void mnuEditSuppr_Click();
-    void mnuEditSelectall_Click();
-    void mnuToolsVerif89_Click();
-    void mnuToolsVerif92_Click();
+    CommandesEdition &edition() { return *edition_; }
+    LargeurEcran &largeurEcran() { return *largeurEcran_; }
     // Find, find next and previous, replace.
     CommandesRecherche &recherches() { return *recherches_; }
 
@@ -122,43 +105,23 @@ public:
     // the personal list from the text area's context menu.
     CommandesOrthographe &orthographe() { return *orthographe_; }
 
-    // The recent files: the File menu's list, newest first.
-    QStringList fichiersRecents() const { return fichiers_->fichiersRecents(); }
-    QMenu &mnuFileRecent() { return fichiers_->menuRecents(); }
-    void ouvrirRecent(const QString &chemin) { fichiers_->ouvrirRecent(chemin); }
-
     // The link to the calculator (commandesliaison.h).
     CommandesLiaison &liaison() { return *liaison_; }
-    void mnuToolsEnvoyer_Click() { liaison_->envoyer(); }
-    void mnuToolsRecevoir_Click() { liaison_->recevoir(); }
 
     // The calculator-screen preview.
     void mnuToolsApercu_Click();
 
-    // Text from other writing tools (frmmain_import.cpp).
-    void mnuEditPastetext_Click();
-    void mnuFileImport_Click();
+    // Text from other writing tools: the import, the formatted paste.
+    CommandesImport &importations() { return *importations_; }
     void mnuFileExportparts_Click();
-    void mnuToolsCheck_Click();
-    PanneauVerification &verification() { return *verification_; }
-    // The import or paste conversion running off the window's thread.
-    ConversionEnFond &conversion();
+    // The check pane.
+    CommandeVerification &verification() { return *verification_; }
     PanneauApercu &apercu() { return *apercu_; }
     // Printing and the PDF and HTML exports (frmmain_impression.cpp).
     CommandesImpression &impression() { return *impression_; }
 
-    // The recovery copy (frmmain_recuperation.cpp): written a pause after
-    // the changes, removed once they are saved or dropped. At start-up the
-    // texts of windows that ended without their Quit are offered.
-    void ecrireRecuperation();
-    void proposerRecuperation();
-    void restaurer(const TexteRecupere &texte);
-    Recuperation &recuperation() { return *recuperation_; }
-    QTimer &minuterieRecuperation() { return *minuterieRecuperation_; }
-    QTimer &echeanceRecuperation() { return *echeanceRecuperation_; }
-    // Starts another window of the program with these arguments: a second
-    // text restored, or the file named at start-up, goes there.
-    std::function<void(const QStringList &arguments)> lancerFenetre;
+    // The recovery copy of the unsaved changes, and its offer at start-up.
+    CommandesRecuperation &recuperation() { return *recuperation_; }
 
     // Read access for the program's other parts and for tests. The name
     // boxes are views of the record's calculator names.
@@ -186,16 +149,8 @@ private:
     void placerFenetre();
     void verifierPolice();
     void creerApercu();
-    void creerVerification();
     void creerCommandes();
     void creerImpression(QMenu &fichier);
-    // The spell check's entries at the top of the text area's context menu.
-    void completerMenuTexte(QMenu &menu, const QPoint &position);
-    // Clipboard HTML (not the editor's own form) pasted as markup; false when
-    // there is none.
-    bool collerFormate();
-    importation::Titres titresImport() const;
-    void annoncerImport(const importation::Resultat &resultat, const QString &sinon);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
     void placerNoms(int largeur);
@@ -207,12 +162,6 @@ private:
 
     bool quitter();
     void ecrireReglagesFenetre();
-
-    // Edit (frmmain_edition.cpp).
-    void preparerEdition();
-    void preparerRecuperation();
-    void ajusterLargeur(int colonnes);
-    void placerReperes();
 
     FichierCourant &courant() { return document_->fichier(); }
     // The name boxes: each shows its name of the record, and what is typed
@@ -226,20 +175,13 @@ private:
     void afficherTitre();
     // The colours of the marks, from the settings, to the document.
     void appliquerCouleurs();
-    // A program's own edit, then the selection and the focus to the text.
-    void inserer(std::initializer_list<Document::Morceau> morceaux, int selStart, int selLength);
-    // The caret to a calculator position, by way of the end of the text so
-    // that the view shows it from below.
-    void placerDepuisLaFin(int position);
 
     Dialogues &dialogues_;
     Reglages &reglages_;
     std::unique_ptr<Document> document_;
     CommandesFichiers *fichiers_ = nullptr;
     CommandesLiaison *liaison_ = nullptr;
-    std::unique_ptr<Recuperation> recuperation_;
-    QTimer *minuterieRecuperation_ = nullptr;
-    QTimer *echeanceRecuperation_ = nullptr; // typing without a pause waits no longer
+    CommandesRecuperation *recuperation_ = nullptr;
 
     bool termine_ = false;
     bool tropLong_ = false; // the text no longer fits a calculator file
@@ -253,23 +195,9 @@ private:
     QToolBar *tlbFile_ = nullptr;
     BoutonsStyles *styles_ = nullptr;
     PaletteCaracteres *palette_ = nullptr;
-    QLabel *lblLargeur_ = nullptr;
-    std::array<QLabel *, 2> lblModele_{}; // "TI-89", "TI-92"
-    std::array<QWidget *, 2> repere_{};   // the width markers under them
-    QMenu *mnuEdit_ = nullptr;
-    // The Edit menu's entries, in its order.
-    QAction *mnuEditUndo_ = nullptr;
-    QAction *mnuEditRedo_ = nullptr;
-    QAction *mnuEditCut_ = nullptr;
-    QAction *mnuEditCopy_ = nullptr;
-    QAction *mnuEditPaste_ = nullptr;
-    QAction *mnuEditSuppr_ = nullptr;
-    QAction *mnuEditSelectall_ = nullptr;
     QAction *mnuToolsApercu_ = nullptr;
-    QAction *mnuEditPastetext_ = nullptr;
-    QAction *mnuToolsCheck_ = nullptr;
-    PanneauVerification *verification_ = nullptr;
-    ConversionEnFond *conversion_ = nullptr;
+    CommandesImport *importations_ = nullptr;
+    CommandeVerification *verification_ = nullptr;
     QLabel *credits_ = nullptr;
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
@@ -277,6 +205,8 @@ private:
     CommandesBalises *balises_ = nullptr;
     CommandesOrthographe *orthographe_ = nullptr;
     CommandesRecherche *recherches_ = nullptr;
+    CommandesEdition *edition_ = nullptr;
+    LargeurEcran *largeurEcran_ = nullptr;
 };
 
 } // namespace quillet

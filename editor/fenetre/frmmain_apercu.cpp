@@ -7,6 +7,7 @@
 
 #include "editor/apercu/panneauapercu.h"
 #include "editor/apercu/vueapercu.h"
+#include "editor/fenetre/largeurecran.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/reglages.h"
 
@@ -16,6 +17,7 @@ namespace quillet {
 
 void FrmMain::creerApercu() {
     apercu_ = new PanneauApercu(*document_, this);
+    largeurEcran_->setApercu(*apercu_);
     // The pane shows the text area's caret and moves it on a click.
     VueApercu *vue = &apercu_->vue();
     auto suivre = [this, vue] { vue->setCurseur(txt_->selStart()); };

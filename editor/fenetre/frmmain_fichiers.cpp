@@ -4,6 +4,8 @@
 
 #include "frmmain.h"
 
+#include "editor/fenetre/commandesrecuperation.h"
+
 #include <QCloseEvent>
 
 namespace quillet {
@@ -27,7 +29,7 @@ bool FrmMain::quitter() {
         return false;
     ecrireReglagesFenetre();
     termine_ = true;
-    ecrireRecuperation(); // the changes are saved or dropped: the copy goes
+    recuperation_->terminer(); // the changes are saved or dropped: the copy goes
     return true;
 }
 

@@ -10,8 +10,14 @@
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandesedition.h"
+#include "editor/fenetre/commandesimport.h"
+#include "editor/fenetre/commandesliaison.h"
 #include "editor/fenetre/commandesorthographe.h"
 #include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/commandeverification.h"
+#include "editor/fenetre/entreemenu.h"
+#include "editor/fenetre/largeurecran.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
@@ -27,7 +33,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -68,22 +73,6 @@ public:
 
 private:
     std::function<void(const QString &)> signaler_;
-};
-
-// The small triangle of a screen-width marker, pointing down at the text area.
-class Repere : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter peintre(this);
-        peintre.setRenderHint(QPainter::Antialiasing);
-        const double l = width() - 1, h = height() - 1;
-        peintre.drawLine(QPointF(0, 0), QPointF(l, 0));
-        peintre.drawLine(QPointF(0, 0), QPointF(l / 2, h));
-        peintre.drawLine(QPointF(l, 0), QPointF(l / 2, h));
-    }
 };
 
 // What the text variable takes in the calculator's memory, in the words of
@@ -151,33 +140,6 @@ void FrmMain::creerRegions() {
         lblNom_[i]->setBuddy(boites[i]);
         lblNom_[i]->adjustSize();
     }
-
-    // The screen-width markers; their commands come later.
-    auto creerEtiquette = [centre](const QString &texte, QRect place, const QString &infobulle) {
-        auto *etiquette = new QLabel(texte, centre);
-        QFont petite = etiquette->font();
-        petite.setPointSizeF(7);
-        etiquette->setFont(petite);
-        etiquette->setGeometry(place);
-        // The designed width is for the designed font; never cut the caption.
-        if (etiquette->sizeHint().width() > place.width())
-            etiquette->resize(etiquette->sizeHint().width(), place.height());
-        etiquette->setToolTip(infobulle);
-        return etiquette;
-    };
-    lblLargeur_ =
-        creerEtiquette(QStringLiteral("Largeur de l'écran"), rectTwips(7800, 720, 1335, 255), {});
-    lblLargeur_->setObjectName(QStringLiteral("lblLargeur"));
-    lblModele_[0] = creerEtiquette(QStringLiteral("TI-89"), rectTwips(7080, 660, 405, 195),
-                                   QStringLiteral("F9 : 26 caractères de large"));
-    lblModele_[0]->setObjectName(QStringLiteral("Label1"));
-    lblModele_[1] = creerEtiquette(QStringLiteral("TI-92"), rectTwips(9615, 660, 375, 195),
-                                   QStringLiteral("F12 : 40 caractères de large"));
-    lblModele_[1]->setObjectName(QStringLiteral("Label2"));
-    repere_[0] = new Repere(centre);
-    repere_[0]->setGeometry(rectTwips(7160, 900, 200, 110));
-    repere_[1] = new Repere(centre);
-    repere_[1]->setGeometry(rectTwips(9690, 900, 200, 110));
 
     // The text area, a view of the document.
     txt_ = new ZoneTexte(*document_, centre);
@@ -254,18 +216,14 @@ QLineEdit *FrmMain::creerBoiteNom(const char *nom, const char *infobulle, Docume
 void FrmMain::creerMenus() {
     auto entree = [this](QMenu *menu, const char *nom, const QString &texte,
                          void (FrmMain::*commande)(), const QKeySequence &raccourci = {}) {
-        QAction *action = menu->addAction(texte);
-        action->setObjectName(QString::fromLatin1(nom));
-        action->setShortcut(raccourci);
-        connect(action, &QAction::triggered, this, commande);
-        return action;
+        return entreeMenu(*menu, nom, texte, this, commande, raccourci);
     };
 
     QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("mnuFile"));
     fichier->addActions({&fichiers_->actionNouveau(), &fichiers_->actionOuvrir(),
                          &fichiers_->actionEnregistrer(), &fichiers_->actionEnregistrerSous()});
-    entree(fichier, "mnuFileImport", QStringLiteral("&Importer..."), &FrmMain::mnuFileImport_Click);
+    fichier->addAction(&importations_->actionImporter());
     entree(fichier, "mnuFileExportparts", QStringLiteral("Exporter en plusieurs &parties..."),
            &FrmMain::mnuFileExportparts_Click);
     fichier->addSeparator();
@@ -275,55 +233,19 @@ void FrmMain::creerMenus() {
     fichier->addSeparator();
     fichier->addAction(&fichiers_->actionQuitter());
 
-    // Opening the menu refreshes which of its entries are enabled.
-    mnuEdit_ = menuBar()->addMenu(QStringLiteral("&Édition"));
-    mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
-    connect(mnuEdit_, &QMenu::aboutToShow, this, &FrmMain::actualiserEdition);
-    mnuEditUndo_ = entree(mnuEdit_, "mnuEditUndo", QStringLiteral("&Annuler"),
-                          &FrmMain::mnuEditUndo_Click, Qt::CTRL | Qt::Key_Z);
-    mnuEditRedo_ = entree(mnuEdit_, "mnuEditRedo", QStringLiteral("&Rétablir"),
-                          &FrmMain::mnuEditRedo_Click, Qt::CTRL | Qt::Key_Y);
-    mnuEditRedo_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    mnuEdit_->addSeparator();
-    mnuEditCut_ = entree(mnuEdit_, "mnuEditCut", QStringLiteral("Cou&per"),
-                         &FrmMain::mnuEditCut_Click, Qt::CTRL | Qt::Key_X);
-    mnuEditCopy_ = entree(mnuEdit_, "mnuEditCopy", QStringLiteral("&Copier"),
-                          &FrmMain::mnuEditCopy_Click, Qt::CTRL | Qt::Key_C);
-    mnuEditPaste_ = entree(mnuEdit_, "mnuEditPaste", QStringLiteral("C&oller"),
-                           &FrmMain::mnuEditPaste_Click, Qt::CTRL | Qt::Key_V);
-    mnuEditPastetext_ =
-        entree(mnuEdit_, "mnuEditPastetext", QStringLiteral("Coller le texte &brut"),
-               &FrmMain::mnuEditPastetext_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_V);
-    mnuEditSuppr_ = entree(mnuEdit_, "mnuEditSuppr", QStringLiteral("&Supprimer"),
-                           &FrmMain::mnuEditSuppr_Click, Qt::Key_Delete);
-    // The text area and the name boxes take these keys themselves: the menu
-    // shows them, and they act there only while the menu is open.
-    for (QAction *action : {mnuEditCut_, mnuEditCopy_, mnuEditPaste_, mnuEditSuppr_})
-        action->setShortcutContext(Qt::WidgetShortcut);
-    mnuEditSelectall_ = entree(mnuEdit_, "mnuEditSelectall", QStringLiteral("&Tout sélectionner"),
-                               &FrmMain::mnuEditSelectall_Click, Qt::CTRL | Qt::Key_A);
-    mnuEdit_->addSeparator();
-    recherches_ = new CommandesRecherche(dialogues_, *document_, *txt_, this);
-    recherches_->ajouterAuMenu(*mnuEdit_);
-    connect(recherches_, &CommandesRecherche::annonce, this,
-            [this](const QString &texte, int duree) { statusBar()->showMessage(texte, duree); });
-    preparerEdition();
+    QMenu *edition = menuBar()->addMenu(QStringLiteral("&Édition"));
+    edition->setObjectName(QStringLiteral("mnuEdit"));
+    edition_->ajouterAuMenu(*edition);
+    edition->addSeparator();
+    recherches_->ajouterAuMenu(*edition);
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("mnuTools"));
     balises_->ajouterAuMenu(*outils);
-    QMenu *largeur = outils->addMenu(QStringLiteral("&Largeur de l'écran"));
-    largeur->setObjectName(QStringLiteral("mnuToolsVerif"));
-    entree(largeur, "mnuToolsVerif89", QStringLiteral("TI-&89"), &FrmMain::mnuToolsVerif89_Click,
-           Qt::Key_F9);
-    entree(largeur, "mnuToolsVerif92", QStringLiteral("TI-9&2"), &FrmMain::mnuToolsVerif92_Click,
-           Qt::Key_F12);
+    largeurEcran_->ajouterAuMenu(*outils);
     mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("&Aperçu de l'écran"),
                              &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
-    mnuToolsCheck_ = entree(outils, "mnuToolsCheck", QStringLiteral("&Vérifier"),
-                            &FrmMain::mnuToolsCheck_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_K);
-    mnuToolsCheck_->setCheckable(true);
+    verification_->ajouterAuMenu(*outils);
     outils->addSeparator();
     orthographe_->ajouterAuMenu(*outils);
     outils->addSeparator();

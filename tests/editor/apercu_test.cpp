@@ -5,6 +5,7 @@
 #include "editor/apercu/panneauapercu.h"
 #include "editor/apercu/vueapercu.h"
 #include "editor/document/document.h"
+#include "editor/fenetre/largeurecran.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include "apercu/dessin.h"
@@ -112,7 +113,7 @@ TEST_F(ApercuTest, TypingUpdatesTheDrawing) {
 
     // Whole-text changes are followed too: a new document empties the pane.
     dialogues.reponses.push_back(Reponse::Non);
-    fenetre->mnuFileNew_Click();
+    fenetre->fichiers().nouveau();
     attendre();
     EXPECT_EQ(vue().page().caracteres().size(), 0u);
     EXPECT_EQ(pixels(ecran(), encre), vide);
@@ -216,7 +217,7 @@ TEST_F(ApercuTest, TheWindowStopsAtTheScreensEdgeAndThePreviewScrolls) {
                   apercu::largeurImage(apercu::Modele::TI92) * vue().zoom());
     };
     enEntier("zoom 4");
-    fenetre->mnuToolsVerif92_Click();
+    fenetre->largeurEcran().mnuToolsVerif92_Click();
     attendre();
     enEntier("F12");
     txtRemplacer(std::string(40, 'W'));

@@ -7,6 +7,8 @@
 #include "editor/apercu/panneauapercu.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandesedition.h"
+#include "editor/fenetre/largeurecran.h"
 
 #include "bureau/twips.h"
 #include "markup/tags.h"
@@ -132,15 +134,15 @@ TEST_F(BalisesTest, AllButtonsReachableAtEveryWidth) {
         int rangees; // 0: either
     } cas[] = {
         {"defaut", [](FrmMain &) {}, 1},
-        {"F9", [](FrmMain &f) { f.mnuToolsVerif89_Click(); }, 2},
-        {"F12", [](FrmMain &f) { f.mnuToolsVerif92_Click(); }, 0},
+        {"F9", [](FrmMain &f) { f.largeurEcran().mnuToolsVerif89_Click(); }, 2},
+        {"F12", [](FrmMain &f) { f.largeurEcran().mnuToolsVerif92_Click(); }, 0},
         {"apercu", [](FrmMain &f) { f.mnuToolsApercu_Click(); }, 0},
-        {"apercuF9", [](FrmMain &f) { f.mnuToolsVerif89_Click(); }, 2},
+        {"apercuF9", [](FrmMain &f) { f.largeurEcran().mnuToolsVerif89_Click(); }, 2},
         {"apercuTI92x4",
          [](FrmMain &f) {
              f.apercu().cboModele().setCurrentIndex(1);
              f.apercu().cboZoom().setCurrentIndex(3);
-             f.mnuToolsVerif92_Click();
+             f.largeurEcran().mnuToolsVerif92_Click();
          },
          0},
         {"etroite", [](FrmMain &f) { f.resize(300, f.height()); }, 2},
@@ -282,7 +284,7 @@ TEST_F(BalisesTest, UndoRestoresTheTextAndItsColours) {
         selectionner(2, 3);
         insertion.inserer();
         ASSERT_NE(txtCodes(), "&Lmot");
-        fenetre->mnuEditUndo_Click();
+        fenetre->edition().mnuEditUndo_Click();
         EXPECT_EQ(txtCodes(), "&Lmot");
         EXPECT_EQ(couleurs(), repeter(2, Ligne) + repeter(3, 0));
     }
@@ -311,9 +313,9 @@ TEST_F(BalisesTest, EachWidgetsInsertionIsOneStepOfTheHistory) {
         selectionner(2, 3);
         c.presser();
         EXPECT_EQ(txtCodes(), c.apres);
-        fenetre->mnuEditUndo_Click();
+        fenetre->edition().mnuEditUndo_Click();
         EXPECT_EQ(txtCodes(), "&Lmot");
-        fenetre->mnuEditRedo_Click();
+        fenetre->edition().mnuEditRedo_Click();
         EXPECT_EQ(txtCodes(), c.apres);
     }
 }

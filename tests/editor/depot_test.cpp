@@ -78,7 +78,7 @@ protected:
 TEST_F(DepotTest, AFileDroppedAnywhereOpensAsACopy) {
     for (const auto &[nom, cible] : endroits()) {
         SCOPED_TRACE(nom);
-        fenetre->mnuFileNew_Click();
+        fenetre->fichiers().nouveau();
         const auto donnees = fichiers({ti89});
         const Resultat resultat = deposer(cible, *donnees);
         EXPECT_TRUE(resultat.accepte);
@@ -116,7 +116,7 @@ TEST_F(DepotTest, TheSaveChangesPromptComesFirst) {
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
         txtRemplacer({}); // an empty text has nothing to save
-        fenetre->mnuFileNew_Click();
+        fenetre->fichiers().nouveau();
         txtRemplacer("changé");
         ASSERT_TRUE(modifie());
         dialogues.boites.clear();

@@ -52,15 +52,15 @@ TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
     demarrer();
     for (const auto &c : cas) {
         ecrire(notes, fichierTI(TypeFichier::TI89, "ancien"));
-        fenetre->ouvrirFichier(notes);
+        fenetre->fichiers().ouvrirFichier(notes);
         txtRemplacer("mon texte");
         changerDerriere(notes, autre);
         dialogues.oublier();
         dialogues.reponses.push_back(c.reponse);
-        fenetre->mnuFileSave_Click();
+        fenetre->fichiers().enregistrer();
         // As when the box closes and the window is active again: the answer
         // held for this change, no second question comes.
-        fenetre->verifierFichierSurDisque();
+        fenetre->fichiers().verifierFichierSurDisque();
         ASSERT_EQ(dialogues.nombre(Genre::Question), 1);
         EXPECT_EQ(dialogues.boites.front().defaut, Reponse::Annuler); // Entrée loses nothing
         EXPECT_TRUE(dialogues.textes(Genre::Question)
@@ -74,8 +74,8 @@ TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
     // A save of our own is no change: the next one asks nothing.
     txtRemplacer("encore");
     dialogues.oublier();
-    fenetre->mnuFileSave_Click();
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
+    fenetre->fichiers().enregistrer();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
     EXPECT_EQ(lire(notes), fichierTI(TypeFichier::TI89, "encore"));
 }
@@ -86,17 +86,17 @@ TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
     const QString notes = chemin(QStringLiteral("notes.txt"));
     ecrire(notes, "avant");
     demarrer(notes);
-    fenetre->verifierFichierSurDisque();
+    fenetre->fichiers().verifierFichierSurDisque();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
     changerDerriere(notes, "après");
     dialogues.reponses.push_back(Reponse::Non);
-    fenetre->verifierFichierSurDisque();
-    fenetre->verifierFichierSurDisque();
+    fenetre->fichiers().verifierFichierSurDisque();
+    fenetre->fichiers().verifierFichierSurDisque();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 1);
     EXPECT_EQ(txtCodes(), "avant");
     changerDerriere(notes, "encore après");
     dialogues.reponses.push_back(Reponse::Oui);
-    fenetre->verifierFichierSurDisque();
+    fenetre->fichiers().verifierFichierSurDisque();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 2);
     EXPECT_EQ(txtCodes(), "encore apr\xE8s");
     // Nothing typed: reopening loses nothing, Entrée reopens.
@@ -106,7 +106,7 @@ TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
     txtRemplacer("tape");
     changerDerriere(notes, "troisième");
     dialogues.reponses.push_back(Reponse::Non);
-    fenetre->verifierFichierSurDisque();
+    fenetre->fichiers().verifierFichierSurDisque();
     ASSERT_EQ(dialogues.nombre(Genre::Question), 3);
     EXPECT_TRUE(dialogues.boites.back().texte.endsWith(
         QStringLiteral("Les modifications de ce texte seront perdues.")));
@@ -131,7 +131,7 @@ TEST_F(FenetreTest, AFileWithAWrongChecksumOpensWithAWarning) {
         const QString fichier = chemin(QString::fromLatin1(c.nom));
         ecrire(fichier, c.octets);
         fenetre->statusBar()->clearMessage();
-        fenetre->ouvrirFichier(fichier);
+        fenetre->fichiers().ouvrirFichier(fichier);
         EXPECT_EQ(txtCodes(), "Ligne un\r\nLigne deux");
         EXPECT_EQ(fenetre->statusBar()->currentMessage().contains(
                       QStringLiteral("Fichier abîmé (somme de contrôle incorrecte)")),
@@ -139,7 +139,7 @@ TEST_F(FenetreTest, AFileWithAWrongChecksumOpensWithAWarning) {
             << fenetre->statusBar()->currentMessage().toStdString();
         EXPECT_EQ(modifie(), c.averti);
         EXPECT_EQ(lire(fichier), c.octets); // opening changes no byte
-        fenetre->mnuFileSave_Click();
+        fenetre->fichiers().enregistrer();
         EXPECT_EQ(lire(fichier), sain);
         EXPECT_FALSE(modifie());
     }
@@ -156,11 +156,11 @@ TEST_F(FenetreTest, EveryWriteErrorNamesItsReason) {
     const QString erreur = QStringLiteral("Erreur lors de l'écriture du fichier : ") + notes;
 
     fs::permissions(octetsDuChemin(notes), fs::perms(0444));
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     fs::permissions(octetsDuChemin(notes), fs::perms(0644));
     {
         LimiteTaille limite(1000);
-        fenetre->mnuFileSave_Click();
+        fenetre->fichiers().enregistrer();
     }
     EXPECT_EQ(dialogues.textes(Genre::Message),
               (QStringList{erreur + QStringLiteral(" (Fichier en lecture seule)"),
@@ -183,12 +183,12 @@ TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
     ASSERT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(txtCodes(), long_);
     txtRemplacer(long_ + "b");
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_EQ(lire(texte), long_ + "b");
 
     const QString calc = chemin(QStringLiteral("cours.89t"));
     ecrire(calc, fichierTI(TypeFichier::TI89, "court"));
-    fenetre->ouvrirFichier(calc);
+    fenetre->fichiers().ouvrirFichier(calc);
     txtRemplacer(long_);
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("Trop long pour un fichier de calculatrice : "
@@ -210,7 +210,7 @@ TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
     const QString brut = chemin(QStringLiteral("cours.txt"));
     dialogues.reponses.push_back(Reponse::Oui);
     dialogues.fichiers.push_back({brut, 3});
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
     EXPECT_EQ(dialogues.boites.back().filtre, 3);
     EXPECT_EQ(lire(brut), long_);
@@ -225,19 +225,19 @@ TEST_F(FenetreTest, AVoyage200FileStaysOne) {
     demarrer(v200);
     EXPECT_EQ(fichier().typeFichier, TypeFichier::V200);
     txtRemplacer("texte modifi\xE9");
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     const std::string octets = lire(v200);
     EXPECT_EQ(octets.substr(0, 8), "**TI92P*");
     EXPECT_EQ(octets.substr(18, 16), "TextObject file ");
     EXPECT_EQ(calcfile::lireTI(octets).contenu.texte, "texte modifi\xE9");
 
     dialogues.fichiers.push_back({});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
     EXPECT_EQ(dialogues.boites.back().filtres.at(4), QStringLiteral("Texte Voyage 200 (*.v2t)"));
     EXPECT_EQ(dialogues.boites.back().filtre, 4);
     dialogues.fichiers.push_back({});
-    fenetre->mnuFileOpen_Click();
+    fenetre->fichiers().ouvrir();
     EXPECT_TRUE(
         dialogues.boites.back().filtres.contains(QStringLiteral("Texte Voyage 200 (*.v2t)")));
 }
@@ -263,8 +263,8 @@ TEST_F(FenetreTest, LoneLineEndsBecomeLineBreaksAtEveryEntry) {
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("2 CR ou LF seuls changés en fins de ligne"));
     // Saved and opened again, the same text.
-    fenetre->mnuFileSave_Click();
-    fenetre->ouvrirFichier(dix);
+    fenetre->fichiers().enregistrer();
+    fenetre->fichiers().ouvrirFichier(dix);
     EXPECT_EQ(txtCodes(), "a\r\nb\r\ncd");
     EXPECT_FALSE(modifie());
 }
@@ -282,7 +282,7 @@ TEST_F(FenetreTest, ANameThatIsNoUtf8Opens) {
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(txtCodes(), "bonjour");
     txtRemplacer("au revoir");
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(calcfile::lireTI(calcfile::lireFichier(nom.toStdString()).value_or("")).contenu.texte,
               "au revoir");

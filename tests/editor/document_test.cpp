@@ -71,7 +71,7 @@ TEST_F(FenetreTest, HistoryGoesBackAndForthStepByStep) {
             QTest::keyClick(&txt(), Qt::Key_Y, Qt::ControlModifier);
             break;
         case Action::Enregistrer:
-            fenetre->mnuFileSave_Click();
+            fenetre->fichiers().enregistrer();
             break;
         }
         EXPECT_EQ(txtCodes(), etape.attendu);
@@ -108,7 +108,7 @@ TEST_F(FenetreTest, UndoRightAfterOpeningThenSaveLeavesTheFileAsItWas) {
     QTest::keyClick(&txt(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(txtCodes(), "&Ltexte\r\nsuite");
     QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_EQ(lire(cours), octets);
     EXPECT_FALSE(fenetre->document().modifie());
 }
@@ -130,7 +130,7 @@ TEST_F(FenetreTest, TypedTagsAreColouredAsAtOpening) {
         demarrer(fichierTexte);
         const TexteColore ouvert = txtColore();
         ASSERT_EQ(ouvert.codes, texte);
-        fenetre->mnuFileNew_Click();
+        fenetre->fichiers().nouveau();
         fenetre->show();
         txt().setFocus();
         for (const char code : std::string(texte)) {

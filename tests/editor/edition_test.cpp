@@ -7,6 +7,7 @@
 
 #include "editor/document/affichage.h"
 #include "editor/document/pressepapiers.h"
+#include "editor/fenetre/commandesedition.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -63,7 +64,7 @@ TEST_F(EditionTest, EnableRule) {
     EXPECT_EQ(actives(),
               (QStringList{"mnuEditUndo", "mnuEditSelectall", "mnuEditFind", "mnuEditReplace"}));
 
-    fenetre->mnuEditSelectall_Click();
+    fenetre->edition().mnuEditSelectall_Click();
     EXPECT_EQ(selection(), std::make_pair(0, 3));
     EXPECT_EQ(actives(), (QStringList{"mnuEditUndo", "mnuEditCut", "mnuEditCopy", "mnuEditSuppr",
                                       "mnuEditFind", "mnuEditReplace"}))
@@ -84,12 +85,12 @@ TEST_F(EditionTest, EnableRule) {
 TEST_F(EditionTest, UndoGoesBackStepByStepAndRedoForward) {
     demarrer();
     QTest::keyClicks(&txt(), QStringLiteral("un deux"));
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "un ");
     EXPECT_EQ(selection(), std::make_pair(3, 0));
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "");
-    fenetre->mnuEditRedo_Click();
+    fenetre->edition().mnuEditRedo_Click();
     EXPECT_EQ(txtCodes(), "un ");
     EXPECT_EQ(selection(), std::make_pair(3, 0));
     EXPECT_TRUE(modifie());
@@ -99,8 +100,8 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     demarrer();
     txtRemplacer("quelque chose");
     dialogues.reponses.push_back(Reponse::Non);
-    fenetre->mnuFileNew_Click();
-    fenetre->mnuEditUndo_Click();
+    fenetre->fichiers().nouveau();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "");
     EXPECT_FALSE(modifie());
 
@@ -108,9 +109,9 @@ TEST_F(EditionTest, UndoAfterNewAndAfterAnOpen) {
     const std::string texte = "\f&LTitre\r\n#Uab#U fin";
     const QString cheminTI = chemin(QStringLiteral("essai.89t"));
     ecrire(cheminTI, fichierTI(calcfile::TypeFichier::TI89, texte));
-    fenetre->ouvrirFichier(cheminTI);
+    fenetre->fichiers().ouvrirFichier(cheminTI);
     ASSERT_EQ(txtCodes(), texte);
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), texte);
     EXPECT_FALSE(modifie());
     const auto couleurs = txtColore().couleurs;
@@ -130,7 +131,7 @@ TEST_F(EditionTest, UndoRecoloursTheRestoredText) {
     QTest::keyClick(&txt(), Qt::Key_End);
     QTest::keyClicks(&txt(), QStringLiteral("x"));
     EXPECT_EQ(txtCodes(), "#Uab#Ux");
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "#Uab#U");
     EXPECT_EQ(txtColore().couleurs[0], fenetre->document().couleurs()[0]);
 }
@@ -145,14 +146,14 @@ TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
     ASSERT_EQ(txtCodes(), "x#U\r\nfin");
     txt().setSelStart(1);
     txt().setSelLength(6); // "#U\r\nfi"
-    fenetre->mnuEditCopy_Click();
+    fenetre->edition().mnuEditCopy_Click();
     const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(donnees, nullptr);
     EXPECT_EQ(donnees->text(), QStringLiteral("#U\nfi"));
     EXPECT_TRUE(donnees->hasFormat(QString::fromLatin1(TypeMimeQuillet)));
 
     txt().setSelStart(int(txtCodes().size()));
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     EXPECT_EQ(txtCodes(), "x#U\r\nfin#U\r\nfi");
     EXPECT_EQ(selection(), std::make_pair(14, 0));
     const auto couleurs = txtColore().couleurs;
@@ -161,7 +162,7 @@ TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
     EXPECT_EQ(couleurs[9], fenetre->document().couleurs()[0]);
     EXPECT_EQ(couleurs[12], 0u);
     // One undo step takes the paste back.
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "x#U\r\nfin");
 }
 
@@ -169,8 +170,8 @@ TEST_F(EditionTest, CopyAndPasteKeepColoursAndGiveOthersPlainText) {
 TEST_F(EditionTest, PlainTextIsUnicode) {
     demarrer();
     txtRemplacer("\xE9t\xE9 \x80\r\n\x0c");
-    fenetre->mnuEditSelectall_Click();
-    fenetre->mnuEditCopy_Click();
+    fenetre->edition().mnuEditSelectall_Click();
+    fenetre->edition().mnuEditCopy_Click();
     const QString texte = QGuiApplication::clipboard()->text();
     EXPECT_EQ(texte.left(4), QStringLiteral("été "));
     EXPECT_EQ(texte.at(5), u'\n');
@@ -186,7 +187,7 @@ TEST_F(EditionTest, PasteFromElsewhere) {
     txt().setSelStart(3);
     txt().setSelLength(4);
     QGuiApplication::clipboard()->setText(QStringLiteral("été\n中x"));
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     EXPECT_EQ(txtCodes(), "un \xE9t\xE9\r\n?x"); // what has no code becomes "?"
     EXPECT_EQ(selection(), std::make_pair(10, 0));
 }
@@ -199,14 +200,14 @@ TEST_F(EditionTest, DamagedOwnFormFallsBackToPlainText) {
     donnees->setText(QStringLiteral("ok"));
     donnees->setData(QString::fromLatin1(TypeMimeQuillet), QByteArray("abc"));
     QGuiApplication::clipboard()->setMimeData(donnees);
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     EXPECT_EQ(txtCodes(), "ok");
 
     // Code 0 never enters a text.
     donnees = new QMimeData;
     donnees->setData(QString::fromLatin1(TypeMimeQuillet), QByteArray("a\0\0\0\0\0\0\0", 8));
     QGuiApplication::clipboard()->setMimeData(donnees);
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     EXPECT_EQ(txtCodes(), "oka");
 }
 
@@ -215,15 +216,15 @@ TEST_F(EditionTest, CutDeleteAndSelectAll) {
     txtRemplacer("abcdef");
     txt().setSelStart(1);
     txt().setSelLength(2);
-    fenetre->mnuEditCut_Click();
+    fenetre->edition().mnuEditCut_Click();
     EXPECT_EQ(txtCodes(), "adef");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bc"));
     txt().setSelStart(0);
     txt().setSelLength(1);
-    fenetre->mnuEditSuppr_Click();
+    fenetre->edition().mnuEditSuppr_Click();
     EXPECT_EQ(txtCodes(), "def");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bc")) << "Delete copied";
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "adef");
 }
 
@@ -237,15 +238,15 @@ TEST_F(EditionTest, CutAndDeleteAreOneStepEach) {
         txt().setSelStart(2);
         txt().setSelLength(1);
         if (couper)
-            fenetre->mnuEditCut_Click();
+            fenetre->edition().mnuEditCut_Click();
         else
-            fenetre->mnuEditSuppr_Click();
+            fenetre->edition().mnuEditSuppr_Click();
         EXPECT_EQ(txtCodes(), "a\r\nb");
         EXPECT_EQ(txt().document()->blockCount(), 2);
         EXPECT_EQ(txt().selStart(), 3);
-        fenetre->mnuEditUndo_Click();
+        fenetre->edition().mnuEditUndo_Click();
         EXPECT_EQ(txtCodes(), "a\rX\nb");
-        fenetre->mnuEditRedo_Click();
+        fenetre->edition().mnuEditRedo_Click();
         EXPECT_EQ(txtCodes(), "a\r\nb");
     }
 }
@@ -284,8 +285,8 @@ TEST_F(EditionTest, TextAreaKeysRunTheCommands) {
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         txtRemplacer("ab");
-        fenetre->mnuEditSelectall_Click();
-        fenetre->mnuEditCopy_Click();
+        fenetre->edition().mnuEditSelectall_Click();
+        fenetre->edition().mnuEditCopy_Click();
         if (c.attendu != "")
             txt().setSelStart(2);
         QTest::keyClick(&txt(), c.touche, c.modificateurs);
@@ -351,7 +352,7 @@ TEST_F(EditionTest, DropIsOnePaste) {
     EXPECT_EQ(txtCodes(), "#Ufin");
     EXPECT_EQ(txtColore().couleurs[0], reglages.couleur(0));
     EXPECT_NE(txtColore().couleurs[0], Rouge);
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "fin");
 }
 

@@ -5,6 +5,8 @@
 
 #include "fenetre.h"
 
+#include "editor/fenetre/commandesedition.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -63,10 +65,10 @@ protected:
 
 TEST_P(EntreesTest, Paste) {
     QGuiApplication::clipboard()->setText(GetParam().texte);
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     verifier(GetParam().codes);
     // One step of the history takes the whole paste away.
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "");
 }
 
@@ -88,7 +90,7 @@ TEST_P(EntreesTest, Drop) {
 TEST_P(EntreesTest, OpenPlainText) {
     const QString fichier = chemin(QStringLiteral("texte.txt"));
     ecrire(fichier, GetParam().texte.toStdString());
-    fenetre->ouvrirFichier(fichier);
+    fenetre->fichiers().ouvrirFichier(fichier);
     verifier(GetParam().codes);
     EXPECT_TRUE(modifie());
     EXPECT_EQ(fichier, fenetre->fichierCourant().chemin);
@@ -115,7 +117,7 @@ TEST_F(FenetreTest, PlainTextOfTheCalculatorsOwnCharactersOpensUnchanged) {
     demarrer();
     const QString fichier = chemin(QStringLiteral("propre.txt"));
     ecrire(fichier, "« Théorème » … π\n");
-    fenetre->ouvrirFichier(fichier);
+    fenetre->fichiers().ouvrirFichier(fichier);
     EXPECT_EQ(txtCodes(), "\xAB Th\xE9or\xE8me \xBB \xA0 \x8C\r\n");
     EXPECT_FALSE(modifie());
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);

@@ -9,6 +9,7 @@
 #include "calcfile/codec.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
+#include "editor/fenetre/commandesrecuperation.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/zonetexte.h"
@@ -47,7 +48,7 @@ protected:
         if (!QFontDatabase::families().contains(QString::fromLatin1(NomPolice)))
             chargerPolice();
         fenetre = std::make_unique<FrmMain>(dialogues, reglages);
-        fenetre->lancerFenetre = [this](const QStringList &arguments) {
+        fenetre->recuperation().lancerFenetre = [this](const QStringList &arguments) {
             fenetresLancees.push_back(arguments);
         };
         fenetre->demarrer(argument);

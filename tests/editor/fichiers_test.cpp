@@ -52,7 +52,7 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
         dialogues.saisies.push_back(QStringLiteral("essai"));
     }
 
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
 
     ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
     const auto &dialogue = dialogues.boites.front();
@@ -108,7 +108,7 @@ TEST_F(FenetreTest, SaveAsWithANamedVariableAsksNothing) {
     fenetre->txtFile().setText(QStringLiteral("chap1"));
     const QString cible = chemin(QStringLiteral("chap.9XT"));
     dialogues.fichiers.push_back({cible, 1});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(dialogues.nombre(Genre::Saisie), 0);
     EXPECT_EQ(lire(cible), fichierTI(TypeFichier::TI92Plus, "abc", "main", "chap1"));
 }
@@ -117,7 +117,7 @@ TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
     demarrer();
     // Cancelled dialog, on a document without changes.
     dialogues.fichiers.push_back({});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(fichier(), FichierCourant{});
     EXPECT_TRUE(fenetre->premierDialogue());
     // Cancelled name prompt: nothing written, the document as it was.
@@ -125,7 +125,7 @@ TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
     const QString cible = chemin(QStringLiteral("essai.89T"));
     dialogues.fichiers.push_back({cible, 0});
     dialogues.saisies.push_back(QString());
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_FALSE(QFile::exists(cible));
     EXPECT_EQ(fichier().chemin, QString());
     EXPECT_TRUE(modifie());
@@ -168,7 +168,7 @@ TEST_P(AbandonTest, AbandonedSaveAsPutsTheContentBack) {
         dialogues.saisies.push_back(QString());
     else if (!cible.isEmpty())
         dialogues.saisies.push_back(QStringLiteral("essai"));
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
 
     EXPECT_TRUE(dialogues.toutRepondu());
     EXPECT_TRUE(fenetre->document().annulable());
@@ -197,7 +197,7 @@ TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     demarrer();
 
     dialogues.fichiers.push_back({fichierTI92, 0});
-    fenetre->mnuFileOpen_Click();
+    fenetre->fichiers().ouvrir();
 
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(txtCodes(), texte);
@@ -224,11 +224,11 @@ TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     colorerAttendu(32, 2, style); // #2; the FF inside the line stays black
     EXPECT_EQ(txtColore(), (TexteColore{texte, attendu}));
 
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_EQ(lire(fichierTI92), octets);
     // A second, cancelled Open leaves the file named; the dialog starts in its folder.
     dialogues.fichiers.push_back({});
-    fenetre->mnuFileOpen_Click();
+    fenetre->fichiers().ouvrir();
     EXPECT_EQ(dialogues.boites.back().dossier, dossierDe(fichierTI92));
     EXPECT_EQ(fichier().chemin, fichierTI92);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [chap1.9xt]"));
@@ -272,7 +272,7 @@ TEST_P(SignatureTest, FileTypedByItsSignature) {
         EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("var"));
         // Saved again as that calculator type under its own name.
         txtRemplacer("texte2");
-        fenetre->mnuFileSave_Click();
+        fenetre->fichiers().enregistrer();
         EXPECT_EQ(lire(cible), fichierTI(cas.type, "texte2", "dos", "var"));
     }
 }
@@ -323,7 +323,7 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
     if (!cas.octets.empty())
         ecrire(mauvais, cas.octets);
     dialogues.fichiers.push_back({mauvais, 0});
-    fenetre->mnuFileOpen_Click();
+    fenetre->fichiers().ouvrir();
 
     // In a message "%1" stands for the file's path, "%2" and "%3" for the
     // size of the largest plain text plus one and its own, as the locale
@@ -355,7 +355,7 @@ TEST_F(FenetreTest, ANamedPipeIsRefusedWithoutWaiting) {
     const QString tube = chemin(QStringLiteral("tube.89t"));
     ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
     dialogues.fichiers.push_back({tube, 0});
-    fenetre->mnuFileOpen_Click();
+    fenetre->fichiers().ouvrir();
 
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList{MessageOuverture + tube +
@@ -422,7 +422,7 @@ TEST_F(FenetreTest, LargestFilesOpen) {
 
     const QString plein = chemin(QStringLiteral("plein.txt"));
     ecrire(plein, std::string(65528, 'b'));
-    fenetre->ouvrirFichier(plein);
+    fenetre->fichiers().ouvrirFichier(plein);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(txtCodes(), std::string(65528, 'b')); // a last line keeps its missing line end
 }
@@ -433,7 +433,7 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
         ouvrirPuisChanger(QStringLiteral("notes.89t"), ancien, std::string(2000, 'x'));
     {
         LimiteTaille limite(1000);
-        fenetre->mnuFileSave_Click();
+        fenetre->fichiers().enregistrer();
     }
     // Every write error names its reason.
     const QString raison = QStringLiteral(" (Taille de fichier limite dépassée)");
@@ -449,13 +449,13 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     dialogues.reponses.push_back(Reponse::Oui);
     {
         LimiteTaille limite(1000);
-        fenetre->mnuFileNew_Click();
+        fenetre->fichiers().nouveau();
     }
     EXPECT_EQ(txtCodes(), std::string(2000, 'x'));
     EXPECT_EQ(dialogues.textes(Genre::Message), QStringList{MessageEcriture + notes + raison});
 
     // Written once the limit is gone.
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_EQ(lire(notes), fichierTI(TypeFichier::TI89, std::string(2000, 'x')));
     EXPECT_FALSE(modifie());
 }
@@ -464,7 +464,7 @@ TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
     const QString notes = ouvrirPuisChanger(QStringLiteral("notes.txt"), "avant\r\n", "apres");
     ASSERT_TRUE(QFile::remove(notes));
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("notes.txt")));
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList{MessageEcriture + notes + QStringLiteral(" (C'est un dossier)")});
     EXPECT_TRUE(QFileInfo(notes).isDir());
@@ -480,7 +480,7 @@ TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
     const FichierCourant avant = fichier();
     const QString cible = obstacle + QStringLiteral("/essai.92T");
     dialogues.fichiers.push_back({cible, 2});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList{MessageEcriture + cible +
                           QStringLiteral(" (Un élément du chemin n'est pas un dossier)")});
@@ -499,7 +499,7 @@ TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
     dialogues.fichiers.push_back({cible, 0});
     // The refusal offers plain text instead; declined, nothing is written.
     dialogues.reponses.push_back(Reponse::Non);
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     const QStringList questions = dialogues.textes(Genre::Question);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.front().contains(QStringLiteral(" octets sur la calculatrice")));
@@ -512,7 +512,7 @@ TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
     texte.pop_back();
     txtRemplacer(texte);
     dialogues.fichiers.push_back({cible, 0});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(lire(cible).size(), calcfile::MaxTexteEcrit + calcfile::TailleHorsTexte);
 }
 
@@ -520,12 +520,12 @@ TEST_F(FenetreTest, FirstDialogStartsInTheDefaultFolder) {
     reglages.ecrire(QStringLiteral("Settings"), QStringLiteral("DefaultDir"), dossier.path());
     demarrer();
     dialogues.fichiers.push_back({});
-    fenetre->mnuFileOpen_Click();
+    fenetre->fichiers().ouvrir();
     EXPECT_EQ(dialogues.boites.back().dossier, dossier.path());
     EXPECT_EQ(dialogues.boites.back().filtres.size(), 7); // the Voyage 200's too
     // A cancelled dialog returns no name: the next one starts there too.
     dialogues.fichiers.push_back({});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(dialogues.boites.back().dossier, dossier.path());
 }
 
@@ -537,7 +537,7 @@ TEST_F(FenetreTest, AfterAFileFromTheCommandLineDialogsStartInItsFolder) {
     demarrer(notes);
     EXPECT_FALSE(fenetre->premierDialogue());
     dialogues.fichiers.push_back({});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(dialogues.boites.back().dossier, dossier.path() + QStringLiteral("/cours/"));
     EXPECT_EQ(dialogues.boites.back().proposition, QStringLiteral("notes"));
     EXPECT_EQ(dialogues.boites.back().filtre, 3); // plain text

@@ -66,7 +66,7 @@ TEST_F(FenetreTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
     QTest::keyClick(&txt(), Qt::Key_Backspace);
     QTest::keyClick(&txt(), Qt::Key_Backspace);
     EXPECT_TRUE(modifie());
-    fenetre->mnuFileNew_Click();
+    fenetre->fichiers().nouveau();
     EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
 }
 
@@ -97,7 +97,7 @@ TEST_P(InviteTest, SaveChangesPrompt) {
     txtRemplacer("apres");
     dialogues.reponses.push_back(GetParam().reponse);
 
-    fenetre->mnuFileNew_Click();
+    fenetre->fichiers().nouveau();
 
     EXPECT_EQ(dialogues.textes(Genre::Question),
               QStringList{QStringLiteral("Enregistrer les modifications ?")});
@@ -178,7 +178,7 @@ TEST_F(FenetreTest, StartUpWithAnUnopenablePath) {
     EXPECT_EQ(fichier().chemin, QString());
     // The first Save goes through Save As.
     dialogues.fichiers.push_back({});
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
 }
 

@@ -6,6 +6,9 @@
 #include "fenetre.h"
 
 #include "calcfile/groupe.h"
+#include "editor/fenetre/commandesedition.h"
+#include "editor/fenetre/commandesimport.h"
+#include "editor/fenetre/commandeverification.h"
 #include "editor/fenetre/conversionenfond.h"
 #include "editor/fenetre/panneauverification.h"
 
@@ -40,7 +43,7 @@ protected:
 
     QStringList entrees() {
         QStringList e;
-        QListWidget &liste = fenetre->verification().liste();
+        QListWidget &liste = fenetre->verification().panneau().liste();
         for (int i = 0; i < liste.count(); ++i)
             e << liste.item(i)->text();
         return e;
@@ -53,17 +56,17 @@ TEST_F(ImportTest, PasteTurnsHtmlIntoMarkupInOneUndoStep) {
     txt().setSelStart(6);
     copierHtml(QStringLiteral("<h1>Chapitre</h1><p>un <u>mot</u> à 5 €</p>"),
                QStringLiteral("Chapitre\nun mot à 5 €"));
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     EXPECT_EQ(txtCodes(), "avant \f&L#3#UChapitre#U#2\r\nun #Umot#U \xE0 5 ?");
     EXPECT_EQ(txt().selStart(), txt().longueur());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
               QStringLiteral("1 caractère absent de la calculatrice remplacé par « ? » : €."));
-    fenetre->mnuEditUndo_Click();
+    fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "avant ");
 
     // Ctrl+Maj+V: the plain text (a character no code shows becomes "?").
     txt().setSelStart(6);
-    fenetre->mnuEditPastetext_Click();
+    fenetre->importations().mnuEditPastetext_Click();
     EXPECT_EQ(txtCodes(), "avant Chapitre\r\nun mot \xE0 5 ?");
 }
 
@@ -72,7 +75,7 @@ TEST_F(ImportTest, TheTitleStylesAreTheUsersOwn) {
     reglages.ecrireRetraitStyle(1, 2);
     demarrer();
     copierHtml(QStringLiteral("<h1>Un</h1>"), QStringLiteral("Un"));
-    fenetre->mnuEditPaste_Click();
+    fenetre->edition().mnuEditPaste_Click();
     EXPECT_EQ(txtCodes(), "\f&C#3Un#2");
 }
 
@@ -82,7 +85,7 @@ TEST_F(ImportTest, ImportOpensAMarkdownFileAsANewUntitledDocument) {
     txtRemplacer("ancien");
     dialogues.reponses.push_back(Dialogues::Reponse::Non); // the changes are not saved
     dialogues.fichiers.push_back({chemin(QStringLiteral("cours.md")), 0});
-    fenetre->mnuFileImport_Click();
+    fenetre->importations().mnuFileImport_Click();
     EXPECT_EQ(txtCodes(), "#W\r\n\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux");
     EXPECT_TRUE(fichier().chemin.isEmpty());
     EXPECT_TRUE(modifie());
@@ -117,7 +120,7 @@ TEST_F(ImportTest, ImportRefusesWhatIsNoFile) {
         txtRemplacer("gard\xE9");
         fenetre->document().marquerEnregistre();
         dialogues.fichiers.push_back({c.chemin, 0});
-        fenetre->mnuFileImport_Click();
+        fenetre->importations().mnuFileImport_Click();
         ASSERT_FALSE(dialogues.boites.empty());
         EXPECT_EQ(dialogues.boites.back().texte, c.message);
         EXPECT_EQ(txtCodes(), "gard\xE9");
@@ -137,7 +140,7 @@ TEST_F(ImportTest, PasteLoadsNothingThePageNames) {
                                   "<style>@import url(%1);</style><img src='%1'>")
                        .arg(ressource),
                    QStringLiteral("a b"));
-        fenetre->mnuEditPaste_Click();
+        fenetre->edition().mnuEditPaste_Click();
         EXPECT_EQ(txtCodes(), "a\r\nb\r\n[image]");
         EXPECT_EQ(fenetre->statusBar()->currentMessage(),
                   QStringLiteral("1 image non chargée ; 3 fonds ou feuilles de style non "
@@ -149,20 +152,20 @@ TEST_F(ImportTest, PasteLoadsNothingThePageNames) {
 // with its progress and Annuler; cancelled, it leaves the text as it was.
 TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
     demarrer();
-    fenetre->conversion().moment = std::chrono::milliseconds(0);
+    fenetre->importations().conversion().moment = std::chrono::milliseconds(0);
     txtRemplacer("avant ");
     txt().setSelStart(6);
     copierHtml(QStringLiteral("<p>coll\u00E9</p>"), QStringLiteral("collé"));
-    fenetre->mnuEditPaste_Click();
-    QTRY_VERIFY(!fenetre->conversion().enCours());
+    fenetre->edition().mnuEditPaste_Click();
+    QTRY_VERIFY(!fenetre->importations().conversion().enCours());
     EXPECT_EQ(txtCodes(), "avant coll\xE9");
 
     QString long_;
     for (int i = 0; i < 400000; ++i)
         long_ += QStringLiteral("<p>un <b>mot</b></p>");
     copierHtml(long_, QStringLiteral("un mot"));
-    fenetre->mnuEditPaste_Click();
-    ASSERT_TRUE(fenetre->conversion().enCours());
+    fenetre->edition().mnuEditPaste_Click();
+    ASSERT_TRUE(fenetre->importations().conversion().enCours());
     EXPECT_TRUE(txt().isReadOnly());
     QPushButton *annuler = nullptr;
     for (QPushButton *b : fenetre->statusBar()->findChildren<QPushButton *>())
@@ -171,7 +174,7 @@ TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
     ASSERT_NE(annuler, nullptr);
     EXPECT_TRUE(annuler->isVisibleTo(fenetre->statusBar()));
     annuler->click();
-    QTRY_VERIFY(!fenetre->conversion().enCours());
+    QTRY_VERIFY(!fenetre->importations().conversion().enCours());
     EXPECT_EQ(txtCodes(), "avant coll\xE9");
     EXPECT_FALSE(txt().isReadOnly());
     EXPECT_FALSE(annuler->isVisibleTo(fenetre->statusBar()));
@@ -181,28 +184,28 @@ TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
 TEST_F(ImportTest, CheckPaneFollowsTheTextAndPutsTheCaretOnTheLine) {
     demarrer();
     txtRemplacer("ok\r\n" + std::string(30, 'a') + "\r\n#Ufin");
-    fenetre->mnuToolsCheck_Click();
-    ASSERT_FALSE(fenetre->verification().isHidden());
+    fenetre->verification().mnuToolsCheck_Click();
+    ASSERT_FALSE(fenetre->verification().panneau().isHidden());
     EXPECT_EQ(entrees(), (QStringList{
                              QStringLiteral("Ligne 2 : Ligne coupée par l'écran de la TI-89"),
                              QStringLiteral("Ligne 3 : Balise #U laissée ouverte jusqu'à la fin "
                                             "du texte"),
                          }));
     // The TI-92's screen holds the long line.
-    fenetre->verification().modele().setCurrentIndex(1);
+    fenetre->verification().panneau().modele().setCurrentIndex(1);
     EXPECT_EQ(entrees().size(), 1);
     // Typing closes the tag: nothing to report.
     txt().setSelStart(txt().longueur());
     QTest::keyClicks(&txt(), "#U");
     EXPECT_EQ(entrees(), QStringList{QStringLiteral("Rien à signaler.")});
     txtRemplacer("a\r\n\fb\r\n\f");
-    QListWidget &liste = fenetre->verification().liste();
+    QListWidget &liste = fenetre->verification().panneau().liste();
     ASSERT_EQ(liste.count(), 1);
     liste.setCurrentRow(0);
     emit liste.itemActivated(liste.item(0)); // a double click or Enter
     EXPECT_EQ(txt().selStart(), 7);
-    fenetre->mnuToolsCheck_Click();
-    EXPECT_TRUE(fenetre->verification().isHidden());
+    fenetre->verification().mnuToolsCheck_Click();
+    EXPECT_TRUE(fenetre->verification().panneau().isHidden());
 }
 
 TEST_F(ImportTest, ExportInPartsWritesThePartsAndOnRequestTheGroup) {

@@ -4,6 +4,8 @@
 
 #include "fenetre.h"
 
+#include "editor/fenetre/largeurecran.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,13 +181,13 @@ TEST_F(LargeurTest, MaximisedIsRestoredMinimisedIsLeftAlone) {
     fenetre->showMinimized();
     QCoreApplication::processEvents();
     if (fenetre->isMinimized()) {
-        fenetre->mnuToolsVerif89_Click();
+        fenetre->largeurEcran().mnuToolsVerif89_Click();
         EXPECT_TRUE(fenetre->isMinimized());
         EXPECT_EQ(fenetre->size(), avant);
     }
     fenetre->showMaximized();
     QCoreApplication::processEvents();
-    fenetre->mnuToolsVerif89_Click();
+    fenetre->largeurEcran().mnuToolsVerif89_Click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(fenetre->isMaximized());
     // The normal height, not the screen's.

@@ -58,7 +58,7 @@ TEST_F(MenusTest, AccessLettersAreUniqueWithinEachMenu) {
                         chemin(QString::fromLatin1(nom)));
     }
     demarrer();
-    fenetre->mnuFileRecent();
+    fenetre->fichiers().menuRecents();
     QStringList fautes;
     doublons(QStringLiteral("barre de menus"), fenetre->menuBar()->actions(), fautes);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.join(u'\n').toStdString();

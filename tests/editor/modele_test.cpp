@@ -5,6 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/apercu/panneauapercu.h"
+#include "editor/fenetre/commandeverification.h"
 #include "editor/fenetre/panneauverification.h"
 
 #include <QComboBox>
@@ -21,7 +22,7 @@ protected:
     std::pair<QString, QString> modeles() {
         return {fenetre->apercu().modele() == apercu::Modele::TI92 ? QStringLiteral("TI-92")
                                                                    : QStringLiteral("TI-89"),
-                fenetre->verification().modele().currentText().left(5)};
+                fenetre->verification().panneau().modele().currentText().left(5)};
     }
 };
 
@@ -38,19 +39,19 @@ TEST_F(ModeleTest, PreviewAndCheckFollowTheOpenedFile) {
     ecrire(brut, "texte");
     const std::pair<QString, QString> TI92{"TI-92", "TI-92"}, TI89{"TI-89", "TI-89"};
 
-    fenetre->ouvrirFichier(ti92p);
+    fenetre->fichiers().ouvrirFichier(ti92p);
     EXPECT_EQ(modeles(), TI92);
     // The user's choice stands until the next file.
     fenetre->apercu().setModele(apercu::Modele::TI89);
-    fenetre->verification().modele().setCurrentIndex(0);
+    fenetre->verification().panneau().modele().setCurrentIndex(0);
     EXPECT_EQ(modeles(), TI89);
-    fenetre->ouvrirFichier(v200);
+    fenetre->fichiers().ouvrirFichier(v200);
     EXPECT_EQ(modeles(), TI92);
-    fenetre->ouvrirFichier(ti89);
+    fenetre->fichiers().ouvrirFichier(ti89);
     EXPECT_EQ(modeles(), TI89);
     fenetre->apercu().setModele(apercu::Modele::TI92);
-    fenetre->verification().modele().setCurrentIndex(1);
-    fenetre->ouvrirFichier(brut);
+    fenetre->verification().panneau().modele().setCurrentIndex(1);
+    fenetre->fichiers().ouvrirFichier(brut);
     EXPECT_EQ(modeles(), TI92);
     EXPECT_EQ(dialogues.nombre(DialoguesScript::Genre::Message), 0);
 }

@@ -40,7 +40,7 @@ class RecentsTest : public FenetreTest {
 protected:
     QStringList libelles() {
         QStringList l;
-        for (const QAction *a : fenetre->mnuFileRecent().actions())
+        for (const QAction *a : fenetre->fichiers().menuRecents().actions())
             l << a->text();
         return l;
     }
@@ -50,22 +50,22 @@ TEST_F(RecentsTest, OuvertsEtEnregistresLesPlusRecentsDAbordEtRetenus) {
     for (const char *nom : {"a.txt", "b.txt", "c.txt"})
         ecrire(chemin(nom), "x");
     demarrer();
-    EXPECT_FALSE(fenetre->mnuFileRecent().isEnabled());
-    fenetre->ouvrirFichier(chemin("a.txt"));
-    fenetre->ouvrirFichier(chemin("b.txt"));
-    fenetre->ouvrirFichier(chemin("a.txt"));
-    fenetre->ouvrirFichier(chemin("c.txt"));
+    EXPECT_FALSE(fenetre->fichiers().menuRecents().isEnabled());
+    fenetre->fichiers().ouvrirFichier(chemin("a.txt"));
+    fenetre->fichiers().ouvrirFichier(chemin("b.txt"));
+    fenetre->fichiers().ouvrirFichier(chemin("a.txt"));
+    fenetre->fichiers().ouvrirFichier(chemin("c.txt"));
     EXPECT_EQ(libelles(), QStringList({"&1 c.txt", "&2 a.txt", "&3 b.txt"}));
-    EXPECT_EQ(fenetre->mnuFileRecent().actions().first()->toolTip(), dossier.path());
+    EXPECT_EQ(fenetre->fichiers().menuRecents().actions().first()->toolTip(), dossier.path());
 
     // Opened again, a file comes first; the list outlives the session.
-    fenetre->ouvrirFichier(chemin("b.txt"));
+    fenetre->fichiers().ouvrirFichier(chemin("b.txt"));
     fenetre.reset();
     demarrer();
     EXPECT_EQ(libelles(), QStringList({"&1 b.txt", "&2 c.txt", "&3 a.txt"}));
 
     // An entry opens its file.
-    fenetre->mnuFileRecent().actions().at(2)->trigger();
+    fenetre->fichiers().menuRecents().actions().at(2)->trigger();
     EXPECT_EQ(fichier().chemin, chemin("a.txt"));
     EXPECT_EQ(libelles().first(), QStringLiteral("&1 a.txt"));
 }
@@ -75,7 +75,7 @@ TEST_F(RecentsTest, HuitAuPlus) {
     for (int i = 1; i <= 9; ++i) {
         const QString nom = chemin(QStringLiteral("f%1.txt").arg(i));
         ecrire(nom, "x");
-        fenetre->ouvrirFichier(nom);
+        fenetre->fichiers().ouvrirFichier(nom);
     }
     const QStringList l = libelles();
     ASSERT_EQ(l.size(), 8);
@@ -87,10 +87,10 @@ TEST_F(RecentsTest, UnFichierDisparuEstRetireAvecUnMessage) {
     ecrire(chemin("a.txt"), "a");
     ecrire(chemin("b.txt"), "b");
     demarrer();
-    fenetre->ouvrirFichier(chemin("a.txt"));
-    fenetre->ouvrirFichier(chemin("b.txt"));
+    fenetre->fichiers().ouvrirFichier(chemin("a.txt"));
+    fenetre->fichiers().ouvrirFichier(chemin("b.txt"));
     QFile::remove(chemin("a.txt"));
-    fenetre->mnuFileRecent().actions().at(1)->trigger();
+    fenetre->fichiers().menuRecents().actions().at(1)->trigger();
     EXPECT_EQ(dialogues.textes(Genre::Message),
               QStringList{QStringLiteral("Le fichier ") + chemin("a.txt") +
                           QStringLiteral(" n'existe plus : il est retiré des fichiers récents.")});

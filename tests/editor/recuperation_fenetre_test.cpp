@@ -5,6 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/document/recuperation.h"
+#include "editor/fenetre/commandesedition.h"
 
 #include "calcfile/disque.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 class RecuperationFenetre : public FenetreTest {
 protected:
-    QString copie() { return fenetre->recuperation().cheminCopie(); }
+    QString copie() { return fenetre->recuperation().copies().cheminCopie(); }
     bool copieEcrite() { return QFileInfo::exists(copie()); }
 
     // The copy of a window that ended without its Quit, in the state folder.
@@ -52,12 +53,12 @@ TEST_F(RecuperationFenetre, CopiesTheChangesAPauseAfterTheLastOne) {
     QTest::keyClicks(&txt(), QStringLiteral("abc"));
     fenetre->txtPath().setText(QStringLiteral("cours"));
     // A few seconds after the last change, not at every key.
-    EXPECT_TRUE(fenetre->minuterieRecuperation().isActive());
-    EXPECT_TRUE(fenetre->minuterieRecuperation().isSingleShot());
-    EXPECT_GE(fenetre->minuterieRecuperation().interval(), 1000);
-    EXPECT_LE(fenetre->minuterieRecuperation().interval(), 5000);
+    EXPECT_TRUE(fenetre->recuperation().minuterie().isActive());
+    EXPECT_TRUE(fenetre->recuperation().minuterie().isSingleShot());
+    EXPECT_GE(fenetre->recuperation().minuterie().interval(), 1000);
+    EXPECT_LE(fenetre->recuperation().minuterie().interval(), 5000);
     EXPECT_FALSE(copieEcrite());
-    fenetre->minuterieRecuperation().setInterval(10);
+    fenetre->recuperation().minuterie().setInterval(10);
     QTest::keyClicks(&txt(), QStringLiteral("d"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return copieEcrite(); }, 5000));
 
@@ -76,9 +77,9 @@ TEST_F(RecuperationFenetre, CopiesTheChangesAPauseAfterTheLastOne) {
 
 TEST_F(RecuperationFenetre, TypingThatNeverPausesIsCopiedAllTheSame) {
     demarrer();
-    EXPECT_LE(fenetre->echeanceRecuperation().interval(), 60'000);
-    fenetre->minuterieRecuperation().setInterval(3'600'000);
-    fenetre->echeanceRecuperation().setInterval(200);
+    EXPECT_LE(fenetre->recuperation().echeance().interval(), 60'000);
+    fenetre->recuperation().minuterie().setInterval(3'600'000);
+    fenetre->recuperation().echeance().setInterval(200);
     for (int touche = 0; touche < 100 && !copieEcrite(); ++touche) {
         QTest::keyClicks(&txt(), QStringLiteral("a"));
         QTest::qWait(30);
@@ -93,14 +94,14 @@ TEST_F(RecuperationFenetre, TheCopyGoesWhenTheChangesAreSavedOrDropped) {
         std::deque<Dialogues::Reponse> reponses;
         bool copieRestante;
     } cas[] = {
-        {"save", [](FrmMain &f) { f.mnuFileSave_Click(); }, {}, false},
-        {"undone back to the file", [](FrmMain &f) { f.mnuEditUndo_Click(); }, {}, false},
+        {"save", [](FrmMain &f) { f.fichiers().enregistrer(); }, {}, false},
+        {"undone back to the file", [](FrmMain &f) { f.edition().mnuEditUndo_Click(); }, {}, false},
         {"New, changes dropped",
-         [](FrmMain &f) { f.mnuFileNew_Click(); },
+         [](FrmMain &f) { f.fichiers().nouveau(); },
          {Dialogues::Reponse::Non},
          false},
         {"New, cancelled",
-         [](FrmMain &f) { f.mnuFileNew_Click(); },
+         [](FrmMain &f) { f.fichiers().nouveau(); },
          {Dialogues::Reponse::Annuler},
          true},
         {"Quit, changes dropped",
@@ -122,26 +123,26 @@ TEST_F(RecuperationFenetre, TheCopyGoesWhenTheChangesAreSavedOrDropped) {
         ecrire(fichier, fichierTI(calcfile::TypeFichier::TI89, "avant\r\n"));
         demarrer(fichier);
         QTest::keyClicks(&txt(), QStringLiteral("x"));
-        fenetre->ecrireRecuperation();
+        fenetre->recuperation().ecrire();
         ASSERT_TRUE(copieEcrite());
         dialogues.reponses = c.reponses;
         c.commande(*fenetre);
         EXPECT_EQ(copieEcrite(), c.copieRestante);
         EXPECT_TRUE(dialogues.toutRepondu());
         // A pause afterwards brings back no copy of a text saved or dropped.
-        fenetre->ecrireRecuperation();
+        fenetre->recuperation().ecrire();
         EXPECT_EQ(copieEcrite(), c.copieRestante);
-        fenetre->recuperation().effacer();
+        fenetre->recuperation().copies().effacer();
     }
 }
 
 TEST_F(RecuperationFenetre, AnEmptyTextNeedsNoCopy) {
     demarrer();
     QTest::keyClicks(&txt(), QStringLiteral("a"));
-    fenetre->ecrireRecuperation();
+    fenetre->recuperation().ecrire();
     ASSERT_TRUE(copieEcrite());
     QTest::keyClick(&txt(), Qt::Key_Backspace);
-    fenetre->ecrireRecuperation();
+    fenetre->recuperation().ecrire();
     EXPECT_FALSE(copieEcrite());
 }
 
@@ -169,7 +170,7 @@ TEST_F(RecuperationFenetre, RestoresATextAsItWas) {
     EXPECT_TRUE(fenetresLancees.empty());
 
     // Saved where it belongs, it is the file it was meant to be.
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     EXPECT_FALSE(copieEcrite());
     EXPECT_EQ(lire(cheminFichier),
               fichierTI(calcfile::TypeFichier::TI92Plus, texte.texte, "cours", "chimie"));
@@ -227,22 +228,24 @@ TEST_F(RecuperationFenetre, ASecondTextAndTheFileNamedGoToOtherWindows) {
 TEST_F(RecuperationFenetre, NeverOffersTheTextOfAWindowThatRuns) {
     demarrer();
     QTest::keyClicks(&txt(), QStringLiteral("a moi"));
-    fenetre->ecrireRecuperation();
+    fenetre->recuperation().ecrire();
     ASSERT_TRUE(copieEcrite());
 
     DialoguesScript autresDialogues;
     FrmMain autre(autresDialogues, reglages);
-    autre.lancerFenetre = [](const QStringList &) { ADD_FAILURE() << "window started"; };
+    autre.recuperation().lancerFenetre = [](const QStringList &) {
+        ADD_FAILURE() << "window started";
+    };
     autre.demarrer({});
     EXPECT_TRUE(autresDialogues.boites.empty());
     EXPECT_TRUE(copieEcrite());
     // Nor does it remove it when its own changes go.
     QTest::keyClicks(&autre.txt(), QStringLiteral("b"));
-    autre.ecrireRecuperation();
+    autre.recuperation().ecrire();
     autresDialogues.reponses = {Dialogues::Reponse::Non};
-    autre.mnuFileNew_Click();
+    autre.fichiers().nouveau();
     EXPECT_TRUE(copieEcrite());
-    EXPECT_NE(autre.recuperation().cheminCopie(), copie());
+    EXPECT_NE(autre.recuperation().copies().cheminCopie(), copie());
 }
 
 TEST_F(RecuperationFenetre, SaysADamagedCopyIsSetAside) {

@@ -77,13 +77,13 @@ TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
     demarrer(notes);
     fenetre->show();
     txtRemplacer("autre");
-    fenetre->mnuFileSave_Click();
+    fenetre->fichiers().enregistrer();
     dialogues.fichiers.push_back({chemin(QStringLiteral("copie.89T")), 0});
     dialogues.saisies.push_back(QStringLiteral("copie"));
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     dialogues.fichiers.push_back({notes, 4});
-    fenetre->mnuFileOpen_Click();
-    fenetre->mnuFileNew_Click();
+    fenetre->fichiers().ouvrir();
+    fenetre->fichiers().nouveau();
     fenetre->resize(640, 520);
     fenetre->move(30, 20);
     // The recent files are the one setting written as files open and save,

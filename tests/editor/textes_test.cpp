@@ -51,19 +51,19 @@ TEST_F(FenetreTest, APlainTextIsSavedBackInTheFormItWasReadIn) {
         SCOPED_TRACE(c.nom);
         const QString notes = chemin(QStringLiteral("notes.txt"));
         ecrire(notes, c.fichier);
-        fenetre->ouvrirFichier(notes);
+        fenetre->fichiers().ouvrirFichier(notes);
         ASSERT_EQ(dialogues.nombre(Genre::Message), 0);
         EXPECT_EQ(txtCodes(), c.texte);
         EXPECT_EQ(fichier().forme, c.forme);
-        fenetre->mnuFileSave_Click();
+        fenetre->fichiers().enregistrer();
         EXPECT_EQ(lire(notes), c.ecrit);
 
         // Another name keeps the form; the file opens to the same text.
         const QString copie = chemin(QStringLiteral("copie.txt"));
         dialogues.fichiers.push_back({copie, 3});
-        fenetre->mnuFileSaveas_Click();
+        fenetre->fichiers().enregistrerSous();
         EXPECT_EQ(lire(copie), c.ecrit);
-        fenetre->ouvrirFichier(copie);
+        fenetre->fichiers().ouvrirFichier(copie);
         EXPECT_EQ(txtCodes(), c.texte);
     }
 }
@@ -77,18 +77,18 @@ TEST_F(FenetreTest, ANewPlainTextIsWrittenInUtf8) {
     txtRemplacer(texte);
     const QString notes = chemin(QStringLiteral("notes.txt"));
     dialogues.fichiers.push_back({notes, 3});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(lire(notes), utf8);
 
     const QString calc = chemin(QStringLiteral("cours.89t"));
     ecrire(calc, fichierTI(TypeFichier::TI89, texte));
-    fenetre->ouvrirFichier(calc);
+    fenetre->fichiers().ouvrirFichier(calc);
     const QString export_ = chemin(QStringLiteral("export.txt"));
     dialogues.fichiers.push_back({export_, 3});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(lire(export_), utf8);
 
-    fenetre->ouvrirFichier(export_);
+    fenetre->fichiers().ouvrirFichier(export_);
     EXPECT_EQ(txtCodes(), texte);
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
 }
@@ -102,11 +102,11 @@ TEST_F(FenetreTest, APlainTextSaveKeepsToWhatOpensAgain) {
     for (const std::string &texte :
          {std::string(65528, 'a') + "\r\n", std::string(65529, 'a') + "\r\n"}) {
         txtRemplacer(texte);
-        fenetre->mnuFileSave_Click();
+        fenetre->fichiers().enregistrer();
         EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
         EXPECT_EQ(lire(notes), texte);
         EXPECT_FALSE(modifie());
-        fenetre->ouvrirFichier(notes);
+        fenetre->fichiers().ouvrirFichier(notes);
         EXPECT_EQ(txtCodes(), texte);
     }
 }
@@ -125,12 +125,12 @@ TEST_F(FenetreTest, AFortyThousandByteTextIsSavedAndOpensAgain) {
     fenetre->txtFile().setText(QStringLiteral("cours"));
     const QString cours = chemin(QStringLiteral("cours.89T"));
     dialogues.fichiers.push_back({cours, 0});
-    fenetre->mnuFileSaveas_Click();
+    fenetre->fichiers().enregistrerSous();
     ASSERT_EQ(lire(cours).size(), calcfile::tailleCalculatrice(texte) + calcfile::TailleHorsTexte);
 
-    fenetre->mnuFileNew_Click();
+    fenetre->fichiers().nouveau();
     dialogues.fichiers.push_back({cours, 0});
-    fenetre->mnuFileOpen_Click();
+    fenetre->fichiers().ouvrir();
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
     EXPECT_EQ(txtCodes(), texte);
     EXPECT_FALSE(modifie());
@@ -164,7 +164,7 @@ TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
     octets[calcfile::PosTexte + 2] = '\0';
     const QString abime = chemin(QStringLiteral("abime.89t"));
     ecrire(abime, octets);
-    fenetre->ouvrirFichier(abime);
+    fenetre->fichiers().ouvrirFichier(abime);
     EXPECT_EQ(txtCodes(), "AB");
     EXPECT_TRUE(modifie());
     // The byte changed behind the checksum's back: the file is said damaged too.
@@ -174,7 +174,7 @@ TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
 
     // A file without code 0 opens unmodified.
     ecrire(abime, fichierTI(TypeFichier::TI89, "AB"));
-    fenetre->ouvrirFichier(abime);
+    fenetre->fichiers().ouvrirFichier(abime);
     EXPECT_FALSE(modifie());
 }
 
@@ -200,7 +200,7 @@ TEST_F(FenetreTest, FilesThatHoldNoSingleTextAreRefused) {
         const QString fichierAutre = chemin(QString::fromLatin1(c.nom));
         ASSERT_TRUE(c.ecrire(fichierAutre.toStdString()));
         const std::string octets = lire(fichierAutre);
-        fenetre->ouvrirFichier(fichierAutre);
+        fenetre->fichiers().ouvrirFichier(fichierAutre);
         EXPECT_EQ(
             dialogues.textes(Genre::Message),
             (QStringList{QStringLiteral("Ce fichier de calculatrice ne contient pas un texte."),

@@ -12,6 +12,7 @@
 #include "editor/dialogues/frmenvoi.h"
 #include "editor/dialogues/frmreception.h"
 #include "editor/document/document.h"
+#include "editor/fenetre/commandesliaison.h"
 #include "lien/liaison.h"
 #include "lien/variable.h"
 
@@ -198,7 +199,7 @@ TEST_F(LiaisonFenetre, TheWindowStaysLiveWhileASlowCalculatorTakesTheLargestText
 
     int tours = 0;
     QString barreAuDebut, barreALaFin;
-    dialogue<FrmEnvoi>([&] { fenetre->mnuToolsEnvoyer_Click(); },
+    dialogue<FrmEnvoi>([&] { fenetre->liaison().envoyer(); },
                        [&](FrmEnvoi *d) {
                            auto *barre = enfant<QProgressBar>(d, "barProgression");
                            barreAuDebut = barre->text();
@@ -227,7 +228,7 @@ TEST_F(LiaisonFenetre, TheWindowStaysLiveWhileASlowCalculatorTakesTheLargestText
 
     dialogues.reponses.push_back(Dialogues::Reponse::Non); // the names were changed
     QString cable;
-    dialogue<FrmReception>([&] { fenetre->mnuToolsRecevoir_Click(); },
+    dialogue<FrmReception>([&] { fenetre->liaison().recevoir(); },
                            [&](FrmReception *d) {
                                cable = enfant<QComboBox>(d, "cboCable")->currentData().toString();
                                d->reject();
@@ -255,7 +256,7 @@ TEST_P(EchecEnvoi, IsSaidInTheDialogThatStaysOpenUntilAnnuler) {
     fenetre->document().charger("Texte");
     QString message;
     bool ouvert = false, relance = false;
-    dialogue<FrmEnvoi>([&] { fenetre->mnuToolsEnvoyer_Click(); },
+    dialogue<FrmEnvoi>([&] { fenetre->liaison().envoyer(); },
                        [&](FrmEnvoi *d) {
                            lancerEtAttendre(d, "cmdEnvoyer");
                            message = etat(d);
@@ -310,7 +311,7 @@ TEST_F(LiaisonFenetre, ATextThatCannotGoIsSaidBeforeAnythingIsSent) {
         fenetre->txtFile().setText(c.variable);
         QString message;
         bool envoyable = true;
-        dialogue<FrmEnvoi>([&] { fenetre->mnuToolsEnvoyer_Click(); },
+        dialogue<FrmEnvoi>([&] { fenetre->liaison().envoyer(); },
                            [&](FrmEnvoi *d) {
                                message = etat(d);
                                envoyable = enfant<QPushButton>(d, "cmdEnvoyer")->isEnabled();
@@ -330,7 +331,7 @@ TEST_F(LiaisonFenetre, AnnulerStopsTheTransferAtOnce) {
     fenetre->document().charger("Texte");
     qint64 duree = -1;
     bool enCours = false;
-    dialogue<FrmEnvoi>([&] { fenetre->mnuToolsEnvoyer_Click(); },
+    dialogue<FrmEnvoi>([&] { fenetre->liaison().envoyer(); },
                        [&](FrmEnvoi *d) {
                            enfant<QPushButton>(d, "cmdEnvoyer")->click();
                            QTest::qWait(200);
@@ -367,7 +368,7 @@ TEST_F(LiaisonFenetre, AReceivedTextOpensAsANewUnsavedDocumentWithItsNames) {
 
     QStringList lignes;
     dialogue<FrmReception>(
-        [&] { fenetre->mnuToolsRecevoir_Click(); },
+        [&] { fenetre->liaison().recevoir(); },
         [&](FrmReception *d) {
             // The list comes as the dialog opens.
             auto *liste = enfant<QTreeWidget>(d, "lstTextes");
@@ -408,7 +409,7 @@ TEST_F(LiaisonFenetre, AFailedListingIsSaidAndTheDocumentStaysAsItWas) {
     fenetre->document().charger("Mon texte");
     QString message;
     int lignes = -1;
-    dialogue<FrmReception>([&] { fenetre->mnuToolsRecevoir_Click(); },
+    dialogue<FrmReception>([&] { fenetre->liaison().recevoir(); },
                            [&](FrmReception *d) {
                                // Asked as the dialog opens, then again.
                                EXPECT_TRUE(QTest::qWaitFor(

@@ -1,19 +1,16 @@
-// The main window's recovery copy: the document's unsaved changes copied a
-// pause after typing stops, the copy removed once they are saved or dropped,
-// and at start-up the texts of windows that ended without their Quit offered
-// back (editor/document/recuperation.h keeps the copies).
+#include "editor/fenetre/commandesrecuperation.h"
 
-#include "frmmain.h"
-
+#include "editor/dialogues.h"
 #include "editor/document/affichage.h"
+#include "editor/document/document.h"
 #include "editor/document/recuperation.h"
+#include "editor/fenetre/commandesfichiers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace quillet {
@@ -51,64 +48,73 @@ QString question(const CopieOrpheline &copie) {
 
 } // namespace
 
-void FrmMain::preparerRecuperation() {
-    recuperation_ = std::make_unique<Recuperation>();
-    minuterieRecuperation_ = new QTimer(this);
-    minuterieRecuperation_->setSingleShot(true);
-    minuterieRecuperation_->setInterval(PauseAvantCopie);
-    echeanceRecuperation_ = new QTimer(this);
-    echeanceRecuperation_->setSingleShot(true);
-    echeanceRecuperation_->setInterval(AttenteMaximale);
-    connect(minuterieRecuperation_, &QTimer::timeout, this, &FrmMain::ecrireRecuperation);
-    connect(echeanceRecuperation_, &QTimer::timeout, this, &FrmMain::ecrireRecuperation);
+CommandesRecuperation::CommandesRecuperation(Document &document, CommandesFichiers &fichiers,
+                                             Dialogues &dialogues, QObject *parent)
+    : QObject(parent), document_(document), fichiers_(fichiers), dialogues_(dialogues),
+      copies_(std::make_unique<Recuperation>()) {
+    minuterie_ = new QTimer(this);
+    minuterie_->setSingleShot(true);
+    minuterie_->setInterval(PauseAvantCopie);
+    echeance_ = new QTimer(this);
+    echeance_->setSingleShot(true);
+    echeance_->setInterval(AttenteMaximale);
+    connect(minuterie_, &QTimer::timeout, this, &CommandesRecuperation::ecrire);
+    connect(echeance_, &QTimer::timeout, this, &CommandesRecuperation::ecrire);
     auto relancer = [this] {
         if (termine_)
             return;
-        minuterieRecuperation_->start();
-        if (!echeanceRecuperation_->isActive())
-            echeanceRecuperation_->start();
+        minuterie_->start();
+        if (!echeance_->isActive())
+            echeance_->start();
     };
-    connect(document_.get(), &Document::change, this, relancer);
+    connect(&document_, &Document::change, this, relancer);
     // A name typed in its box is a change of the record; an opening, which
     // leaves nothing unsaved, is not.
-    connect(document_.get(), &Document::fichierChange, this, [this, relancer] {
-        if (document_->modifie())
+    connect(&document_, &Document::fichierChange, this, [this, relancer] {
+        if (document_.modifie())
             relancer();
     });
     // Saved, or its changes dropped: no copy is left behind.
-    connect(document_.get(), &Document::modifieChange, this, [this, relancer](bool modifie) {
+    connect(&document_, &Document::modifieChange, this, [this, relancer](bool modifie) {
         if (modifie)
             relancer();
         else
-            ecrireRecuperation();
+            ecrire();
     });
     lancerFenetre = [](const QStringList &arguments) {
         QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
     };
 }
 
-void FrmMain::ecrireRecuperation() {
-    minuterieRecuperation_->stop();
-    echeanceRecuperation_->stop();
+CommandesRecuperation::~CommandesRecuperation() = default;
+
+void CommandesRecuperation::ecrire() {
+    minuterie_->stop();
+    echeance_->stop();
     // An empty text asks nothing at Quit: it needs no copy either.
-    if (termine_ || !document_->modifie() || document_->longueur() == 0) {
-        recuperation_->effacer();
+    if (termine_ || !document_.modifie() || document_.longueur() == 0) {
+        copies_->effacer();
         return;
     }
-    const TexteRecupere texte{document_->codes(), courant()};
-    if (const QString raison = recuperation_->enregistrer(texte); !raison.isEmpty())
-        statusBar()->showMessage(QStringLiteral("Copie de récupération impossible : ") + raison);
+    const TexteRecupere texte{document_.codes(), document_.fichier()};
+    if (const QString raison = copies_->enregistrer(texte); !raison.isEmpty())
+        emit annonce(QStringLiteral("Copie de récupération impossible : ") + raison);
 }
 
-void FrmMain::restaurer(const TexteRecupere &texte) {
-    document_->ouvrir({texte.texte, texte.fichier, true});
-    fichiers_->texteRestaure();
-    statusBar()->showMessage(QStringLiteral("Texte restauré : il n'est pas encore enregistré"));
+void CommandesRecuperation::terminer() {
+    termine_ = true;
+    ecrire();
 }
 
-void FrmMain::proposerRecuperation() {
+void CommandesRecuperation::restaurer(const TexteRecupere &texte) {
+    document_.ouvrir({texte.texte, texte.fichier, true});
+    fichiers_.texteRestaure();
+    emit annonce(QStringLiteral("Texte restauré : il n'est pas encore enregistré"));
+}
+
+void CommandesRecuperation::proposer() {
     QStringList messages;
-    std::vector<CopieOrpheline> copies = recuperation_->orphelines(&messages);
+    std::vector<CopieOrpheline> copies = copies_->orphelines(&messages);
     if (!messages.isEmpty())
         dialogues_.message(messages.join(QStringLiteral("\n\n")), Dialogues::Icone::Avertissement);
     bool restaure = false;
@@ -123,11 +129,11 @@ void FrmMain::proposerRecuperation() {
         switch (dialogues_.questionOuiNonAnnuler(question(copie))) {
         case Dialogues::Reponse::Oui: {
             // A file opened at start-up goes to a window of its own.
-            const QString ouvert = courant().chemin;
+            const QString ouvert = document_.fichier().chemin;
             restaurer(copie.texte);
             // Copied as this window's before the old copy goes.
-            ecrireRecuperation();
-            if (QFileInfo::exists(recuperation_->cheminCopie()))
+            ecrire();
+            if (QFileInfo::exists(copies_->cheminCopie()))
                 Recuperation::supprimer(copie);
             else
                 Recuperation::laisser(copie);

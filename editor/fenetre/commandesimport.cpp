@@ -1,0 +1,145 @@
+#include "editor/fenetre/commandesimport.h"
+
+#include "calcfile/codec.h"
+#include "editor/dialogues.h"
+#include "editor/document/document.h"
+#include "editor/document/erreurfichier.h"
+#include "editor/document/fichiers.h"
+#include "editor/document/pressepapiers.h"
+#include "editor/fenetre/commandesfichiers.h"
+#include "editor/fenetre/conversionenfond.h"
+#include "editor/fenetre/editionzone.h"
+#include "editor/fenetre/zonetexte.h"
+#include "editor/reglages.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStatusBar>
+
+namespace quillet {
+
+namespace {
+
+// The longest Markdown or HTML file imported.
+constexpr std::size_t MaxOctetsImport = 64 << 20;
+
+} // namespace
+
+CommandesImport::CommandesImport(Dialogues &dialogues, Reglages &reglages, Document &document,
+                                 ZoneTexte &txt, CommandesFichiers &fichiers, QStatusBar &barre,
+                                 QWidget *fenetre)
+    : QObject(fenetre), dialogues_(dialogues), reglages_(reglages), document_(document), txt_(txt),
+      fichiers_(fichiers), barre_(barre) {
+    importer_ = new QAction(QStringLiteral("&Importer..."), this);
+    importer_->setObjectName(QStringLiteral("mnuFileImport"));
+    connect(importer_, &QAction::triggered, this, &CommandesImport::mnuFileImport_Click);
+    collerTexteBrut_ = new QAction(QStringLiteral("Coller le texte &brut"), this);
+    collerTexteBrut_->setObjectName(QStringLiteral("mnuEditPastetext"));
+    collerTexteBrut_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    connect(collerTexteBrut_, &QAction::triggered, this, &CommandesImport::mnuEditPastetext_Click);
+}
+
+importation::Titres CommandesImport::titresImport() const {
+    importation::Titres titres;
+    for (int n = 1; n <= 3; ++n)
+        titres[static_cast<std::size_t>(n - 1)] = {reglages_.texteStyle(n),
+                                                   reglages_.retraitStyle(n)};
+    return titres;
+}
+
+void CommandesImport::annoncerImport(const importation::Resultat &resultat, const QString &sinon) {
+    const std::string resume = importation::resume(resultat);
+    barre_.showMessage(resume.empty() ? sinon : QString::fromStdString(resume));
+}
+
+ConversionEnFond &CommandesImport::conversion() {
+    if (!conversion_)
+        conversion_ = new ConversionEnFond(barre_);
+    return *conversion_;
+}
+
+// The text stays as it is while a conversion runs off the window's thread:
+// its result goes where the caret was, or replaces the document.
+bool CommandesImport::collerFormate() {
+    const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
+    if (!donnees || donnees->hasFormat(QString::fromLatin1(TypeMimeQuillet)) || !donnees->hasHtml())
+        return false;
+    if (conversion().enCours())
+        return true;
+    const bool lectureSeule = txt_.isReadOnly();
+    txt_.setReadOnly(true);
+    conversion().lancer(
+        QStringLiteral("Collage"),
+        [html = donnees->html(), titres = titresImport()](const importation::Suivi &suivi) {
+            return importation::depuisHtml(html, titres, suivi);
+        },
+        [this, lectureSeule](const importation::Resultat *resultat, const QString &raison) {
+            txt_.setReadOnly(lectureSeule);
+            if (!resultat) {
+                barre_.showMessage(raison.isEmpty() ? QStringLiteral("Collage annulé.") : raison);
+                return;
+            }
+            if (resultat->texte.empty()) {
+                // Nothing the viewer shows: the plain text, as without HTML.
+                txt_.paste();
+                return;
+            }
+            const int debut = txt_.selStart();
+            modifierEtSelectionner(document_, txt_, {{debut, txt_.selLength(), resultat->texte}},
+                                   debut + static_cast<int>(resultat->texte.size()), 0);
+            annoncerImport(*resultat, QString());
+        });
+    return true;
+}
+
+void CommandesImport::mnuEditPastetext_Click() {
+    txt_.paste();
+}
+
+void CommandesImport::mnuFileImport_Click() {
+    if (!fichiers_.demanderEnregistrer())
+        return;
+    const auto choix = dialogues_.ouvrirFichier(
+        {.dossier = fichiers_.dossierDialogue(),
+         .filtres = {QStringLiteral("Markdown et HTML (*.md *.markdown *.html *.htm)")}});
+    if (choix.chemin.isEmpty())
+        return;
+    fichiers_.dialogueFait();
+    const auto format = importation::formatParExtension(choix.chemin.toStdString());
+    if (!format) {
+        dialogues_.message(erreurFichier(calcfile::OperationFichier::Ouverture, choix.chemin));
+        return;
+    }
+    LectureImport lecture = lireImport(choix.chemin, MaxOctetsImport);
+    if (!lecture.octets) {
+        dialogues_.message(lecture.raison);
+        return;
+    }
+    if (conversion().enCours())
+        return;
+    const bool lectureSeule = txt_.isReadOnly();
+    txt_.setReadOnly(true);
+    const QString nom = QFileInfo(choix.chemin).fileName();
+    conversion().lancer(
+        QStringLiteral("Importation"),
+        [octets = std::move(*lecture.octets), format = *format,
+         titres = titresImport()](const importation::Suivi &suivi) {
+            return importation::depuisFichier(octets, format, titres, suivi);
+        },
+        [this, lectureSeule, nom](const importation::Resultat *resultat, const QString &raison) {
+            txt_.setReadOnly(lectureSeule);
+            if (!resultat) {
+                barre_.showMessage(raison.isEmpty() ? QStringLiteral("Importation annulée.")
+                                                    : raison);
+                return;
+            }
+            // A new untitled document that holds the import, not saved yet.
+            document_.ouvrir({resultat->texte, {}, true});
+            annoncerImport(*resultat, QStringLiteral("Importé : ") + nom);
+        });
+}
+
+} // namespace quillet
