@@ -21,12 +21,12 @@
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/dialogues/frmremplacer.h"
 #include "editor/document/document.h"
+#include "editor/document/reglages.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/commandesedition.h"
 #include "editor/fenetre/commandesrecherche.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/zonetexte.h"
-#include "editor/reglages.h"
 
 #include <QApplication>
 #include <QClipboard>

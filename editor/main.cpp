@@ -7,9 +7,9 @@
 #include "bureau/traduction.h"
 #include "editor/dialoguesqt.h"
 #include "editor/document/chemins.h"
+#include "editor/document/reglages.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/police.h"
-#include "editor/reglages.h"
 
 #include <QApplication>
 #include <QStringList>

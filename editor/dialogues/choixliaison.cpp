@@ -1,6 +1,6 @@
 #include "editor/dialogues/choixliaison.h"
 
-#include "editor/reglages.h"
+#include "editor/document/reglages.h"
 
 #include "calcfile/format.h"
 

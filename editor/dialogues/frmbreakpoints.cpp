@@ -3,8 +3,8 @@
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
+#include "editor/document/reglages.h"
 #include "editor/police.h"
-#include "editor/reglages.h"
 
 #include "markup/scan.h"
 #include "markup/tags.h"

@@ -4,7 +4,7 @@
 #include "editor/dialogues.h"
 #include "editor/dialogues/ecran.h"
 #include "editor/document/couleur.h"
-#include "editor/reglages.h"
+#include "editor/document/reglages.h"
 
 #include "markup/tags.h"
 

@@ -1,6 +1,6 @@
 #include "editor/dialogues/optionsimpression.h"
 
-#include "editor/reglages.h"
+#include "editor/document/reglages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

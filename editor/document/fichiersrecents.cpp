@@ -1,6 +1,6 @@
 #include "fichiersrecents.h"
 
-#include "editor/reglages.h"
+#include "editor/document/reglages.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
-#include "editor/reglages.h"
+#include "editor/document/reglages.h"
 
 #include "markup/insertion.h"
 

@@ -5,8 +5,8 @@
 #include "editor/document/chemins.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiersrecents.h"
+#include "editor/document/reglages.h"
 #include "editor/fenetre/annonceremplacements.h"
-#include "editor/reglages.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/names.h"

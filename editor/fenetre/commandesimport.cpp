@@ -6,11 +6,11 @@
 #include "editor/document/erreurfichier.h"
 #include "editor/document/fichiers.h"
 #include "editor/document/pressepapiers.h"
+#include "editor/document/reglages.h"
 #include "editor/fenetre/commandesfichiers.h"
 #include "editor/fenetre/conversionenfond.h"
 #include "editor/fenetre/editionzone.h"
 #include "editor/fenetre/zonetexte.h"
-#include "editor/reglages.h"
 
 #include <QAction>
 #include <QClipboard>

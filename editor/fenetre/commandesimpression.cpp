@@ -3,7 +3,7 @@
 #include "editor/dialogues.h"
 #include "editor/document/chemins.h"
 #include "editor/document/erreurfichier.h"
-#include "editor/reglages.h"
+#include "editor/document/reglages.h"
 
 #include "calcfile/disque.h"
 #include "exportation/html.h"

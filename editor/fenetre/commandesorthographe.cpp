@@ -4,8 +4,8 @@
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
 #include "editor/document/orthographe.h"
+#include "editor/document/reglages.h"
 #include "editor/fenetre/zonetexte.h"
-#include "editor/reglages.h"
 
 #include "orthographe/correcteur.h"
 #include "orthographe/motsperso.h"

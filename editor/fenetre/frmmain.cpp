@@ -3,6 +3,7 @@
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/document/affichage.h"
+#include "editor/document/reglages.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesbalises.h"
@@ -19,7 +20,6 @@
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/police.h"
-#include "editor/reglages.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/format.h"

@@ -7,9 +7,9 @@
 
 #include "editor/apercu/panneauapercu.h"
 #include "editor/apercu/vueapercu.h"
+#include "editor/document/reglages.h"
 #include "editor/fenetre/largeurecran.h"
 #include "editor/fenetre/zonetexte.h"
-#include "editor/reglages.h"
 
 #include <QAction>
 

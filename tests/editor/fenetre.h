@@ -7,6 +7,7 @@
 #include "textezone.h"
 
 #include "calcfile/codec.h"
+#include "editor/document/reglages.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandesrecuperation.h"
@@ -14,7 +15,6 @@
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/police.h"
-#include "editor/reglages.h"
 
 #include <QFile>
 #include <QFontDatabase>

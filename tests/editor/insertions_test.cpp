@@ -2,10 +2,10 @@
 // toolbar, the title-style buttons and the palette ask to insert for each of
 // their buttons, once per press.
 
+#include "editor/document/reglages.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/palettecaracteres.h"
-#include "editor/reglages.h"
 
 #include <QAction>
 #include <QComboBox>
