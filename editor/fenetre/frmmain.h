@@ -1,7 +1,8 @@
 #pragma once
 // The editor's main window: its regions, menus and start-up. The document
-// itself (text, history, modified state, record, colours) is the `Document`; the commands of each
-// area live in a file of their own, the window's or a class that owns its actions:
+// itself (text, history, modified state, record, colours) is the `Document`;
+// the commands of each area live in a file of their own, the window's or a
+// class that owns its actions:
 //   frmmain.cpp           start-up, the window's place, the name boxes, the
 //                         resize rule
 //   frmmain_regions.cpp   building the window's regions and menus
