@@ -132,7 +132,6 @@ public:
     QLineEdit &txtFile() { return *txtFile_; }
     QLineEdit &txtPath() { return *txtPath_; }
     QString tailleAffichee() const;
-    bool premierDialogue() const { return fichiers_->premierDialogue(); }
     bool termine() const { return termine_; }
 
 protected:

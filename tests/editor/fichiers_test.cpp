@@ -87,7 +87,7 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
     EXPECT_EQ(fichier().typeFichier, cas.type);
     EXPECT_EQ(fichier().chemin, cible);
     EXPECT_FALSE(modifie());
-    EXPECT_FALSE(fenetre->premierDialogue());
+    EXPECT_FALSE(fenetre->fichiers().premierDialogue());
     EXPECT_EQ(fenetre->windowTitle(),
               QStringLiteral("Quillet - [") + QString::fromLatin1(cas.fichier) + ']');
 }
@@ -119,7 +119,7 @@ TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
     dialogues.fichiers.push_back({});
     fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(fichier(), FichierCourant{});
-    EXPECT_TRUE(fenetre->premierDialogue());
+    EXPECT_TRUE(fenetre->fichiers().premierDialogue());
     // Cancelled name prompt: nothing written, the document as it was.
     txtRemplacer("abc");
     const QString cible = chemin(QStringLiteral("essai.89T"));
@@ -206,7 +206,7 @@ TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     EXPECT_EQ(fichier().typeFichier, TypeFichier::TI92Plus);
     EXPECT_EQ(fichier().titre, QStringLiteral("chap1.9xt"));
     EXPECT_FALSE(modifie());
-    EXPECT_FALSE(fenetre->premierDialogue());
+    EXPECT_FALSE(fenetre->fichiers().premierDialogue());
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [chap1.9xt]"));
 
     const std::uint32_t style = markup::defautCouleur(0), ligne = markup::defautCouleur(1),
@@ -535,7 +535,7 @@ TEST_F(FenetreTest, AfterAFileFromTheCommandLineDialogsStartInItsFolder) {
     const QString notes = chemin(QStringLiteral("cours/notes.txt"));
     ecrire(notes, "texte\r\n");
     demarrer(notes);
-    EXPECT_FALSE(fenetre->premierDialogue());
+    EXPECT_FALSE(fenetre->fichiers().premierDialogue());
     dialogues.fichiers.push_back({});
     fenetre->fichiers().enregistrerSous();
     EXPECT_EQ(dialogues.boites.back().dossier, dossier.path() + QStringLiteral("/cours/"));

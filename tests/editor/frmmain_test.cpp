@@ -50,7 +50,7 @@ TEST_F(FenetreTest, NewDocumentState) {
     EXPECT_EQ(fichier(), FichierCourant{});
     EXPECT_EQ(fenetre->txtPath().text(), QStringLiteral("main"));
     EXPECT_EQ(fenetre->txtFile().text(), QStringLiteral("untitled"));
-    EXPECT_TRUE(fenetre->premierDialogue());
+    EXPECT_TRUE(fenetre->fichiers().premierDialogue());
     EXPECT_EQ(fenetre->txtFile().toolTip(), QStringLiteral("nom de variable"));
     EXPECT_EQ(fenetre->txtPath().toolTip(), QStringLiteral("nom de dossier"));
 }
