@@ -108,23 +108,26 @@ void FrmMain::creerRegions() {
     tlbFile_->setIconSize(QSize(16, 16));
     tlbFile_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
     tlbFile_->setGeometry(rectTwips(2520, 600, 1080, 390));
+    // The File menu's own entries: one command and one enable state for
+    // both. Their pictures show on the toolbar only; their tooltips are the
+    // toolbar's.
     const struct {
+        QAction &action;
         const char *cle;
         const char *infobulle;
         QStyle::StandardPixmap image;
     } boutonsFichier[] = {
-        {"new", "nouveau", QStyle::SP_FileIcon},
-        {"open", "ouvrir", QStyle::SP_DialogOpenButton},
-        {"save", "enregistrer", QStyle::SP_DialogSaveButton},
+        {fichiers_->actionNouveau(), "new", "nouveau", QStyle::SP_FileIcon},
+        {fichiers_->actionOuvrir(), "open", "ouvrir", QStyle::SP_DialogOpenButton},
+        {fichiers_->actionEnregistrer(), "save", "enregistrer", QStyle::SP_DialogSaveButton},
     };
     for (const auto &bouton : boutonsFichier) {
-        QAction *action = tlbFile_->addAction(style()->standardIcon(bouton.image),
-                                              QString::fromUtf8(bouton.infobulle));
-        action->setData(QString::fromLatin1(bouton.cle));
-        action->setToolTip(QString::fromUtf8(bouton.infobulle));
+        bouton.action.setIcon(style()->standardIcon(bouton.image));
+        bouton.action.setIconVisibleInMenu(false);
+        bouton.action.setData(QString::fromLatin1(bouton.cle));
+        bouton.action.setToolTip(QString::fromUtf8(bouton.infobulle));
+        tlbFile_->addAction(&bouton.action);
     }
-    connect(tlbFile_, &QToolBar::actionTriggered, this,
-            [this](QAction *action) { tlbFile_ButtonClick(action->data().toString()); });
 
     // The two calculator name boxes, views of the record's names.
     txtPath_ = creerBoiteNom("txtPath", "nom de dossier", Document::Nom::Dossier);

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace quillet::test {
 
@@ -165,6 +167,34 @@ TEST_F(FenetreTest, FileToolbarKeys) {
     dialogues.fichiers.push_back({});
     fenetre->tlbFile_ButtonClick(QStringLiteral("save"));
     EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
+}
+
+// The toolbar's three buttons are the File menu's own entries, with the
+// toolbar's tooltips and no picture in the menu; a press runs its command
+// once.
+TEST_F(FenetreTest, FileToolbarButtonsAreTheMenuEntries) {
+    demarrer();
+    auto *barre = fenetre->findChild<QToolBar *>(QStringLiteral("tlbFile"));
+    ASSERT_NE(barre, nullptr);
+    CommandesFichiers &fichiers = fenetre->fichiers();
+    const QList<QAction *> attendues = {&fichiers.actionNouveau(), &fichiers.actionOuvrir(),
+                                        &fichiers.actionEnregistrer()};
+    ASSERT_EQ(barre->actions(), attendues);
+    const QStringList infobulles = {QStringLiteral("nouveau"), QStringLiteral("ouvrir"),
+                                    QStringLiteral("enregistrer")};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(attendues[i]->toolTip(), infobulles[i]);
+        EXPECT_FALSE(attendues[i]->isIconVisibleInMenu());
+        EXPECT_FALSE(attendues[i]->icon().isNull());
+    }
+    txtRemplacer("texte");
+    dialogues.reponses.push_back(Reponse::Non);
+    qobject_cast<QToolButton *>(barre->widgetForAction(attendues[0]))->click();
+    EXPECT_EQ(dialogues.nombre(Genre::Question), 1);
+    EXPECT_EQ(txtCodes(), "");
+    dialogues.fichiers.push_back({});
+    qobject_cast<QToolButton *>(barre->widgetForAction(attendues[1]))->click();
+    EXPECT_EQ(dialogues.nombre(Genre::Ouvrir), 1);
 }
 
 TEST_F(FenetreTest, StartUpWithAnUnopenablePath) {
