@@ -1,3 +1,5 @@
+#include "casimport.h"
+
 #include "importation/correspondance.h"
 
 #include <gtest/gtest.h>
@@ -7,23 +9,9 @@
 namespace importation {
 namespace {
 
-struct Cas {
-    const char *nom;
-    Format format;
-    const char *source; // UTF-8
-    std::string markup; // calculator codes
-    std::size_t remplaces = 0;
-    std::size_t images = 0;
-};
-
-Resultat convertir(const Cas &c) {
-    const QString source = QString::fromUtf8(c.source);
-    return c.format == Format::Html ? depuisHtml(source) : depuisMarkdown(source);
-}
-
 // One case per rule; the markup is written with "\f" for the bookmark marker,
 // "\x7F" for the bullet and calculator codes (é is 233) for the others.
-const Cas Regles[] = {
+const CasImport Regles[] = {
     {"titre 1", Format::Markdown, "# Chapitre", "\f&L#3#UChapitre#U#2"},
     {"titre 2", Format::Markdown, "## Partie", "\f&,#U* Partie#U"},
     {"titre 3", Format::Html, "<h3>Point</h3>", "&.#NPoint#N"},
@@ -44,24 +32,18 @@ const Cas Regles[] = {
     {"gras, italique et code", Format::Markdown, "**gras** *ital* `code`", "#Igras#I ital code"},
     {"lien", Format::Html, "<p>voir <a href='http://x.fr'>ici</a>.</p>", "voir ici."},
     {"tableau", Format::Markdown, "| a | b |\n|---|---|\n| c | d |", "a | b\r\nc | d"},
-    {"image", Format::Markdown, "a ![img](x.png) b", "a [image : img] b", 0, 1},
+    {"image", Format::Markdown, "a ![img](x.png) b", "a [image : img] b", 1},
     {"saut de ligne dans un paragraphe centré", Format::Html, "<p align=center>a<br><u>b</u></p>",
      "&Ca\r\n&C#Ub#U"},
     {"saut de ligne dans une liste", Format::Html, "<ul><li>a<br>b</li></ul>", "&,\x7F a\r\n&,  b"},
     {"typographie", Format::Html, "<p>“l’été” – déjà… a&nbsp;b cœur •</p>",
      "\"l'\xE9t\xE9\" - d\xE9j\xE0\xA0 a b coeur \x7F"},
-    {"caractère sans code", Format::Markdown, "5 € et 😀 et € encore", "5 ? et ? et ? encore", 3},
-    {"image de contrôle de fin de ligne", Format::Markdown, "a␍b", "a?b", 1},
+    {"caractère sans code", Format::Markdown, "5 € et 😀 et € encore", "5 ? et ? et ? encore", 0, 3},
+    {"image de contrôle de fin de ligne", Format::Markdown, "a␍b", "a?b", 0, 1},
 };
 
 TEST(Correspondance, EachRule) {
-    for (const Cas &c : Regles) {
-        SCOPED_TRACE(c.nom);
-        const Resultat r = convertir(c);
-        EXPECT_EQ(r.texte, c.markup);
-        EXPECT_EQ(r.remplaces.nombre, c.remplaces);
-        EXPECT_EQ(r.images, c.images);
-    }
+    verifier(Regles);
 }
 
 TEST(Correspondance, TitleStylesAreParameters) {

@@ -1,6 +1,8 @@
 // What makes an imported text read well on the calculator's screen: word wrap
 // from the start, bold that shows, tables in columns, images that leave a mark.
 
+#include "casimport.h"
+
 #include "importation/correspondance.h"
 
 #include <gtest/gtest.h>
@@ -9,30 +11,6 @@
 
 namespace importation {
 namespace {
-
-struct Cas {
-    const char *nom;
-    Format format;
-    const char *source;        // UTF-8
-    std::string markup;        // calculator codes
-    std::size_t images = 0;    // counted
-    std::size_t remplaces = 0; // characters no code shows
-};
-
-Resultat convertir(const Cas &c) {
-    const QString source = QString::fromUtf8(c.source);
-    return c.format == Format::Html ? depuisHtml(source) : depuisMarkdown(source);
-}
-
-template <std::size_t N> void verifier(const Cas (&cas)[N]) {
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        const Resultat r = convertir(c);
-        EXPECT_EQ(r.texte, c.markup);
-        EXPECT_EQ(r.images, c.images);
-        EXPECT_EQ(r.remplaces.nombre, c.remplaces);
-    }
-}
 
 // A whole file starts as the "Début" title style does: word wrap on a line of
 // its own. A fragment (a paste) gets none.
@@ -59,7 +37,7 @@ TEST(Lisibilite, WholeFilesStartWithWordWrap) {
 }
 
 // Bold is inverted ("#I"); italics stay plain.
-const Cas Gras[] = {
+const CasImport Gras[] = {
     {"b et strong", Format::Html, "<p><b>un</b> <strong>deux</strong></p>", "#Iun#I #Ideux#I"},
     {"font-weight", Format::Html,
      "<p><span style='font-weight:bold'>a</span> <span style='font-weight: 700'>b</span> "
@@ -86,7 +64,7 @@ TEST(Lisibilite, BoldIsInverted) {
 
 // Columns padded to their widest cell when every row fits the TI-89's 26
 // columns, else cells apart by " | " as they come.
-const Cas Tableaux[] = {
+const CasImport Tableaux[] = {
     {"colonnes alignées", Format::Markdown, "| x | f(x) |\n|---|---|\n| 0 | 1 |\n| 10 | e |",
      "x  | f(x)\r\n0  | 1\r\n10 | e"},
     {"colonnes alignées en HTML", Format::Html,
@@ -149,7 +127,7 @@ TEST(Lisibilite, LongTables) {
 }
 
 // An image, never loaded, leaves its alternative text where it stood.
-const Cas Images[] = {
+const CasImport Images[] = {
     {"texte de remplacement", Format::Html, "<p>voir <img src=a.png alt='le plan'> ici</p>",
      "voir [image : le plan] ici", 1},
     {"sans texte", Format::Html, "<p><img src=a.png><img alt=''><img alt='  '></p>",
