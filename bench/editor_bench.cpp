@@ -140,6 +140,15 @@ struct Banc {
     }
 };
 
+// `geste` and the events that follow it, out of the timing: the setting up
+// of the next measure, or the taking back of the last one.
+template <typename Geste> void horsMesure(benchmark::State &etat, Geste geste) {
+    etat.PauseTiming();
+    geste();
+    QCoreApplication::processEvents();
+    etat.ResumeTiming();
+}
+
 void frapper(QWidget &cible, int touche, const QString &texte) {
     QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
     QCoreApplication::sendEvent(&cible, &appui);
@@ -189,10 +198,7 @@ void mesurerFrappe(benchmark::State &etat, Banc &banc) {
     for (auto _ : etat) {
         frapper(txt, Qt::Key_A, QStringLiteral("a"));
         QCoreApplication::processEvents();
-        etat.PauseTiming();
-        frapper(txt, Qt::Key_Backspace, {});
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
+        horsMesure(etat, [&] { frapper(txt, Qt::Key_Backspace, {}); });
     }
 }
 
@@ -221,16 +227,10 @@ void BM_Coller65531(benchmark::State &etat) {
     banc.fenetre->edition().mnuEditUndo_Click();
     QCoreApplication::processEvents();
     for (auto _ : etat) {
-        etat.PauseTiming();
-        txt.setSelStart(milieu);
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
+        horsMesure(etat, [&] { txt.setSelStart(milieu); });
         banc.fenetre->edition().mnuEditPaste_Click();
         QCoreApplication::processEvents();
-        etat.PauseTiming();
-        banc.fenetre->edition().mnuEditUndo_Click();
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
+        horsMesure(etat, [&] { banc.fenetre->edition().mnuEditUndo_Click(); });
     }
     if (banc.texte() != avant)
         etat.SkipWithError("l'annulation n'a pas rendu le texte");
@@ -320,10 +320,7 @@ void BM_RechercheSuivante65531(benchmark::State &etat) {
     if (txt.selStart() != attendu)
         etat.SkipWithError("la recherche n'a pas trouvé la fin du texte");
     for (auto _ : etat) {
-        etat.PauseTiming();
-        txt.setSelStart(0);
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
+        horsMesure(etat, [&] { txt.setSelStart(0); });
         banc.fenetre->recherches().mnuEditFindnext_Click();
         QCoreApplication::processEvents();
     }
@@ -347,10 +344,7 @@ void BM_RemplacerTout65531(benchmark::State &etat) {
     for (auto _ : etat) {
         tout->click();
         QCoreApplication::processEvents();
-        etat.PauseTiming();
-        banc.fenetre->edition().mnuEditUndo_Click();
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
+        horsMesure(etat, [&] { banc.fenetre->edition().mnuEditUndo_Click(); });
     }
     if (banc.texte() != avant)
         etat.SkipWithError("l'annulation n'a pas rendu le texte");
@@ -405,10 +399,9 @@ void BM_BarreBalises65531(benchmark::State &etat) {
         txt.setSelLength(3);
         banc.fenetre->barreBalises().presser(QStringLiteral("U"));
         QCoreApplication::processEvents();
-        etat.PauseTiming();
-        banc.fenetre->document().modifier({{milieu + 5, 2, {}}, {milieu, 2, {}}});
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
+        horsMesure(etat, [&] {
+            banc.fenetre->document().modifier({{milieu + 5, 2, {}}, {milieu, 2, {}}});
+        });
     }
     if (banc.texte().size() != texteBalise(calcfile::MaxTexteEcrit).size())
         etat.SkipWithError("les balises ne sont pas parties");
@@ -434,10 +427,7 @@ void BM_Palette65531(benchmark::State &etat) {
                             Qt::NoModifier);
         QCoreApplication::sendEvent(bouton, &relache);
         QCoreApplication::processEvents();
-        etat.PauseTiming();
-        banc.fenetre->document().modifier({{milieu, 1, {}}});
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
+        horsMesure(etat, [&] { banc.fenetre->document().modifier({{milieu, 1, {}}}); });
     }
     if (banc.texte().size() != texteBalise(calcfile::MaxTexteEcrit).size())
         etat.SkipWithError("le caractère n'est pas parti");
@@ -467,10 +457,7 @@ void BM_FrappeApercu65531(benchmark::State &etat) {
         // forced here, so that it is counted whenever the platform would do it.
         QCoreApplication::processEvents();
         vue.viewport()->repaint();
-        etat.PauseTiming();
-        frapper(txt, Qt::Key_Backspace, {});
-        QCoreApplication::processEvents();
-        etat.ResumeTiming();
+        horsMesure(etat, [&] { frapper(txt, Qt::Key_Backspace, {}); });
     }
     etat.counters["lignes"] = static_cast<double>(vue.page().lignes().size());
 }
