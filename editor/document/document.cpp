@@ -252,28 +252,20 @@ bool Document::retablissable() const {
     return texte_->isRedoAvailable();
 }
 
-// A step that ends where a form was put after its change, in a step of its
-// own, takes the change along (formesAttachees_).
 void Document::annuler(QTextCursor *curseur) {
-    const QScopedValueRollback<bool> garde(normalisation_, true);
-    for (int fois = 0; fois < 2; ++fois) {
-        if (curseur)
-            texte_->undo(curseur);
-        else
-            texte_->undo();
-        if (!formeAttachee(texte_->availableUndoSteps()))
-            break;
-    }
-    hauteurHistorique_ = texte_->availableUndoSteps();
+    parcourirHistorique([this, curseur] { curseur ? texte_->undo(curseur) : texte_->undo(); });
 }
 
 void Document::retablir(QTextCursor *curseur) {
+    parcourirHistorique([this, curseur] { curseur ? texte_->redo(curseur) : texte_->redo(); });
+}
+
+// A step that ends where a form was put after its change, in a step of its
+// own, takes the change along (formesAttachees_).
+void Document::parcourirHistorique(const std::function<void()> &pas) {
     const QScopedValueRollback<bool> garde(normalisation_, true);
     for (int fois = 0; fois < 2; ++fois) {
-        if (curseur)
-            texte_->redo(curseur);
-        else
-            texte_->redo();
+        pas();
         if (!formeAttachee(texte_->availableUndoSteps()))
             break;
     }

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -141,6 +142,9 @@ private:
     void remplacerTexte(std::string_view codes, bool modifie);
     void normaliser();
     bool formeAttachee(int hauteur) const;
+    // One undo or redo (`pas`), then a second where the first took back or
+    // put again a form attached to its change.
+    void parcourirHistorique(const std::function<void()> &pas);
     void annoncerModifie();
     // The codes 12 of one line, and the count of the whole text kept line by
     // line through the changes.
