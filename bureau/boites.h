@@ -29,6 +29,9 @@ public:
         // Save dialog: a name typed without an extension gets the selected
         // filter's, when the filter names exactly one.
         bool completerExtension = true;
+        // The title, what the dialog is for ("Importer", "Exporter en PDF");
+        // empty, "Ouvrir" or "Enregistrer sous".
+        QString titre{};
     };
 
     // What a file dialog answers: the chosen path, empty when cancelled, and

@@ -54,11 +54,25 @@ Boites::ChoixFichier choisir(QFileDialog &dialogue, const Boites::DemandeFichier
             static_cast<int>(std::max<qsizetype>(filtre, 0))};
 }
 
+// A file name keeps its extension on its line: no break after a dot that a
+// letter or digit follows, where the line breaking rules allow one before a
+// digit ("process." / "9xg"). A word joiner, which shows nothing, holds them.
+QString nomsEntiers(const QString &texte) {
+    QString resultat;
+    resultat.reserve(texte.size() + 8);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        resultat += texte[i];
+        if (texte[i] == u'.' && i + 1 < texte.size() && texte[i + 1].isLetterOrNumber())
+            resultat += QChar(0x2060);
+    }
+    return resultat;
+}
+
 } // namespace
 
 void BoitesQt::message(const QString &texte, Icone icone, const QString &titre) {
-    QMessageBox boite(iconeQt(icone), titre.isEmpty() ? titre_ : titre, texte, QMessageBox::Ok,
-                      parent_);
+    QMessageBox boite(iconeQt(icone), titre.isEmpty() ? titre_ : titre, nomsEntiers(texte),
+                      QMessageBox::Ok, parent_);
     boite.setTextFormat(Qt::PlainText);
     boite.exec();
 }
@@ -67,7 +81,7 @@ QMessageBox::StandardButton BoitesQt::question(const QString &texte, Icone icone
                                                QMessageBox::StandardButtons boutons,
                                                QMessageBox::StandardButton echap,
                                                QMessageBox::StandardButton defaut) const {
-    QMessageBox boite(iconeQt(icone), titre_, texte, boutons, parent_);
+    QMessageBox boite(iconeQt(icone), titre_, nomsEntiers(texte), boutons, parent_);
     boite.setTextFormat(Qt::PlainText);
     boite.setDefaultButton(defaut);
     boite.setEscapeButton(echap); // closing the box too
@@ -79,7 +93,7 @@ QMessageBox::StandardButton BoitesQt::question(const QString &texte, Icone icone
 
 Boites::ChoixFichier BoitesQt::ouvrirFichier(const DemandeFichier &demande) {
     QFileDialog dialogue(parent_);
-    preparer(dialogue, QStringLiteral("Ouvrir"), demande);
+    preparer(dialogue, demande.titre.isEmpty() ? QStringLiteral("Ouvrir") : demande.titre, demande);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     return choisir(dialogue, demande);
@@ -87,7 +101,8 @@ Boites::ChoixFichier BoitesQt::ouvrirFichier(const DemandeFichier &demande) {
 
 Boites::ChoixFichier BoitesQt::enregistrerFichier(const DemandeFichier &demande) {
     QFileDialog dialogue(parent_);
-    preparer(dialogue, QStringLiteral("Enregistrer sous"), demande);
+    preparer(dialogue, demande.titre.isEmpty() ? QStringLiteral("Enregistrer sous") : demande.titre,
+             demande);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setOption(QFileDialog::DontConfirmOverwrite, !demande.confirmerRemplacement);

@@ -22,6 +22,10 @@ public:
     // user's text away makes the answer that keeps it the default.
     virtual Reponse questionOuiNonAnnuler(const QString &texte,
                                           Reponse parDefaut = Reponse::Oui) = 0;
+    // A message over a list that may be long (one line a file, say): the
+    // list scrolls inside a box that fits the screen. OK closes it.
+    virtual void messageListe(const QString &texte, const QStringList &elements,
+                              Icone icone = Icone::Aucune) = 0;
     // An input box with a proposed answer; an empty string when cancelled.
     virtual QString saisie(const QString &invite, const QString &proposition) = 0;
 

@@ -3,11 +3,36 @@
 #include "bureau/formatfrancais.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace quillet {
+
+namespace {
+
+QStyle::StandardPixmap imageIcone(bureau::Boites::Icone icone) {
+    switch (icone) {
+    case bureau::Boites::Icone::Avertissement:
+        return QStyle::SP_MessageBoxWarning;
+    case bureau::Boites::Icone::Critique:
+        return QStyle::SP_MessageBoxCritical;
+    case bureau::Boites::Icone::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    default:
+        return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+} // namespace
 
 DialoguesQt::DialoguesQt(QWidget *parent) : bureau::BoitesQt(QStringLiteral("Quillet"), parent) {}
 
@@ -25,6 +50,46 @@ Dialogues::Reponse DialoguesQt::questionOuiNonAnnuler(const QString &texte, Repo
     default:
         return Reponse::Annuler;
     }
+}
+
+void DialoguesQt::messageListe(const QString &texte, const QStringList &elements, Icone icone) {
+    QDialog boite(parent());
+    boite.setObjectName(QStringLiteral("MessageListe"));
+    boite.setWindowTitle(titre());
+    auto *colonne = new QVBoxLayout(&boite);
+    auto *ligne = new QHBoxLayout;
+    if (icone != Icone::Aucune) {
+        auto *dessin = new QLabel(&boite);
+        dessin->setPixmap(boite.style()->standardIcon(imageIcone(icone)).pixmap(32, 32));
+        dessin->setAlignment(Qt::AlignTop);
+        ligne->addWidget(dessin);
+    }
+    auto *message = new QLabel(texte, &boite);
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    ligne->addWidget(message, 1);
+    colonne->addLayout(ligne);
+    // One element a paragraph: the list scrolls; a line wraps at its spaces,
+    // and a path longer than the box where it must.
+    auto *liste = new QPlainTextEdit(&boite);
+    liste->setObjectName(QStringLiteral("liste"));
+    liste->setReadOnly(true);
+    liste->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    liste->setPlainText(elements.join(QStringLiteral("\n\n")));
+    colonne->addWidget(liste, 1);
+    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok, &boite);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
+    colonne->addWidget(boutons);
+    // Room for a few lines of the list, and never more than two thirds of
+    // the screen either way: the box and its OK button stay on the screen.
+    QSize taille(640, 420);
+    if (const QScreen *ecran = parent() ? parent()->screen() : QGuiApplication::primaryScreen()) {
+        const QSize dispo = ecran->availableGeometry().size() * 2 / 3;
+        taille = taille.boundedTo(dispo);
+        boite.setMaximumSize(ecran->availableGeometry().size());
+    }
+    boite.resize(taille);
+    boite.exec();
 }
 
 QString DialoguesQt::saisie(const QString &invite, const QString &proposition) {

@@ -14,6 +14,8 @@ public:
     explicit DialoguesQt(QWidget *parent = nullptr);
 
     Reponse questionOuiNonAnnuler(const QString &texte, Reponse parDefaut = Reponse::Oui) override;
+    void messageListe(const QString &texte, const QStringList &elements,
+                      Icone icone = Icone::Aucune) override;
     QString saisie(const QString &invite, const QString &proposition) override;
     std::optional<QColor> choisirCouleur(const QColor &initiale) override;
     QString choisirDossier(const QString &dossier) override;

@@ -1,6 +1,7 @@
 // Quillet: the editor of TI-89, TI-92 and TI-92 Plus text files.
 // The whole argument text (the arguments joined by single spaces) is the path
-// of a file to open at start-up.
+// of a file to open at start-up; --help and --version answer and end
+// (lignecommande.h).
 
 #include "bureau/formatfrancais.h"
 #include "bureau/icone.h"
@@ -9,14 +10,25 @@
 #include "editor/document/chemins.h"
 #include "editor/document/reglages.h"
 #include "editor/fenetre/frmmain.h"
+#include "editor/lignecommande.h"
 #include "editor/police.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <iostream>
+
 int main(int argc, char **argv) {
     using namespace quillet;
+    // --help and --version answer on the terminal, with no display needed.
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (const auto code = repondreOption(arguments, std::cout))
+            return *code;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
@@ -53,8 +65,9 @@ int main(int argc, char **argv) {
     // The arguments as the system gave them (Qt's own options taken out): a
     // file name that is no UTF-8 keeps its bytes.
     QByteArray argument;
-    for (int i = 1; i < argc; ++i)
-        argument += (i > 1 ? QByteArray(" ") : QByteArray()) + QByteArray(argv[i]);
+    const int debut = debutChemin(argc, argv);
+    for (int i = debut; i < argc; ++i)
+        argument += (i > debut ? QByteArray(" ") : QByteArray()) + QByteArray(argv[i]);
     fenetre.demarrer(cheminDepuisOctets(argument));
     return QApplication::exec();
 }

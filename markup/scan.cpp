@@ -84,6 +84,25 @@ std::string supprBalises(std::string_view chaine) {
     return resultat;
 }
 
+Etendue sansBalisesAuxBords(std::string_view ligne, Etendue etendue) {
+    std::vector<Marque> balises = marques(ligne);
+    std::erase_if(balises, [](const Marque &m) { return m.genre == Genre::Signet; });
+    std::size_t fin = std::min(etendue.fin, ligne.size());
+    std::size_t debut = std::min(etendue.debut, fin);
+    // Tags at the front, or cut by the start, one after the other.
+    for (const Marque &balise : balises) {
+        if (balise.position <= debut && debut < balise.position + balise.longueur)
+            debut = std::min(balise.position + balise.longueur, fin);
+    }
+    // Tags at the back, or cut by the end, from the last one.
+    for (auto balise = balises.rbegin(); balise != balises.rend(); ++balise) {
+        if (balise->position >= debut && balise->position < fin &&
+            balise->position + balise->longueur >= fin)
+            fin = balise->position;
+    }
+    return {debut, fin};
+}
+
 std::vector<EntreeSignet> signets(std::string_view texte) {
     std::vector<std::size_t> marqueurs;
     for (std::size_t i = 0; i < texte.size(); ++i) {

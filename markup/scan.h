@@ -26,6 +26,17 @@ std::vector<Marque> marques(std::string_view texte);
 // The text without its line and style tags; bookmark markers stay.
 std::string supprBalises(std::string_view chaine);
 
+// A stretch [debut, fin) of one line (a word that a double click took, say)
+// narrowed so that neither end cuts a tag: a tag's sign and letter are not
+// the word's, so "CAttention" in "&CAttention" becomes "Attention". A
+// stretch that is all tag comes back empty, at its start.
+struct Etendue {
+    std::size_t debut;
+    std::size_t fin;
+    bool operator==(const Etendue &) const = default;
+};
+Etendue sansBalisesAuxBords(std::string_view ligne, Etendue etendue);
+
 // One entry of the bookmark table: the title without tags, and the 0-based
 // position of the marker.
 struct EntreeSignet {

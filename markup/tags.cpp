@@ -43,14 +43,16 @@ const std::array<BoutonBalise, 20> &boutonsBalises() {
         {"t1", "Taille 1", "taille 1", "#1#2", 2, Genre::Style},
         {"t2", "Taille 2", "taille 2", "#2", 0, Genre::Style},
         {"t3", "Taille 3", "taille 3", "#3#2", 2, Genre::Style},
-        {"W", "Word Wrap", "retour à la ligne automatique", "#W", 0, Genre::Style},
+        {"W", "Retour à la ligne automatique", "retour à la ligne automatique", "#W", 0,
+         Genre::Style},
         {"L", "Alignement à gauche", "alignement à gauche", "&L", 0, Genre::Ligne},
         {"C", "Alignement centré", "centrer", "&C", 0, Genre::Ligne},
         {"R", "Alignement à droite", "alignement à droite", "&R", 0, Genre::Ligne},
         {"m10", "Marge de 10 pixels", "marge de 10 pixels", "&,", 0, Genre::Ligne},
         {"m20", "Marge de 20 pixels", "marge de 20 pixels", "&;", 0, Genre::Ligne},
         {"m30", "Marge de 30 pixels", "marge de 30 pixels", "&.", 0, Genre::Ligne},
-        {"Expr", "Pretty Print", "expression Pretty Print", "&E", 0, Genre::Ligne},
+        {"Expr", "Expression mise en forme",
+         "expression mise en forme, comme sur l'écran de calcul", "&E", 0, Genre::Ligne},
         {"P", "Image", "insertion d'image", "&P", 0, Genre::Ligne},
         {"-", "Règle horizontale", "règle", "&-", 0, Genre::Ligne},
         {"=", "Double règle", "règle double", "&=", 0, Genre::Ligne},
@@ -75,7 +77,7 @@ struct StyleParDefaut {
 
 // Code 12 opening a text is the bookmark marker; CR LF ends a line.
 constexpr std::array<StyleParDefaut, 4> StylesParDefaut = {{
-    {"&Début", "#W\r\n&C#3#2", 2},
+    {"Dé&but", "#W\r\n&C#3#2", 2},
     {"&Titre1", "\x0C&L#3#U#U#2", 4},
     {"T&itre2", "\x0C&,#U* #U", 2},
     {"Tit&re3", "&.#N#N", 2},

@@ -3,11 +3,15 @@
 #include "editor/apercu/vueapercu.h"
 #include "editor/dialogues/ecran.h"
 
+#include "apercu/dessin.h"
+#include "apercu/modele.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -46,6 +50,9 @@ PanneauApercu::PanneauApercu(Document &document, QWidget *parent)
     choix->addStretch(1);
     colonne->addLayout(choix);
     vue_ = new VueApercu(document, contenu);
+    // Beside the check pane too, at least a TI-89 screen at 1× shows whole.
+    vue_->setMinimumHeight(apercu::ecran(apercu::Modele::TI89).hauteur + 2 * vue_->frameWidth() +
+                           vue_->horizontalScrollBar()->sizeHint().height());
     colonne->addWidget(vue_, 1);
     setWidget(contenu);
 
@@ -144,8 +151,11 @@ void PanneauApercu::redimensionner() {
 // those the view can take, and it scrolls.
 void PanneauApercu::ajusterLargeur(int largeur) {
     const QMargins marges = widget()->layout()->contentsMargins();
-    vue_->setMinimumWidth(
-        std::clamp(largeur - marges.left() - marges.right(), 0, vue_->largeurUtile()));
+    const int ecran89 = apercu::largeurImage(apercu::Modele::TI89) +
+                        vue_->verticalScrollBar()->sizeHint().width() + 2 * vue_->frameWidth();
+    vue_->setMinimumWidth(std::clamp(largeur - marges.left() - marges.right(),
+                                     std::min(ecran89, vue_->largeurUtile()),
+                                     vue_->largeurUtile()));
     if (auto *fenetre = qobject_cast<QMainWindow *>(parentWidget()); fenetre && !isHidden())
         fenetre->resizeDocks({this}, {std::min(largeur, largeurVoulue())}, Qt::Horizontal);
 }

@@ -11,10 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -62,7 +65,10 @@ FrmHelp::FrmHelp(const QString &chemin, QWidget *parent) : QDialog(parent) {
     separation->addWidget(sommaire_);
     separation->addWidget(text1_);
     separation->setStretchFactor(1, 1);
-    separation->setSizes({px(3000), px(9000)});
+    // The contents as wide as their longest title.
+    const int largeurSommaire = static_cast<QAbstractItemView *>(sommaire_)->sizeHintForColumn(0) +
+                                sommaire_->indentation() + 2 * sommaire_->frameWidth() + px(120);
+    separation->setSizes({largeurSommaire, px(9000)});
     separation->setChildrenCollapsible(false);
     if (sommaire_->topLevelItemCount() == 0)
         sommaire_->hide();
@@ -109,7 +115,7 @@ FrmHelp::FrmHelp(const QString &chemin, QWidget *parent) : QDialog(parent) {
     colonne->addWidget(separation, 1);
     colonne->addWidget(barreRecherche_);
 
-    resize(px(12675), px(8560));
+    resize(std::max(px(12675), std::min(largeurSommaire, px(7000)) + px(9000)), px(8560));
     centrerSurEcran(*this);
     text1_->setFocus(Qt::OtherFocusReason);
 }
@@ -163,12 +169,15 @@ bool FrmHelp::rechercher(const QString &recherche, bool versLeDebut) {
         return false;
     const QTextDocument::FindFlags sens =
         versLeDebut ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (text1_->find(recherche, sens))
+    if (text1_->find(recherche, sens)) {
+        centrerTrouve();
         return true;
+    }
     // Round the manual once: from the other end.
     const QTextCursor garde = text1_->textCursor();
     text1_->moveCursor(versLeDebut ? QTextCursor::End : QTextCursor::Start);
     if (text1_->find(recherche, sens)) {
+        centrerTrouve();
         etatRecherche_->setText(versLeDebut ? QStringLiteral("Reprise à la fin.")
                                             : QStringLiteral("Reprise au début."));
         return true;
@@ -176,6 +185,14 @@ bool FrmHelp::rechercher(const QString &recherche, bool versLeDebut) {
     text1_->setTextCursor(garde);
     etatRecherche_->setText(QStringLiteral("Introuvable dans le manuel."));
     return false;
+}
+
+// The match in the middle of the view, with the text around it, rather than
+// on its last line.
+void FrmHelp::centrerTrouve() {
+    QScrollBar *barre = text1_->verticalScrollBar();
+    const int milieu = text1_->cursorRect().center().y();
+    barre->setValue(barre->value() + milieu - text1_->viewport()->height() / 2);
 }
 
 bool FrmHelp::eventFilter(QObject *objet, QEvent *evenement) {

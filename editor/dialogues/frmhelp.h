@@ -4,8 +4,10 @@
 // contents. A click on an entry of the contents, or on a link of the text,
 // brings its section into view; Ctrl+F opens a search bar under the text
 // (Entrée or F3 the next match, Maj+Entrée or Maj+F3 the previous one, going
-// round the manual). Escape closes the search bar, else the window; Enter
-// closes the window unless it is on a link, which it then follows.
+// round the manual), a match shown in the middle of the view. Escape closes
+// the search bar, else the window; Enter closes the window unless it is on a
+// link, which it then follows. The main window shows it beside itself, not
+// modal.
 
 #include <QDialog>
 #include <QString>
@@ -45,6 +47,7 @@ private:
     void fermerRecherche();
     void remplirSommaire();
     void allerAuTitre(QTreeWidgetItem *entree);
+    void centrerTrouve();
 
     NavigateurManuel *text1_ = nullptr;
     QTreeWidget *sommaire_ = nullptr;

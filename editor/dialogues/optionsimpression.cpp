@@ -1,5 +1,7 @@
 #include "editor/dialogues/optionsimpression.h"
 
+#include "bureau/titreentier.h"
+
 #include "editor/document/reglages.h"
 
 #include <QComboBox>
@@ -108,6 +110,7 @@ FrmImpression::FrmImpression(const QString &titre, const ChoixImpression &choix,
     auto *colonne = new QVBoxLayout(this);
     colonne->addWidget(panneau_);
     colonne->addWidget(boutons);
+    bureau::titreEntier(*this);
 }
 
 } // namespace quillet

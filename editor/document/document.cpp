@@ -184,6 +184,7 @@ void Document::charger(std::string_view codes) {
 }
 
 void Document::ouvrir(const TexteOuvert &texte) {
+    emit texteRemplace();
     fichier_ = texte.fichier;
     remplacerTexte(texte.codes, texte.modifie);
     emit fichierChange();

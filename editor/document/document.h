@@ -136,6 +136,9 @@ signals:
     void modifieChange(bool modifie);
     // After every change of the record (an opening, a name, Save As).
     void fichierChange();
+    // Before a whole text takes the document's place (`ouvrir`): what was
+    // said about the previous text no longer holds.
+    void texteRemplace();
 
 private:
     void changement(int position, int retires, int ajoutes);

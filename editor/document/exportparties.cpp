@@ -43,7 +43,7 @@ const QStringList &filtresParties() {
         QStringLiteral("Fichier texte TI-89 (*.89t)"),
         QStringLiteral("Fichier texte TI-92 Plus (*.9xt)"),
         QStringLiteral("Fichier texte TI-92 (*.92t)"),
-        QStringLiteral("Texte Voyage 200 (*.v2t)"),
+        QStringLiteral("Fichier texte Voyage 200 (*.v2t)"),
     };
     return filtres;
 }

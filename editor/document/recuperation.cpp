@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +20,9 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+
+#include <cerrno>
+#include <signal.h>
 
 namespace quillet {
 
@@ -126,6 +131,27 @@ std::shared_ptr<QLockFile> verrouDe(const QString &chemin) {
     // Only a window that is gone lets its lock go, however long it ran.
     verrou->setStaleLockTime(0);
     return verrou;
+}
+
+// Whether a file can be made and written in `dossier`: not when the folder
+// is read-only or its disk full.
+bool dossierInscriptible(const QString &dossier) {
+    QTemporaryFile sonde(dossier + QStringLiteral("/sonde-XXXXXX"));
+    return sonde.open() && sonde.write("x", 1) == 1 && sonde.flush();
+}
+
+// Whether the window named in a lock still runs, read without taking the
+// lock (the folder takes no file): one of another machine is taken as
+// running, a lock that names nothing as left behind.
+bool fenetreVivante(const QLockFile &verrou) {
+    qint64 pid = 0;
+    QString machine;
+    QString programme;
+    if (!verrou.getLockInfo(&pid, &machine, &programme) || pid <= 0)
+        return false;
+    if (!machine.isEmpty() && machine != QSysInfo::machineHostName())
+        return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 // A lock whose first line names no process: cut short by a power cut before
@@ -340,13 +366,24 @@ std::vector<CopieOrpheline> Recuperation::orphelines(QStringList *messages) {
         }
     }
 
+    // A folder that takes no file (read-only, a full disk) takes no lock
+    // either: the copies of the windows that are gone are still offered, and
+    // this window's own cannot be kept, which is said.
+    const bool inscriptible = identifiants.empty() || dossierInscriptible(dossier_);
+    if (!inscriptible && messages)
+        *messages << QStringLiteral("Le dossier des copies de récupération %1 ne peut pas être "
+                                    "écrit (lecture seule ou disque plein) : les textes trouvés "
+                                    "sont proposés, mais les nouvelles copies ne pourront pas "
+                                    "être gardées.")
+                         .arg(dossier_);
     std::vector<std::pair<QDateTime, CopieOrpheline>> lisibles;
     for (const auto &[identifiant, date] : identifiants) {
         const QString cheminVerrou = dossier_ + '/' + identifiant + ExtensionVerrou;
-        if (verrouIllisible(cheminVerrou))
+        if (inscriptible && verrouIllisible(cheminVerrou))
             QFile::remove(cheminVerrou);
         auto verrou = verrouDe(cheminVerrou);
-        const EtatVerrou etatVerrou = verrou->tryLock(0) ? EtatVerrou::Libre : EtatVerrou::Tenu;
+        const bool libre = inscriptible ? verrou->tryLock(0) : !fenetreVivante(*verrou);
+        const EtatVerrou etatVerrou = libre ? EtatVerrou::Libre : EtatVerrou::Tenu;
         const QString chemin = dossier_ + '/' + identifiant + ExtensionCopie;
         EtatCopie etatCopie = EtatCopie::Absente;
         QString raison;

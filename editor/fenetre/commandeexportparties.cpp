@@ -32,11 +32,13 @@ QString questionRemplacer(const QStringList &noms) {
 } // namespace
 
 bool exporterEnParties(Dialogues &dialogues, const DemandeExportParties &demande) {
-    const auto choix = dialogues.enregistrerFichier({.dossier = demande.dossierDialogue,
-                                                     .nom = demande.nomVariable,
-                                                     .filtres = filtresParties(),
-                                                     .filtre = filtreParties(demande.type),
-                                                     .confirmerRemplacement = false});
+    const auto choix =
+        dialogues.enregistrerFichier({.dossier = demande.dossierDialogue,
+                                      .nom = demande.nomVariable,
+                                      .filtres = filtresParties(),
+                                      .filtre = filtreParties(demande.type),
+                                      .confirmerRemplacement = false,
+                                      .titre = QStringLiteral("Exporter en plusieurs parties")});
     if (choix.chemin.isEmpty())
         return false;
     const calcfile::TypeFichier type = typeParties(choix.chemin, choix.filtre);

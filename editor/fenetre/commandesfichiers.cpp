@@ -29,18 +29,20 @@ namespace {
 const QStringList FiltresOuvrir = {
     QStringLiteral("Fichier texte TI68k (*.89t *.92t *.9xt *.v2t)"),
     QStringLiteral("Fichier texte TI-89 (*.89t)"),
-    QStringLiteral("Fichier texte TI-92+ (*.9xt)"),
+    QStringLiteral("Fichier texte TI-92 Plus (*.9xt)"),
     QStringLiteral("Fichier texte TI-92 (*.92t)"),
-    QStringLiteral("Texte Voyage 200 (*.v2t)"),
+    QStringLiteral("Fichier texte Voyage 200 (*.v2t)"),
     QStringLiteral("Texte brut (*.txt)"),
     QStringLiteral("Tous les fichiers (*)"),
 };
 
 // In the order of the file types, so that a type's code less one is its filter.
 const QStringList FiltresEnregistrer = {
-    QStringLiteral("Fichier texte TI-89 (*.89t)"), QStringLiteral("Fichier texte TI-92+ (*.9xt)"),
-    QStringLiteral("Fichier texte TI-92 (*.92t)"), QStringLiteral("Texte brut (*.txt)"),
-    QStringLiteral("Texte Voyage 200 (*.v2t)"),
+    QStringLiteral("Fichier texte TI-89 (*.89t)"),
+    QStringLiteral("Fichier texte TI-92 Plus (*.9xt)"),
+    QStringLiteral("Fichier texte TI-92 (*.92t)"),
+    QStringLiteral("Texte brut (*.txt)"),
+    QStringLiteral("Fichier texte Voyage 200 (*.v2t)"),
 };
 
 QString nombre(std::size_t n) {

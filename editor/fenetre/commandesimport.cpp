@@ -104,7 +104,8 @@ void CommandesImport::mnuFileImport_Click() {
         return;
     const auto choix = dialogues_.ouvrirFichier(
         {.dossier = fichiers_.dossierDialogue(),
-         .filtres = {QStringLiteral("Markdown et HTML (*.md *.markdown *.html *.htm)")}});
+         .filtres = {QStringLiteral("Markdown et HTML (*.md *.markdown *.html *.htm)")},
+         .titre = QStringLiteral("Importer")});
     if (choix.chemin.isEmpty())
         return;
     fichiers_.dialogueFait();

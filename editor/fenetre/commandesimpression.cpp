@@ -30,14 +30,14 @@ void CommandesImpression::ajouterAuMenu(QMenu &menu) {
         connect(action, &QAction::triggered, this, commande);
         return action;
     };
-    mnuFilePrint_ = entree("mnuFilePrint", QStringLiteral("Imprimer..."),
+    mnuFilePrint_ = entree("mnuFilePrint", QStringLiteral("Impri&mer..."),
                            &CommandesImpression::mnuFilePrint_Click);
     mnuFilePrint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    entree("mnuFilePreview", QStringLiteral("Aperçu avant impression..."),
+    entree("mnuFilePreview", QStringLiteral("Aperç&u avant impression..."),
            &CommandesImpression::mnuFilePreview_Click);
-    entree("mnuFileExportpdf", QStringLiteral("Exporter en PDF..."),
+    entree("mnuFileExportpdf", QStringLiteral("Exporter en P&DF..."),
            &CommandesImpression::mnuFileExportpdf_Click);
-    entree("mnuFileExporthtml", QStringLiteral("Exporter en HTML..."),
+    entree("mnuFileExporthtml", QStringLiteral("Exporter en &HTML..."),
            &CommandesImpression::mnuFileExporthtml_Click);
 }
 
@@ -110,12 +110,14 @@ void CommandesImpression::mnuFilePreview_Click() {
     apercu.exec();
 }
 
-QString CommandesImpression::demanderFichier(const QString &filtre, const QString &extension) {
+QString CommandesImpression::demanderFichier(const QString &titre, const QString &filtre,
+                                             const QString &extension) {
     const QString variable = source_.variable();
     const auto choix = dialogues_.enregistrerFichier(
         {.dossier = source_.dossier(),
          .nom = (variable.isEmpty() ? QStringLiteral("texte") : variable) + u'.' + extension,
-         .filtres = {filtre}});
+         .filtres = {filtre},
+         .titre = titre});
     if (choix.chemin.isEmpty())
         return {};
     const QString fichier = source_.fichier();
@@ -147,7 +149,8 @@ void CommandesImpression::mnuFileExportpdf_Click() {
     if (!choix)
         return;
     const QString chemin =
-        demanderFichier(QStringLiteral("Document PDF (*.pdf)"), QStringLiteral("pdf"));
+        demanderFichier(QStringLiteral("Exporter en PDF"), QStringLiteral("Document PDF (*.pdf)"),
+                        QStringLiteral("pdf"));
     if (chemin.isEmpty())
         return;
     const QByteArray octets = exportation::pdf(texte, options(*choix));
@@ -161,7 +164,8 @@ void CommandesImpression::mnuFileExportpdf_Click() {
 void CommandesImpression::mnuFileExporthtml_Click() {
     const std::string texte = source_.texte();
     const QString chemin =
-        demanderFichier(QStringLiteral("Page web (*.html)"), QStringLiteral("html"));
+        demanderFichier(QStringLiteral("Exporter en HTML"), QStringLiteral("Page web (*.html)"),
+                        QStringLiteral("html"));
     if (chemin.isEmpty())
         return;
     const exportation::Options o = options(lireChoixImpression(reglages_));

@@ -63,7 +63,7 @@ private:
     std::optional<ChoixImpression> demanderChoix(const QString &titre);
     // The save dialog, then the checks of the path; empty when cancelled or
     // refused (the reason said).
-    QString demanderFichier(const QString &filtre, const QString &extension);
+    QString demanderFichier(const QString &titre, const QString &filtre, const QString &extension);
     bool ecrire(const QString &chemin, const QByteArray &octets);
     void preparer(QPrinter &imprimante, const ChoixImpression &choix) const;
 

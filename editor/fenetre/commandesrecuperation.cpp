@@ -5,13 +5,19 @@
 #include "editor/document/document.h"
 #include "editor/document/recuperation.h"
 #include "editor/fenetre/commandesfichiers.h"
+#include "editor/fenetre/placesfenetre.h"
+
+#include "markup/scan.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -22,13 +28,20 @@ namespace {
 constexpr int PauseAvantCopie = 2500;   // ms
 constexpr int AttenteMaximale = 30'000; // ms
 
-// The first line of a text, shortened, to tell the texts apart.
+// The first words of a text, as it reads: without its tags and bookmark
+// markers, its lines run together, cut after a whole word.
 QString debutDe(const std::string &codes) {
-    constexpr std::size_t Longueur = 60;
-    const std::string_view texte(codes);
-    const std::string_view ligne = texte.substr(0, texte.find('\r'));
-    const QString debut = versAffichage(ligne.substr(0, Longueur)).trimmed();
-    return ligne.size() > Longueur ? debut + QStringLiteral("…") : debut;
+    constexpr qsizetype Longueur = 60;
+    constexpr std::size_t Lu = 4096; // enough text for the words wanted
+    std::string texte = markup::supprBalises(std::string_view(codes).substr(0, Lu));
+    std::erase(texte, markup::Signet);
+    std::replace(texte.begin(), texte.end(), '\r', ' ');
+    std::replace(texte.begin(), texte.end(), '\n', ' ');
+    const QString mots = versAffichage(texte).simplified();
+    if (mots.size() <= Longueur)
+        return mots;
+    const qsizetype coupe = mots.lastIndexOf(u' ', Longueur);
+    return mots.left(coupe > Longueur / 2 ? coupe : Longueur) + QStringLiteral(" …");
 }
 
 QString question(const CopieOrpheline &copie) {
@@ -81,8 +94,16 @@ CommandesRecuperation::CommandesRecuperation(Document &document, CommandesFichie
         else
             ecrire();
     });
+    // The window started comes a step down and right of this one.
     lancerFenetre = [](const QStringList &arguments) {
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+        QProcess fenetre;
+        fenetre.setProgram(QCoreApplication::applicationFilePath());
+        fenetre.setArguments(arguments);
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QString::fromLatin1(VariableCascade),
+                             QString::number(qEnvironmentVariableIntValue(VariableCascade) + 1));
+        fenetre.setProcessEnvironment(environnement);
+        fenetre.startDetached();
     };
 }
 
@@ -115,8 +136,14 @@ void CommandesRecuperation::restaurer(const TexteRecupere &texte) {
 void CommandesRecuperation::proposer() {
     QStringList messages;
     std::vector<CopieOrpheline> copies = copies_->orphelines(&messages);
-    if (!messages.isEmpty())
-        dialogues_.message(messages.join(QStringLiteral("\n\n")), Dialogues::Icone::Avertissement);
+    // Many copies set aside make a long list: it scrolls in its box.
+    if (messages.size() == 1)
+        dialogues_.message(messages.front(), Dialogues::Icone::Avertissement);
+    else if (messages.size() > 1)
+        dialogues_.messageListe(
+            QStringLiteral("Quillet a trouvé au démarrage %1 copies de récupération à signaler :")
+                .arg(messages.size()),
+            messages, Dialogues::Icone::Avertissement);
     bool restaure = false;
     bool autres = false;
     for (CopieOrpheline &copie : copies) {

@@ -8,7 +8,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <algorithm>
 #include <atomic>
 #include <future>
 #include <new>
@@ -33,8 +32,9 @@ ConversionEnFond::ConversionEnFond(QStatusBar &barre) : QObject(&barre), barre_(
     bouton_ = new QPushButton(QStringLiteral("Annuler"), panneau_);
     disposition->addWidget(progression_);
     disposition->addWidget(bouton_);
-    // Over the left of the status bar, outside its layout: a layout change
-    // there would show the bar's own widgets again over its message.
+    // A place of its own on the right of the bar, before the size: the
+    // message on the left stays whole, and a message does not hide it.
+    barre_.insertPermanentWidget(0, panneau_);
     panneau_->hide();
     connect(bouton_, &QPushButton::clicked, this, &ConversionEnFond::annuler);
     minuterie_ = new QTimer(this);
@@ -67,9 +67,6 @@ bool ConversionEnFond::lancer(const QString &quoi, Travail travail, Fin fin) {
     progression_->setFormat(quoi + QStringLiteral(" : %p %"));
     progression_->setValue(etat_->avancement.load());
     bouton_->setEnabled(true);
-    panneau_->adjustSize();
-    panneau_->move(2, std::max(0, (barre_.height() - panneau_->height()) / 2));
-    panneau_->raise();
     panneau_->show();
     minuterie_->start();
     return true;

@@ -156,6 +156,15 @@ void FrmMain::placerFenetre() {
         if (!dispo.intersects(barreDeTitre))
             place.moveTopLeft(dispo.topLeft());
     }
+    // A window started by another one steps down and right of it; one step
+    // from the screen's corner where it would leave the screen.
+    if (const int pas = qEnvironmentVariableIntValue(VariableCascade); pas > 0) {
+        const QPoint decalage(px(PasCascade), px(PasCascade));
+        place.translate(decalage * pas);
+        if (const QScreen *ecran = QGuiApplication::primaryScreen();
+            ecran && !ecran->availableVirtualGeometry().contains(place))
+            place.moveTopLeft(ecran->availableVirtualGeometry().topLeft() + decalage);
+    }
     move(place.topLeft());
     resize(place.size());
 }
@@ -171,6 +180,7 @@ void FrmMain::verifierPolice() {
 }
 
 void FrmMain::ecrireReglagesFenetre() {
+    ecrireReglagesAide();
     if (isMinimized())
         return;
     ecrireReglagesApercu();
@@ -195,10 +205,16 @@ bool FrmMain::eventFilter(QObject *objet, QEvent *event) {
         appliquerRegleTaille();
     if (objet == txtFile_ || objet == txtPath_) {
         auto *boite = static_cast<QLineEdit *>(objet);
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            txt_->setFocus(Qt::OtherFocusReason);
-            return true;
+        if (event->type() == QEvent::KeyPress) {
+            const auto *touche = static_cast<QKeyEvent *>(event);
+            if (touche->key() == Qt::Key_Escape) {
+                txt_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            // Alt with a letter that no menu takes types nothing.
+            if (touchesAcces(touche->modifiers()) && !touche->text().isEmpty() &&
+                touche->text().at(0).isPrint())
+                return true;
         }
         if (event->type() == QEvent::FocusOut) {
             // Focus that leaves with the whole window (another window, a menu,

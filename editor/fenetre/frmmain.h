@@ -35,6 +35,7 @@
 #include "editor/fenetre/commandesfichiers.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -49,6 +50,7 @@ class QToolBar;
 namespace quillet {
 
 class BarreBalises;
+class FrmHelp;
 class CommandesBalises;
 class CommandesEdition;
 class CommandesImport;
@@ -101,6 +103,8 @@ public:
     void mnuToolsOptions_Click();
     void mnuHelpContent_Click();
     void mnuHelpAbout_Click();
+    // The manual's window while it is open.
+    FrmHelp *aide() const;
 
     // The spell check: switched on and off (remembered), the suggestions and
     // the personal list from the text area's context menu.
@@ -162,6 +166,7 @@ private:
 
     bool quitter();
     void ecrireReglagesFenetre();
+    void ecrireReglagesAide();
 
     FichierCourant &courant() { return document_->fichier(); }
     // The name boxes: each shows its name of the record, and what is typed
@@ -184,7 +189,6 @@ private:
     CommandesRecuperation *recuperation_ = nullptr;
 
     bool termine_ = false;
-    bool tropLong_ = false; // the text no longer fits a calculator file
     bool verificationNom_ = false;
 
     ZoneTexte *txt_ = nullptr;
@@ -207,6 +211,7 @@ private:
     CommandesRecherche *recherches_ = nullptr;
     CommandesEdition *edition_ = nullptr;
     LargeurEcran *largeurEcran_ = nullptr;
+    QPointer<FrmHelp> aide_;
 };
 
 } // namespace quillet

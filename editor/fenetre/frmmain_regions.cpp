@@ -18,6 +18,7 @@
 #include "editor/fenetre/commandeverification.h"
 #include "editor/fenetre/entreemenu.h"
 #include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/messagesetat.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
@@ -160,16 +161,8 @@ void FrmMain::creerRegions() {
     txt_->viewport()->installEventFilter(this);
     // Typing goes to the text from the start.
     txt_->setFocus(Qt::OtherFocusReason);
-    connect(document_.get(), &Document::tailleChangee, this, [this](std::size_t octets) {
-        taille_->setText(texteTaille(octets));
-        // The size shown is the variable's plus 2: past the largest, the text
-        // no longer fits a calculator file, which is said once as it happens.
-        const bool tropLong = octets > calcfile::MaxTailleLue + 2;
-        if (tropLong && !tropLong_)
-            statusBar()->showMessage(QStringLiteral("Trop long pour un fichier de calculatrice : "
-                                                    "s'enregistre en texte brut."));
-        tropLong_ = tropLong;
-    });
+    connect(document_.get(), &Document::tailleChangee, this,
+            [this](std::size_t octets) { taille_->setText(texteTaille(octets)); });
     // The caption's mark follows the modified state (once a document is named).
     connect(document_.get(), &Document::modifieChange, this, [this] {
         if (windowTitle().startsWith(QStringLiteral("Quillet - [")))
@@ -187,6 +180,7 @@ void FrmMain::creerRegions() {
         "plus 6 (sa taille, la position du curseur, la fin et le type)"));
     statusBar()->addWidget(credits_, 1);
     statusBar()->addPermanentWidget(taille_);
+    new MessagesEtat(*document_, *statusBar(), *this);
 }
 
 QLineEdit *FrmMain::creerBoiteNom(const char *nom, const char *infobulle, Document::Nom quel) {
@@ -236,7 +230,7 @@ void FrmMain::creerMenus() {
     fichier->addSeparator();
     fichier->addAction(&fichiers_->actionQuitter());
 
-    QMenu *edition = menuBar()->addMenu(QStringLiteral("&Édition"));
+    QMenu *edition = menuBar()->addMenu(QStringLiteral("É&dition"));
     edition->setObjectName(QStringLiteral("mnuEdit"));
     edition_->ajouterAuMenu(*edition);
     edition->addSeparator();
@@ -257,10 +251,12 @@ void FrmMain::creerMenus() {
     entree(outils, "mnuToolsOptions", QStringLiteral("&Options..."),
            &FrmMain::mnuToolsOptions_Click);
 
-    QMenu *aide = menuBar()->addMenu(QStringLiteral("?"));
+    // "Aide", as French programs name it: "?" has no key of its own to reach
+    // it with Alt.
+    QMenu *aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("mnuHelp"));
-    entree(aide, "mnuHelpContent", QStringLiteral("&Aide"), &FrmMain::mnuHelpContent_Click,
-           Qt::Key_F1);
+    entree(aide, "mnuHelpContent", QStringLiteral("&Aide de Quillet"),
+           &FrmMain::mnuHelpContent_Click, Qt::Key_F1);
     entree(aide, "mnuHelpAbout", QStringLiteral("À &propos de Quillet"),
            &FrmMain::mnuHelpAbout_Click);
 }

@@ -14,4 +14,10 @@ constexpr int MargeHauteur = 2080;  // window height - text area height
 constexpr int LargeurMinRegle = 2600;
 constexpr int HauteurMinRegle = 2080;
 
+// A window that another one started (a second restored text, the file named
+// at start-up) comes this far down and right of it, so that both show: the
+// variable of the environment counts the steps.
+constexpr int PasCascade = 450;
+inline constexpr char VariableCascade[] = "QUILLET_CASCADE";
+
 } // namespace quillet

@@ -1,5 +1,6 @@
 #include "editor/fenetre/zonetexte.h"
 
+#include "editor/document/affichage.h"
 #include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/document/saisie.h"
@@ -9,12 +10,14 @@
 
 #include "calcfile/format.h"
 #include "markup/insertion.h"
+#include "markup/scan.h"
 
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -169,6 +172,10 @@ std::optional<ZoneTexte::Commande> commandeDe(const QKeyEvent *touche) {
 
 } // namespace
 
+bool touchesAcces(Qt::KeyboardModifiers touches) {
+    return touches.testFlag(Qt::AltModifier) && !touches.testFlag(Qt::ControlModifier);
+}
+
 void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
     if (isSignalConnected(QMetaMethod::fromSignal(&ZoneTexte::commandeEdition))) {
         if (const auto commande = commandeDe(evenement)) {
@@ -205,6 +212,13 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
     const Qt::KeyboardModifiers touches = evenement->modifiers() & ~Qt::KeypadModifier;
     const bool commande =
         touches == Qt::ControlModifier || touches == (Qt::ControlModifier | Qt::ShiftModifier);
+    // Alt with a letter is a menu's access key, one the menus may not have
+    // (Alt+E where Édition is reached with D): it types nothing either.
+    // Ctrl+Alt is AltGr on some systems, and types.
+    if (touchesAcces(touches) && !texte.isEmpty() && texte.at(0).isPrint()) {
+        evenement->ignore();
+        return;
+    }
     if (!commande && !texte.isEmpty() &&
         (texte.at(0).isPrint() || texte.at(0) == u'\t' || texte.at(0).isSurrogate() ||
          texte.at(0).category() == QChar::Other_Format)) {
@@ -239,6 +253,28 @@ void ZoneTexte::keyPressEvent(QKeyEvent *evenement) {
         return;
     }
     QPlainTextEdit::keyPressEvent(evenement);
+}
+
+// The word of a double click, without the tag letters at its edges: the
+// letter of "&C" or "#U" before "Attention" is the tag's.
+void ZoneTexte::mouseDoubleClickEvent(QMouseEvent *evenement) {
+    QPlainTextEdit::mouseDoubleClickEvent(evenement);
+    QTextCursor curseur = textCursor();
+    if (!curseur.hasSelection())
+        return;
+    const QTextBlock bloc = document()->findBlock(curseur.selectionStart());
+    if (document()->findBlock(curseur.selectionEnd()) != bloc)
+        return;
+    const std::size_t debutBloc = std::size_t(bloc.position());
+    const markup::Etendue mot = markup::sansBalisesAuxBords(
+        versCodes(bloc.text()), {std::size_t(curseur.selectionStart()) - debutBloc,
+                                 std::size_t(curseur.selectionEnd()) - debutBloc});
+    const bool versLaFin = curseur.position() == curseur.selectionEnd();
+    const int debut = int(debutBloc + mot.debut);
+    const int fin = int(debutBloc + mot.fin);
+    curseur.setPosition(versLaFin ? debut : fin);
+    curseur.setPosition(versLaFin ? fin : debut, QTextCursor::KeepAnchor);
+    setTextCursor(curseur);
 }
 
 void ZoneTexte::inputMethodEvent(QInputMethodEvent *evenement) {

@@ -22,6 +22,9 @@ namespace quillet {
 class Document;
 class RangeesLongues;
 
+// Alt without Ctrl: a key pressed with it reaches a menu, and types nothing.
+bool touchesAcces(Qt::KeyboardModifiers touches);
+
 class ZoneTexte : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -86,6 +89,7 @@ protected:
     // Long lines are drawn in their colours before Qt paints (coloration.h).
     void paintEvent(QPaintEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent *evenement) override;
     void inputMethodEvent(QInputMethodEvent *evenement) override;
     // The clipboard and drag and drop carry both forms of pressepapiers.h;
     // the editor's own form is taken when it is there, else the plain text.

@@ -73,7 +73,9 @@ TEST(BoitesQt, MessageShowsItsTextAsItStandsUnderTheProgramsTitle) {
         quandModale<QMessageBox>([&](QMessageBox *boite) {
             vue = true;
             EXPECT_EQ(boite->windowTitle(), c.titreAttendu);
-            EXPECT_EQ(boite->text(), texte);
+            // A word joiner after the dot keeps "a.9xt" on one line.
+            EXPECT_EQ(boite->text(),
+                      QString(texte).replace(QStringLiteral(".9xt"), QStringLiteral(".\u20609xt")));
             EXPECT_EQ(boite->textFormat(), Qt::PlainText);
             EXPECT_EQ(boite->icon(), c.iconeAttendue);
             ASSERT_NE(boite->button(QMessageBox::Ok), nullptr);

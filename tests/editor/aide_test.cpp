@@ -109,7 +109,7 @@ TEST(ManuelAide, EveryLinkOfTheShippedManualLeadsToASection) {
     EXPECT_GT(liens, 40);
     auto *sommaire = aide.findChild<QTreeWidget *>(QStringLiteral("sommaire"));
     ASSERT_NE(sommaire, nullptr);
-    EXPECT_EQ(sommaire->topLevelItemCount(), 24); // "Sommaire" and the 23 sections
+    EXPECT_EQ(sommaire->topLevelItemCount(), 25); // "Sommaire" and the 24 sections
     EXPECT_EQ(sommaire->topLevelItem(1)->text(0), "1. Installer et lancer les programmes");
     // Nothing of the Markdown's own marks is left in the text.
     EXPECT_FALSE(aide.texte().contains(QStringLiteral("](#")));
@@ -304,26 +304,65 @@ TEST(FrmHelp, PanesFollowTheWindowsSize) {
     }
 }
 
-// F1 in the main window opens the manual that lies beside the program.
-TEST_F(AideTest, F1ShowsTheManual) {
+// F1 in the main window opens the manual that lies beside the program,
+// beside the editor and not modal: the text takes typing while it is open.
+// Closed and opened again, it comes back at the size and place it had.
+TEST_F(AideTest, F1ShowsTheManualBesideTheEditor) {
     demarrer();
     fenetre->show();
     fenetre->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
     ASSERT_TRUE(QFile::exists(manuelLivre())) << "the build copies the manual beside the programs";
-    bool vue = false;
-    quandModale<FrmHelp>([&](FrmHelp *aide) {
-        vue = true;
-        EXPECT_EQ(aide->windowTitle(), "Aide de Quillet");
-        EXPECT_TRUE(aide->isModal());
-        EXPECT_TRUE(aide->texte().contains("Quillet"));
-        EXPECT_TRUE(aide->texte().contains("Shuttle"));
-        EXPECT_TRUE(aide->texte().contains("calctext"));
-        EXPECT_FALSE(aide->texte().startsWith("fichier introuvable"));
-        QTest::keyClick(navigateur(*aide), Qt::Key_Escape);
-    });
     QTest::keyClick(&txt(), Qt::Key_F1);
-    EXPECT_TRUE(vue);
+    FrmHelp *aide = fenetre->aide();
+    ASSERT_NE(aide, nullptr);
+    EXPECT_TRUE(aide->isVisible());
+    EXPECT_FALSE(aide->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(aide->windowTitle(), "Aide de Quillet");
+    EXPECT_TRUE(aide->texte().contains("Quillet"));
+    EXPECT_TRUE(aide->texte().contains("Shuttle"));
+    EXPECT_TRUE(aide->texte().contains("calctext"));
+    EXPECT_FALSE(aide->texte().startsWith("fichier introuvable"));
+    // The contents show their titles whole.
+    auto *sommaire = aide->findChild<QTreeWidget *>(QStringLiteral("sommaire"));
+    ASSERT_NE(sommaire, nullptr);
+    EXPECT_GE(sommaire->viewport()->width(),
+              static_cast<QAbstractItemView *>(sommaire)->sizeHintForColumn(0) +
+                  sommaire->indentation());
+
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    QTest::keyClicks(&txt(), QStringLiteral("abc"));
+    EXPECT_EQ(txtCodes(), "abc");
+    // F1 again: the same window, not a second one.
+    QTest::keyClick(&txt(), Qt::Key_F1);
+    EXPECT_EQ(fenetre->aide(), aide);
+    EXPECT_EQ(fenetre->findChildren<FrmHelp *>().size(), 1);
+
+    aide->setGeometry(QRect(QPoint(150, 120), QSize(700, 500)));
+    const QRect place = aide->geometry();
+    QTest::keyClick(navigateur(*aide), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre->aide() == nullptr; }));
+    QTest::keyClick(&txt(), Qt::Key_F1);
+    ASSERT_NE(fenetre->aide(), nullptr);
+    EXPECT_EQ(fenetre->aide()->geometry(), place);
+}
+
+// A match found in a long manual is shown in the middle of the view, not
+// on its last line.
+TEST(ManuelAide, AMatchIsShownInTheMiddleOfTheView) {
+    QByteArray texte = "# Manuel\n\n";
+    for (int ligne = 0; ligne < 200; ++ligne)
+        texte += "Ligne " + QByteArray::number(ligne) + (ligne == 150 ? " girafe" : "") + "\n\n";
+    Manuel manuel(texte);
+    FrmHelp aide(manuel.chemin);
+    aide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&aide));
+    ASSERT_TRUE(aide.rechercher(QStringLiteral("girafe")));
+    NavigateurManuel *vue = navigateur(aide);
+    const int milieu = vue->viewport()->height() / 2;
+    EXPECT_NEAR(vue->cursorRect().center().y(), milieu, vue->fontMetrics().height() * 2);
 }
 
 TEST(FrmAbout, VersionInTheDesignedForm) {

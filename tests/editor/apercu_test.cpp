@@ -5,14 +5,18 @@
 #include "editor/apercu/panneauapercu.h"
 #include "editor/apercu/vueapercu.h"
 #include "editor/document/document.h"
+#include "editor/fenetre/commandeverification.h"
 #include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include "apercu/dessin.h"
+#include "apercu/modele.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -235,6 +239,20 @@ TEST_F(ApercuTest, TheWindowStopsAtTheScreensEdgeAndThePreviewScrolls) {
     panneau().cboZoom().setCurrentIndex(2);
     attendre();
     enEntier("moved");
+}
+
+// With the check pane open too, the preview still shows a whole TI-89 screen
+// at 1×.
+TEST_F(ApercuTest, BesideTheCheckPaneThePreviewKeepsATi89Screen) {
+    ouvrir();
+    fenetre->mnuToolsApercu_Click();
+    fenetre->verification().mnuToolsCheck_Click();
+    attendre();
+    EXPECT_FALSE(panneau().isHidden());
+    EXPECT_FALSE(fenetre->verification().panneau().isHidden());
+    EXPECT_GE(vue().viewport()->width(), apercu::largeurImage(apercu::Modele::TI89));
+    EXPECT_GE(vue().viewport()->height(), apercu::ecran(apercu::Modele::TI89).hauteur);
+    EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->frameGeometry()));
 }
 
 TEST_F(ApercuTest, TheSettingsKeepThePanesState) {

@@ -97,7 +97,8 @@ TEST_F(BalisesTest, ToolbarHasTheTwentyOneButtonsInOrderWithTheirTexts) {
     EXPECT_EQ(action("bp")->toolTip(), QStringLiteral("signet  (F2)"));
     EXPECT_EQ(action("U")->toolTip(), QStringLiteral("souligné"));
     EXPECT_EQ(action("U")->statusTip(), QStringLiteral("Style souligné"));
-    EXPECT_EQ(action("Expr")->toolTip(), QStringLiteral("expression Pretty Print"));
+    EXPECT_EQ(action("Expr")->toolTip(),
+              QStringLiteral("expression mise en forme, comme sur l'écran de calcul"));
     EXPECT_EQ(action("=")->statusTip(), QStringLiteral("Double règle"));
 }
 
@@ -327,7 +328,7 @@ TEST_F(BalisesTest, StyleCaptionsAndTooltipsComeFromTheSettings) {
     reglages.ecrireNomStyle(2, QStringLiteral("&Chapitre"));
     reglages.ecrireTexteStyle(2, "#U#U");
     demarrer();
-    EXPECT_EQ(cmdPerso(0).text(), QStringLiteral("&Début"));
+    EXPECT_EQ(cmdPerso(0).text(), QStringLiteral("Dé&but"));
     EXPECT_EQ(cmdPerso(1).text(), QStringLiteral("&Titre1"));
     EXPECT_EQ(cmdPerso(2).text(), QStringLiteral("&Chapitre"));
     EXPECT_EQ(cmdPerso(3).text(), QStringLiteral("Tit&re3"));

@@ -8,11 +8,15 @@
 #include "editor/dialoguesqt.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +59,35 @@ TEST(DialoguesQt, QuestionAnswersWithTheButtonPressedAndClosingCancels) {
         });
         EXPECT_EQ(dialogues.questionOuiNonAnnuler("Enregistrer les modifications ?"), c.attendue);
     }
+}
+
+// A message over 300 long lines fits the screen: the list scrolls inside it
+// and OK is on the screen.
+TEST(DialoguesQt, ALongListScrollsInsideABoxThatFitsTheScreen) {
+    DialoguesQt dialogues;
+    QStringList elements;
+    for (int i = 0; i < 300; ++i)
+        elements << QStringLiteral("La copie de récupération /home/eleve/.local/share/Quillet/"
+                                   "recuperation/%1.copie ne peut pas être lue.")
+                        .arg(i);
+    bool vue = false;
+    quandModale<QDialog>([&](QDialog *boite) {
+        vue = true;
+        const QRect ecran = boite->screen()->availableGeometry();
+        EXPECT_LE(boite->frameGeometry().height(), ecran.height());
+        EXPECT_LE(boite->frameGeometry().width(), ecran.width());
+        auto *liste = boite->findChild<QPlainTextEdit *>(QStringLiteral("liste"));
+        ASSERT_NE(liste, nullptr);
+        EXPECT_GT(liste->verticalScrollBar()->maximum(), 0);
+        auto *ok = boite->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(ecran.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        ok->click();
+    });
+    dialogues.messageListe(QStringLiteral("300 copies :"), elements,
+                           Dialogues::Icone::Avertissement);
+    EXPECT_TRUE(vue);
 }
 
 // Entrée presses the button asked for: a question whose Oui would throw the

@@ -30,7 +30,8 @@ public:
     struct Boite {
         Genre genre = Genre::Message;
         QString texte; // message, question or input prompt ("" for file dialogs)
-        QString titre; // the title the box has: "Quillet" unless another was given
+        QString titre; // the title the box has: "Quillet" unless another was given; a
+                       // file dialog's own title, empty for "Ouvrir" or "Enregistrer sous"
         Icone icone = Icone::Aucune;
         QString proposition;           // input box's proposed answer, save dialog's proposed name
         QString dossier;               // file and folder dialogs' start folder
@@ -56,6 +57,11 @@ public:
         Boite &boite = montrer(Genre::Message, texte);
         boite.titre = titre.isEmpty() ? TitreProgramme : titre;
         boite.icone = icone;
+    }
+
+    // Recorded as a message: its text, then the elements, one a paragraph.
+    void messageListe(const QString &texte, const QStringList &elements, Icone icone) override {
+        message(texte + QStringLiteral("\n\n") + elements.join(QStringLiteral("\n\n")), icone, {});
     }
 
     Reponse questionOuiNonAnnuler(const QString &texte, Reponse parDefaut = Reponse::Oui) override {
@@ -144,6 +150,7 @@ private:
 
     ChoixFichier fichier(Genre genre, const DemandeFichier &demande) {
         Boite &boite = montrer(genre, {});
+        boite.titre = demande.titre;
         boite.proposition = demande.nom;
         boite.dossier = demande.dossier;
         boite.filtres = demande.filtres;

@@ -234,12 +234,13 @@ TEST_F(FenetreTest, AVoyage200FileStaysOne) {
     dialogues.fichiers.push_back({});
     fenetre->fichiers().enregistrerSous();
     ASSERT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
-    EXPECT_EQ(dialogues.boites.back().filtres.at(4), QStringLiteral("Texte Voyage 200 (*.v2t)"));
+    EXPECT_EQ(dialogues.boites.back().filtres.at(4),
+              QStringLiteral("Fichier texte Voyage 200 (*.v2t)"));
     EXPECT_EQ(dialogues.boites.back().filtre, 4);
     dialogues.fichiers.push_back({});
     fenetre->fichiers().ouvrir();
-    EXPECT_TRUE(
-        dialogues.boites.back().filtres.contains(QStringLiteral("Texte Voyage 200 (*.v2t)")));
+    EXPECT_TRUE(dialogues.boites.back().filtres.contains(
+        QStringLiteral("Fichier texte Voyage 200 (*.v2t)")));
 }
 
 // Lone CR and LF become line breaks wherever they enter, and this is said.

@@ -161,7 +161,7 @@ TEST_F(ExportPartiesTest, TheDocumentsOwnTypeIsProposedAndOnePartIsSaid) {
     fenetre->mnuFileExportparts_Click();
     ASSERT_EQ(dialogues.nombre(DialoguesScript::Genre::Enregistrer), 1);
     const DialoguesScript::Boite &boite = dialogues.boites.front();
-    EXPECT_EQ(boite.filtres.at(boite.filtre), QStringLiteral("Texte Voyage 200 (*.v2t)"));
+    EXPECT_EQ(boite.filtres.at(boite.filtre), QStringLiteral("Fichier texte Voyage 200 (*.v2t)"));
     EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Message).back(),
               QStringLiteral("Fichiers écrits : cours1.v2t, cours2.v2t, cours.9xg"));
     const std::string partie = lire(chemin(QStringLiteral("cours1.v2t")));

@@ -426,7 +426,7 @@ TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
         {"mnuToolsOrthographe", "Vérification or&thographique",
          QKeySequence(Qt::SHIFT | Qt::Key_F7)},
         {"mnuToolsOptions", "&Options...", {}},
-        {"mnuHelpContent", "&Aide", QKeySequence(Qt::Key_F1)},
+        {"mnuHelpContent", "&Aide de Quillet", QKeySequence(Qt::Key_F1)},
         {"mnuHelpAbout", "À &propos de Quillet", {}},
     };
     for (const CasMenu &entree : entrees) {

@@ -173,6 +173,17 @@ TEST_F(ImportTest, LongConversionsRunBesideTheWindowAndCanBeCancelled) {
             annuler = b;
     ASSERT_NE(annuler, nullptr);
     EXPECT_TRUE(annuler->isVisibleTo(fenetre->statusBar()));
+    // The progress has a place of its own: a message stays whole beside it,
+    // and does not hide it.
+    fenetre->resize(1200, 700);
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    const QString message = QStringLiteral("Un message que la progression ne couvre pas.");
+    fenetre->statusBar()->showMessage(message);
+    QApplication::processEvents();
+    const QWidget *progression = annuler->parentWidget();
+    EXPECT_TRUE(progression->isVisible());
+    EXPECT_GT(progression->x(), fenetre->statusBar()->fontMetrics().horizontalAdvance(message));
     annuler->click();
     QTRY_VERIFY(!fenetre->importations().conversion().enCours());
     EXPECT_EQ(txtCodes(), "avant coll\xE9");

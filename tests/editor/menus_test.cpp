@@ -1,10 +1,15 @@
 // The window's menus as the keyboard reaches them: within each menu (the menu
 // bar's, every menu and submenu, whatever entries they hold when the window
-// runs), no two entries share an access letter; the Edit menu shows the keys
-// of the commands that the text area takes itself.
+// runs), every entry has an access letter that a French keyboard has a key
+// for, no two entries share one, Alt and a letter opens its menu and never
+// types into the text; the Edit menu shows the keys of the commands that the
+// text area takes itself.
 
 #include "fenetre.h"
 
+#include "editor/fenetre/boutonsstyles.h"
+
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +17,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 namespace quillet::test {
 
@@ -47,6 +53,22 @@ void doublons(const QString &nom, const QList<QAction *> &actions, QStringList &
                           textes.join(QStringLiteral(", ")) + u')';
 }
 
+// The entries without an access letter, or with one that an AZERTY keyboard
+// reaches only through a dead key or AltGr (É, À...), as "Fichier: Imprimer...".
+void sansLettre(const QString &nom, const QList<QAction *> &actions, QStringList &fautes) {
+    for (const QAction *action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QChar lettre = lettreAcces(action->text());
+        const bool touche =
+            (lettre >= u'a' && lettre <= u'z') || (lettre >= u'0' && lettre <= u'9');
+        if (!touche)
+            fautes << nom + QStringLiteral(" : ") + action->text();
+        if (action->menu())
+            sansLettre(action->text(), action->menu()->actions(), fautes);
+    }
+}
+
 class MenusTest : public FenetreTest {};
 
 TEST_F(MenusTest, AccessLettersAreUniqueWithinEachMenu) {
@@ -61,6 +83,9 @@ TEST_F(MenusTest, AccessLettersAreUniqueWithinEachMenu) {
     fenetre->fichiers().menuRecents();
     QStringList fautes;
     doublons(QStringLiteral("barre de menus"), fenetre->menuBar()->actions(), fautes);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.join(u'\n').toStdString();
+    fautes.clear();
+    sansLettre(QStringLiteral("barre de menus"), fenetre->menuBar()->actions(), fautes);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.join(u'\n').toStdString();
 
     // Alt+F then R: Save As, as in every Windows-born editor.
@@ -77,7 +102,7 @@ TEST_F(MenusTest, EditMenuIsSpelledWithItsAccentAndShowsTheKeys) {
     demarrer();
     auto *edition = fenetre->findChild<QMenu *>(QStringLiteral("mnuEdit"));
     ASSERT_NE(edition, nullptr);
-    EXPECT_EQ(edition->title(), QStringLiteral("&Édition"));
+    EXPECT_EQ(edition->title(), QStringLiteral("É&dition"));
     const struct {
         const char *nom;
         QKeySequence touche;
@@ -114,6 +139,50 @@ TEST_F(MenusTest, ShownKeysActOnceWhereTheFocusIs) {
     QTest::keyClick(&boite, Qt::Key_Delete);
     EXPECT_EQ(boite.text(), QStringLiteral("om"));
     EXPECT_EQ(txtCodes(), "bc");
+}
+
+// Alt and each letter of the keyboard, in the text and in a name box: the
+// letter of a menu opens that menu, any other does nothing, and no letter is
+// typed. Alt+D opens Édition, whose É no French keyboard has.
+TEST_F(MenusTest, AltAndALetterOpensItsMenuAndNeverTypes) {
+    demarrer();
+    fenetre->show();
+    QApplication::setActiveWindow(fenetre.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    txtRemplacer("abc");
+    std::map<QChar, QString> menus;
+    for (const QAction *action : fenetre->menuBar()->actions())
+        menus[lettreAcces(action->text())] = action->menu()->objectName();
+    EXPECT_EQ(menus[u'd'], QStringLiteral("mnuEdit"));
+    // The title-style buttons have letters of their own, none a menu's: they
+    // insert their style (their own tests).
+    std::set<QChar> boutons;
+    for (const QAbstractButton *bouton : fenetre->styles().findChildren<QAbstractButton *>()) {
+        const QChar lettre = lettreAcces(bouton->text());
+        EXPECT_FALSE(menus.contains(lettre)) << bouton->text().toStdString();
+        boutons.insert(lettre);
+    }
+    for (QWidget *cible :
+         {static_cast<QWidget *>(&txt()), static_cast<QWidget *>(&fenetre->txtPath())}) {
+        for (char c = 'a'; c <= 'z'; ++c) {
+            const QChar lettre = QLatin1Char(c);
+            if (boutons.contains(lettre))
+                continue;
+            SCOPED_TRACE(std::string("Alt+") + c);
+            cible->setFocus();
+            QTest::keyClick(cible, Qt::Key(Qt::Key_A + (c - 'a')), Qt::AltModifier,
+                            QString(lettre));
+            QMenu *ouvert = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            EXPECT_EQ(ouvert ? ouvert->objectName() : QString(),
+                      menus.contains(lettre) ? menus[lettre] : QString());
+            if (ouvert)
+                ouvert->close();
+            if (QWidget *barre = fenetre->menuBar(); barre->hasFocus())
+                QTest::keyClick(barre, Qt::Key_Escape);
+        }
+    }
+    EXPECT_EQ(txtCodes(), "abc");
+    EXPECT_EQ(fenetre->txtPath().text(), QStringLiteral("main"));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(OptionsTest, FirstRunShowsTheDefaults) {
         EXPECT_EQ(onglets->currentIndex(), 0);
 
         EXPECT_EQ(controle<QLineEdit>(dialogue, "txtDossier")->text(), QDir::homePath());
-        EXPECT_EQ(noms(dialogue), (QStringList{"&Début", "&Titre1", "T&itre2", "Tit&re3"}));
+        EXPECT_EQ(noms(dialogue), (QStringList{"Dé&but", "&Titre1", "T&itre2", "Tit&re3"}));
         EXPECT_TRUE(liste(dialogue)->selectedItems().isEmpty());
         EXPECT_FALSE(bouton(dialogue, "cmdRename")->isEnabled());
         for (int n = 0; n < 4; ++n) {
@@ -147,7 +147,7 @@ TEST_F(OptionsTest, OkStoresTheSixteenKeys) {
     options([](FrmOptions &dialogue) { bouton(dialogue, "cmdOK")->click(); });
     QMap<QString, QString> attendu = {
         {"Settings/DefaultDir", QDir::homePath()},
-        {"NomdeStyle/0", "&Début"},
+        {"NomdeStyle/0", "Dé&but"},
         {"NomdeStyle/1", "&Titre1"},
         {"NomdeStyle/2", "T&itre2"},
         {"NomdeStyle/3", "Tit&re3"},
@@ -331,14 +331,14 @@ TEST_F(OptionsTest, RenameCancelledOrConfirmedByKeys) {
         d.cmdRename_Click();
         boite->setText("perdu");
         bouton(d, "cmdCancelRename")->click();
-        EXPECT_EQ(noms(d).at(0), "&Début");
+        EXPECT_EQ(noms(d).at(0), "Dé&but");
 
         d.cmdRename_Click();
         boite->setText("perdu aussi");
         QTest::keyClick(boite, Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible()) << "Escape while renaming closed the dialog";
         EXPECT_FALSE(d.renommage());
-        EXPECT_EQ(noms(d).at(0), "&Début");
+        EXPECT_EQ(noms(d).at(0), "Dé&but");
 
         d.cmdRename_Click();
         boite->setText("Entrée");
@@ -368,7 +368,7 @@ TEST_F(OptionsTest, DefaultStylesResetTheDialogOnly) {
         EXPECT_EQ(perso(d, 0)->selStart(), 2);
         choisirStyle(d, 2);
         bouton(d, "cmdInitStyles")->click();
-        EXPECT_EQ(noms(d), (QStringList{"&Début", "&Titre1", "T&itre2", "Tit&re3"}));
+        EXPECT_EQ(noms(d), (QStringList{"Dé&but", "&Titre1", "T&itre2", "Tit&re3"}));
         EXPECT_FALSE(bouton(d, "cmdRename")->isEnabled());
         EXPECT_TRUE(perso(d, 2)->isVisible()) << "the visible box stays visible";
         EXPECT_EQ(codesDe(*perso(d, 0)), markup::defautTexte(0));

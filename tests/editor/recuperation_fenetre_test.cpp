@@ -6,6 +6,9 @@
 
 #include "editor/document/recuperation.h"
 #include "editor/fenetre/commandesedition.h"
+#include "editor/fenetre/placesfenetre.h"
+
+#include "bureau/twips.h"
 
 #include "calcfile/disque.h"
 
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -262,4 +266,57 @@ TEST_F(RecuperationFenetre, SaysADamagedCopyIsSetAside) {
 }
 
 } // namespace
+// The question quotes the text's first words as they read, without the tags
+// and markers that open most texts ("#W", "&C#3"...), its lines run together.
+TEST_F(RecuperationFenetre, TheQuestionQuotesTheFirstWordsWithoutMarkup) {
+    const struct {
+        std::string texte;
+        const char *cite;
+    } cas[] = {
+        {"#W\r\n\f&C#3Le th\xE9or\xE8me#2\r\nde Pythagore", "« Le théorème de Pythagore »"},
+        {"&L#UChapitre#U un", "« Chapitre un »"},
+    };
+    std::string mots;
+    for (int i = 0; i < 20; ++i)
+        mots += "mot ";
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        copieOrpheline({c.texte, {}});
+        dialogues.oublier();
+        dialogues.reponses.push_back(Dialogues::Reponse::Non);
+        demarrer();
+        const QStringList questions = dialogues.textes(DialoguesScript::Genre::Question);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(QString::fromUtf8(c.cite))) << questions[0].toStdString();
+        fenetre.reset();
+    }
+    // Cut after a whole word, before the 60th character.
+    copieOrpheline({mots, {}});
+    dialogues.oublier();
+    dialogues.reponses.push_back(Dialogues::Reponse::Non);
+    demarrer();
+    EXPECT_TRUE(dialogues.textes(DialoguesScript::Genre::Question)
+                    .value(0)
+                    .contains(QStringLiteral("« ") + QStringLiteral("mot ").repeated(15) +
+                              QStringLiteral("… »")));
+}
+
+// A window that this one starts (a second text restored, the file named at
+// start-up) comes a step down and right of it, not exactly on top; near the
+// screen's corner when the step would leave the screen.
+TEST_F(RecuperationFenetre, AWindowStartedByAnotherCascades) {
+    reglages.ecrirePlacement({1200, 1200, 9000, 7000});
+    demarrer();
+    const QPoint premiere = fenetre->pos();
+    qputenv(VariableCascade, "1");
+    demarrer();
+    EXPECT_EQ(fenetre->pos(), premiere + QPoint(bureau::px(PasCascade), bureau::px(PasCascade)));
+    qputenv(VariableCascade, "40");
+    demarrer();
+    const QRect ecran = fenetre->screen()->availableVirtualGeometry();
+    EXPECT_TRUE(ecran.contains(fenetre->geometry()));
+    EXPECT_NE(fenetre->pos(), premiere);
+    qunsetenv(VariableCascade);
+}
+
 } // namespace quillet::test

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,6 +245,39 @@ TEST_F(DossierRecuperation, OffersTheOldestFirst) {
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0].texte.texte, "premier");
     EXPECT_EQ(copies[1].texte.texte, "second");
+}
+
+// A folder that takes no file (here a read-only tmpfs; a full disk alike):
+// the copy of a window that is gone is still offered, a running window's is
+// not, and a message says that new copies cannot be kept. Needs the right to
+// mount a tmpfs.
+TEST_F(DossierRecuperation, AReadOnlyFolderStillOffersTheCopiesAndSaysSo) {
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QByteArray point = QFile::encodeName(dossier);
+    if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=256k,mode=700") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const TexteRecupere perdu{"texte perdu", {}};
+    const QString copieTuee = copieDeFenetreTuee(perdu);
+    auto vivante = std::make_unique<Recuperation>(dossier);
+    ASSERT_EQ(vivante->enregistrer(exemple()), QString());
+    ASSERT_EQ(::mount("tmpfs", point.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    QStringList messages;
+    Recuperation nouvelle(dossier);
+    auto copies = nouvelle.orphelines(&messages);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].chemin, copieTuee);
+    EXPECT_EQ(copies[0].texte, perdu);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("les nouvelles copies ne pourront pas être "
+                                                    "gardées")))
+        << messages[0].toStdString();
+    EXPECT_NE(nouvelle.enregistrer(exemple()), QString());
+    // Removing it fails quietly: it is offered again next time.
+    Recuperation::supprimer(copies[0]);
+    EXPECT_TRUE(existe(copieTuee));
+    vivante.reset();
+    ::umount2(point.constData(), MNT_DETACH);
 }
 
 TEST_F(DossierRecuperation, SetsAsideWhatCannotBeRead) {

@@ -357,3 +357,39 @@ TEST_F(ZoneTexteTest, TextOutsideTheTableNeverStaysInTheDocument) {
 } // namespace
 
 } // namespace quillet::test
+
+namespace quillet::test {
+
+namespace {
+
+// A double click takes the word without the tag letters at its edges, so
+// that a style then wraps the word and leaves the tag whole.
+TEST(ZoneTexteMot, DoubleClickLeavesTheTagLettersOut) {
+    const struct {
+        std::string ligne;
+        int caractere; // where the click falls
+        std::string mot;
+    } cas[] = {
+        {"&CAttention", 5, "Attention"},
+        {"un #Umot#U ici", 6, "mot"},
+        {"#3#UTitre#U#2", 6, "Titre"},
+        {"Attention", 3, "Attention"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        ZoneTexte zone;
+        zone.resize(400, 200);
+        zone.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&zone));
+        ecrireTout(zone, c.ligne);
+        QTextCursor curseur(zone.document());
+        curseur.setPosition(c.caractere);
+        const QPoint point = zone.cursorRect(curseur).center() + QPoint(2, 0);
+        QTest::mouseDClick(zone.viewport(), Qt::LeftButton, {}, point);
+        EXPECT_EQ(zone.selText(), c.mot);
+    }
+}
+
+} // namespace
+
+} // namespace quillet::test

@@ -100,6 +100,32 @@ TEST(SupprBalises, GardeLeTexteOrdinaireEtLesMarqueurs) {
     }
 }
 
+// The word a double click takes, narrowed to leave the tags at its edges:
+// "&&L" is "&" and a letter, "##U" a "#" and a tag, by the same rule as the
+// colouring.
+TEST(SansBalisesAuxBords, LaisseLesBalisesAuxBordsDuMot) {
+    struct Cas {
+        std::string ligne;
+        Etendue mot, attendu;
+    } const cas[] = {
+        {"&CAttention", {1, 11}, {2, 11}},
+        {"#Umot#U", {1, 5}, {2, 5}},
+        {"#3#UTitre#U#2", {0, 13}, {4, 9}},
+        {"#3#UTitre", {3, 9}, {4, 9}},
+        {"mot#U#2", {0, 7}, {0, 3}},
+        {"Attention", {0, 9}, {0, 9}},
+        {"&l#u", {0, 4}, {0, 4}},     // no tags: lower-case letters are text
+        {"&&Lettre", {1, 8}, {3, 8}}, // "&L" after a plain "&"
+        {"#U", {1, 2}, {2, 2}},       // all tag: empty
+        {"mot", {0, 4}, {0, 4}},     // a bookmark marker stays
+        {"mot", {1, 9}, {1, 3}},      // past the line: to its end
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(sansBalisesAuxBords(c.ligne, c.mot), c.attendu)
+            << testing::PrintToString(c.ligne) << " " << c.mot.debut << "-" << c.mot.fin;
+    }
+}
+
 struct CasSignets {
     const char *nom;
     std::string texte;

@@ -58,12 +58,13 @@ TEST(Barre, QuelquesBoutons) {
         {"t1", "Taille 1", "taille 1", "#1#2", 2},
         {"t2", "Taille 2", "taille 2", "#2", 0},
         {"t3", "Taille 3", "taille 3", "#3#2", 2},
-        {"W", "Word Wrap", "retour à la ligne automatique", "#W", 0},
+        {"W", "Retour à la ligne automatique", "retour à la ligne automatique", "#W", 0},
         {"C", "Alignement centré", "centrer", "&C", 0},
         {"m10", "Marge de 10 pixels", "marge de 10 pixels", "&,", 0},
         {"m20", "Marge de 20 pixels", "marge de 20 pixels", "&;", 0},
         {"m30", "Marge de 30 pixels", "marge de 30 pixels", "&.", 0},
-        {"Expr", "Pretty Print", "expression Pretty Print", "&E", 0},
+        {"Expr", "Expression mise en forme",
+         "expression mise en forme, comme sur l'écran de calcul", "&E", 0},
         {"P", "Image", "insertion d'image", "&P", 0},
         {"-", "Règle horizontale", "règle", "&-", 0},
         {"=", "Double règle", "règle double", "&=", 0},
@@ -88,7 +89,7 @@ TEST(StylesParDefaut, TextesRetraitsEtLibelles) {
     struct Cas {
         std::string nom, avant, apres;
     } const cas[] = {
-        {"&Début", "#W\r\n&C#3", "#2"},
+        {"Dé&but", "#W\r\n&C#3", "#2"},
         {"&Titre1", "\x0C&L#3#U", "#U#2"},
         {"T&itre2", "\x0C&,#U* ", "#U"},
         {"Tit&re3", "&.#N", "#N"},
