@@ -344,6 +344,8 @@ TEST_F(AideTest, F1ShowsTheManualBesideTheEditor) {
     const QRect place = aide->geometry();
     QTest::keyClick(navigateur(*aide), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre->aide() == nullptr; }));
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
     QTest::keyClick(&txt(), Qt::Key_F1);
     ASSERT_NE(fenetre->aide(), nullptr);
     EXPECT_EQ(fenetre->aide()->geometry(), place);

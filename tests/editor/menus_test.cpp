@@ -170,8 +170,8 @@ TEST_F(MenusTest, AltAndALetterOpensItsMenuAndNeverTypes) {
                 continue;
             SCOPED_TRACE(std::string("Alt+") + c);
             cible->setFocus();
-            QTest::keyClick(cible, Qt::Key(Qt::Key_A + (c - 'a')), Qt::AltModifier,
-                            QString(lettre));
+            QTest::sendKeyEvent(QTest::Click, cible, Qt::Key(Qt::Key_A + (c - 'a')),
+                                QString(lettre), Qt::AltModifier);
             QMenu *ouvert = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             EXPECT_EQ(ouvert ? ouvert->objectName() : QString(),
                       menus.contains(lettre) ? menus[lettre] : QString());

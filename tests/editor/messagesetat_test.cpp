@@ -44,72 +44,66 @@ protected:
 struct Cas {
     const char *nom;
     // What leaves a message about the current text.
-    std::function<void(MessagesEtatTest &)> avant;
+    std::function<void()> avant;
     const char *debutMessage;
     // A new text in its place.
     const char *commande;
-    std::function<void(MessagesEtatTest &)> apres;
+    std::function<void()> apres;
     // What the bar says then.
     const char *reste;
 };
 
 TEST_F(MessagesEtatTest, ANewTextClearsWhatWasSaidOfThePreviousOne) {
     const Cas cas[] = {
-        {"abîmé", [](MessagesEtatTest &t) { t.ouvrirAbime(); }, "Fichier abîmé", "Ouvrir",
-         [](MessagesEtatTest &t) {
-             const QString sain = t.chemin(QStringLiteral("sain.89t"));
+        {"abîmé", [this] { ouvrirAbime(); }, "Fichier abîmé", "Ouvrir",
+         [this] {
+             const QString sain = chemin(QStringLiteral("sain.89t"));
              ecrire(sain, fichierTI(TypeFichier::TI89, "Bonjour"));
-             t.dialogues.reponses.push_back(Reponse::Non);
-             t.fenetre->fichiers().ouvrirFichier(sain);
+             fenetre->fichiers().ouvrirFichier(sain);
          },
          ""},
-        {"trop long", [](MessagesEtatTest &t) { t.txtRemplacer(tropLong()); }, "Trop long",
-         "Nouveau",
-         [](MessagesEtatTest &t) {
-             t.dialogues.reponses.push_back(Reponse::Non);
-             t.fenetre->fichiers().nouveau();
+        {"trop long", [this] { txtRemplacer(tropLong()); }, "Trop long", "Nouveau",
+         [this] {
+             dialogues.reponses.push_back(Reponse::Non);
+             fenetre->fichiers().nouveau();
          },
          ""},
         {"restauré",
-         [](MessagesEtatTest &t) {
-             t.fenetre->recuperation().restaurer({"Cours", FichierCourant{}});
+         [this] {
+             fenetre->recuperation().restaurer({"Cours", FichierCourant{}});
          },
          "Texte restauré", "Nouveau",
-         [](MessagesEtatTest &t) {
-             t.dialogues.reponses.push_back(Reponse::Non);
-             t.fenetre->fichiers().nouveau();
+         [this] {
+             dialogues.reponses.push_back(Reponse::Non);
+             fenetre->fichiers().nouveau();
          },
          ""},
         {"restauré puis importé",
-         [](MessagesEtatTest &t) {
-             t.fenetre->recuperation().restaurer({"Cours", FichierCourant{}});
+         [this] {
+             fenetre->recuperation().restaurer({"Cours", FichierCourant{}});
          },
          "Texte restauré", "Importer",
-         [](MessagesEtatTest &t) {
-             ecrire(t.chemin(QStringLiteral("cours.md")), "# Titre\n");
-             t.dialogues.reponses.push_back(Reponse::Non);
-             t.dialogues.fichiers.push_back({t.chemin(QStringLiteral("cours.md")), 0});
-             t.fenetre->importations().mnuFileImport_Click();
+         [this] {
+             ecrire(chemin(QStringLiteral("cours.md")), "# Titre\n");
+             dialogues.reponses.push_back(Reponse::Non);
+             dialogues.fichiers.push_back({chemin(QStringLiteral("cours.md")), 0});
+             fenetre->importations().mnuFileImport_Click();
          },
          "Importé : cours.md"},
-        {"sain puis abîmé", [](MessagesEtatTest &t) { t.txtRemplacer(tropLong()); }, "Trop long",
-         "Ouvrir",
-         [](MessagesEtatTest &t) {
-             t.dialogues.reponses.push_back(Reponse::Non);
-             t.ouvrirAbime();
-         },
+        {"sain puis abîmé", [this] { txtRemplacer(tropLong()); }, "Trop long", "Ouvrir",
+         [this] { ouvrirAbime(); },
          "Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et enregistrez-le."},
         {"ouvert trop long",
-         [](MessagesEtatTest &t) {
-             const QString long_ = t.chemin(QStringLiteral("long.txt"));
+         [this] {
+             const QString long_ = chemin(QStringLiteral("long.txt"));
              ecrire(long_, tropLong());
-             t.fenetre->fichiers().ouvrirFichier(long_);
+             fenetre->fichiers().ouvrirFichier(long_);
          },
          "Trop long", "Ouvrir un autre texte trop long",
-         [](MessagesEtatTest &t) {
-             const QString autre = t.chemin(QStringLiteral("autre.txt"));
+         [this] {
+             const QString autre = chemin(QStringLiteral("autre.txt"));
              ecrire(autre, tropLong() + "b");
-             t.fenetre->fichiers().ouvrirFichier(autre);
+             fenetre->fichiers().ouvrirFichier(autre);
          },
          // Still true of the new text: said again.
          "Trop long pour un fichier de calculatrice : s'enregistre en texte brut."},
@@ -117,10 +111,10 @@ TEST_F(MessagesEtatTest, ANewTextClearsWhatWasSaidOfThePreviousOne) {
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         demarrer();
-        c.avant(*this);
+        c.avant();
         ASSERT_TRUE(message().startsWith(QString::fromUtf8(c.debutMessage)))
             << message().toStdString();
-        c.apres(*this);
+        c.apres();
         EXPECT_EQ(message(), QString::fromUtf8(c.reste)) << c.commande;
         EXPECT_TRUE(dialogues.toutRepondu()) << c.commande;
         dialogues.reponses.clear();

@@ -247,20 +247,20 @@ TEST_F(DossierRecuperation, OffersTheOldestFirst) {
     EXPECT_EQ(copies[1].texte.texte, "second");
 }
 
-// A folder that takes no file (here a read-only tmpfs; a full disk alike):
-// the copy of a window that is gone is still offered, a running window's is
-// not, and a message says that new copies cannot be kept. Needs the right to
-// mount a tmpfs.
+// A folder that takes no file (here made read-only by a bind mount; a full
+// disk alike): the copy of a window that is gone is still offered, a running
+// window's is not, and a message says that new copies cannot be kept. Needs
+// the right to mount.
 TEST_F(DossierRecuperation, AReadOnlyFolderStillOffersTheCopiesAndSaysSo) {
-    ASSERT_TRUE(QDir().mkpath(dossier));
-    const QByteArray point = QFile::encodeName(dossier);
-    if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=256k,mode=700") != 0)
-        GTEST_SKIP() << "no tmpfs can be mounted here";
     const TexteRecupere perdu{"texte perdu", {}};
     const QString copieTuee = copieDeFenetreTuee(perdu);
     auto vivante = std::make_unique<Recuperation>(dossier);
     ASSERT_EQ(vivante->enregistrer(exemple()), QString());
-    ASSERT_EQ(::mount("tmpfs", point.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    const QByteArray point = QFile::encodeName(dossier);
+    if (::mount(point.constData(), point.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no bind mount here";
+    ASSERT_EQ(
+        ::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
 
     QStringList messages;
     Recuperation nouvelle(dossier);

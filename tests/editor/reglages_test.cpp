@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FenetreTest, TitleStyleButtonsTakeTheirCaptionsFromTheSettings) {
     reglages.ecrire(QStringLiteral("NomdeStyle"), QStringLiteral("2"), QStringLiteral("&Chapitre"));
     demarrer();
-    const char *attendus[] = {"&Début", "&Titre1", "&Chapitre", "Tit&re3"};
+    const char *attendus[] = {"Dé&but", "&Titre1", "&Chapitre", "Tit&re3"};
     for (int n = 0; n < 4; ++n) {
         const auto *bouton = fenetre->findChild<QPushButton *>(QStringLiteral("cmdPerso%1").arg(n));
         ASSERT_NE(bouton, nullptr);
