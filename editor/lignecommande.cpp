@@ -30,11 +30,11 @@ std::optional<int> repondreOption(const QStringList &arguments, std::ostream &so
     const QString &option = arguments.constFirst();
     if (option == QLatin1String("-h") || option == QLatin1String("--help")) {
         sortie << TexteAide << std::flush;
-        return 0;
+        return sortie ? 0 : 1;
     }
     if (option == QLatin1String("--version")) {
         sortie << texteVersionLigne().toStdString() << '\n' << std::flush;
-        return 0;
+        return sortie ? 0 : 1;
     }
     return std::nullopt;
 }

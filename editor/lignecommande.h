@@ -17,8 +17,9 @@ namespace quillet {
 extern const char *const TexteAide;
 QString texteVersionLigne();
 
-// An option that answers on `sortie`: the exit code; nothing when the
-// arguments name a file to open (or none).
+// An option that answers on `sortie`: the exit code, 1 when the answer could
+// not be written (a full disk, a closed pipe); nothing when the arguments
+// name a file to open (or none).
 std::optional<int> repondreOption(const QStringList &arguments, std::ostream &sortie);
 
 // Where the path begins among the arguments (argv[0] being the program's):
