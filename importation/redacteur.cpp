@@ -243,6 +243,15 @@ void Redacteur::regle() {
     ecrire("&-");
 }
 
+void Redacteur::lignes(std::string_view codes) {
+    if (cellule_)
+        return;
+    finBloc();
+    finTableau();
+    nouvelleLigne();
+    ecrire(codes);
+}
+
 void Redacteur::image(QStringView alternative, std::uint8_t s) {
     ++r_.images;
     alternative = alternative.trimmed();

@@ -70,6 +70,9 @@ public:
     void finRangee();
     void finTableau();
 
+    // Lines of calculator codes written as they are, on lines of their own.
+    void lignes(std::string_view codes);
+
     // Ends what is in progress, at the end of the input.
     void terminer();
 

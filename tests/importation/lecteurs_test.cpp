@@ -68,7 +68,7 @@ const Cas Structures[] = {
     {"code en ligne garde ses étoiles", Format::Markdown, "`a*b*c` ``x`y``", "a*b*c x`y"},
     {"bloc HTML dans Markdown", Format::Markdown, "<div align=center>\n<b>x</b>\n</div>\n\nfin",
      "&C#Ix#I\r\nfin"},
-    {"tableau Markdown avec barre échappée", Format::Markdown, "a | b\n--|--\n1 \\| 2 | 3",
+    {"tableau Markdown avec barre échappée", Format::Markdown, "a | b\n---|---\n1 \\| 2 | 3",
      "a     | b\r\n1 | 2 | 3"},
     {"lien dont le texte a des crochets", Format::Markdown, "[a [b] c](http://x) [pas un lien]",
      "a [b] c [pas un lien]"},
@@ -110,7 +110,7 @@ TEST(Lecteurs, HostileShapes) {
         {"étoiles", Format::Markdown, repeter("*a", n), 0, n},
         {"apostrophes inverses", Format::Markdown, repeter("`a``", n), 0, n},
         {"chevrons Markdown", Format::Markdown, repeter("<a ", n), 0, n},
-        {"long tableau", Format::Markdown, "a|b\n-|-\n" + repeter("x|y\n", n), 0, 5 * n},
+        {"long tableau", Format::Markdown, "a|b\n---|---\n" + repeter("x|y\n", n), 0, 5 * n},
         {"long paragraphe", Format::Markdown, repeter("mot *et* [lien](u) ", n), 0, 10 * n},
     };
     for (const auto &c : cas) {

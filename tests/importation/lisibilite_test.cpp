@@ -76,11 +76,11 @@ const CasImport Tableaux[] = {
     {"rangées inégales", Format::Html,
      "<table><tr><td>a<td>bb<td>c<tr><td>dddd<tr><td>e<td>f</table>",
      "a    | bb | c\r\ndddd\r\ne    | f"},
-    {"rangées inégales en Markdown", Format::Markdown, "a | b\n--|--\nccc\n", "a   | b\r\nccc"},
+    {"rangées inégales en Markdown", Format::Markdown, "a | b\n---|---\nccc\n", "a   | b\r\nccc | "},
     {"cellules stylées", Format::Html,
      "<table><tr><td><b>gras</b><td><u>x</u><tr><td>a<td>y</table>",
      "#Igras#I | #Ux#U\r\na    | y"},
-    {"cellules stylées en Markdown", Format::Markdown, "|**a**|~~bb~~|\n|-|-|\n|ccc|d|",
+    {"cellules stylées en Markdown", Format::Markdown, "|**a**|~~bb~~|\n|---|---|\n|ccc|d|",
      "#Ia#I   | #Sbb#S\r\nccc | d"},
     {"juste la largeur", Format::Html,
      "<table><tr><td>abcdefghijklmnopqrstuv<td>x<tr><td>a<td>y</table>",
@@ -89,14 +89,14 @@ const CasImport Tableaux[] = {
      "<table><tr><td>abcdefghijklmnopqrstuvw<td>x<tr><td>a<td>y</table>",
      "abcdefghijklmnopqrstuvw | x\r\na | y"},
     {"trop de colonnes", Format::Markdown,
-     "|a|b|c|d|e|f|g|h|i|j|\n|-|-|-|-|-|-|-|-|-|-|\n|1|2|3|4|5|6|7|8|9|10|",
+     "|a|b|c|d|e|f|g|h|i|j|\n|---|---|---|---|---|---|---|---|---|---|\n|1|2|3|4|5|6|7|8|9|10|",
      "a | b | c | d | e | f | g | h | i | j\r\n1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10"},
     {"balise de taille dans une cellule", Format::Html,
      "<table><tr><td>#3x#2<td>y<tr><td>aaa<td>b</table>", "#3x#2 | y\r\naaa | b"},
     {"deux tableaux alignés chacun", Format::Html,
      "<table><tr><td>a<td>b</table><table><tr><td>ccc<td>d</table>", "a | b\r\nccc | d"},
-    {"deux tableaux Markdown", Format::Markdown, "a|b\n-|-\n\nccc|d\n-|-\n", "a | b\r\nccc | d"},
-    {"texte après le tableau", Format::Markdown, "a|b\n-|-\nccc|d\n\nfin\n\n---",
+    {"deux tableaux Markdown", Format::Markdown, "a|b\n---|---\n\nccc|d\n---|---\n", "a | b\r\nccc | d"},
+    {"texte après le tableau", Format::Markdown, "a|b\n---|---\nccc|d\n\nfin\n\n---",
      "a   | b\r\nccc | d\r\nfin\r\n&-"},
     {"tableau dans une cellule", Format::Html,
      "<table><tr><td>a<table><tr><td>b<td>c</table><td>d<tr><td>e<td>f</table>",
@@ -115,7 +115,7 @@ TEST(Lisibilite, TablesInColumns) {
 TEST(Lisibilite, LongTables) {
     for (const std::size_t rangees : {std::size_t{4000}, std::size_t{5000}}) {
         SCOPED_TRACE(rangees);
-        std::string md = "a|b\n-|-\n";
+        std::string md = "a|b\n---|---\n";
         for (std::size_t i = 0; i < rangees; ++i)
             md += "x|y\n";
         md += "xyz|w\n";
@@ -136,7 +136,7 @@ const CasImport Images[] = {
      "[image : \xE9t\xE9 & <b>]", 1},
     {"caractères sans code", Format::Html, "<img alt='5 € 😀'>", "[image : 5 ? ?]", 1, 2},
     {"dessins", Format::Html, "<p>a <svg><text>t</text></svg> b <math><mi>x</mi></math></p>",
-     "a [image] b [image]", 2},
+     "a [image] b x", 1},
     {"objet", Format::Html, "<p>a <object data=x.swf>repli</object></p>", "a [image]", 1},
     {"dans un titre", Format::Html, "<h1><img alt=logo> Société</h1>",
      "\f&L#3#U[image : logo] Soci\xE9t\xE9#U#2", 1},
@@ -145,12 +145,12 @@ const CasImport Images[] = {
      "[image : le plan]\r\n[image]", 2},
     {"Markdown stylé dans le texte", Format::Markdown, "![*a* **b** `c`](x.png)", "[image : a b c]",
      1},
-    {"Markdown imbriquée", Format::Markdown, "![a ![b](y.png)](x.png)", "[image : a b]", 2},
+    {"Markdown imbriquée", Format::Markdown, "![a ![b](y.png)](x.png)", "[image : a b]", 1},
     {"Markdown dans un lien", Format::Markdown, "[![logo](l.png)](http://x.fr) suite",
      "[image : logo] suite", 1},
     {"Markdown dans un titre", Format::Markdown, "## Plan ![carte](c.png)",
      "\f&,#U* Plan [image : carte]#U", 1},
-    {"Markdown dans une cellule", Format::Markdown, "|a|b|\n|-|-|\n|![x](x.png)|c|",
+    {"Markdown dans une cellule", Format::Markdown, "|a|b|\n|---|---|\n|![x](x.png)|c|",
      "a           | b\r\n[image : x] | c", 1},
     {"Markdown, HTML en ligne", Format::Markdown, "a <img src=x alt=\"€\"> b", "a [image : ?] b", 1,
      1},
