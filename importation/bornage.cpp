@@ -7,30 +7,35 @@ namespace importation {
 
 namespace {
 
-bool blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool blanc(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
-bool lettre(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+bool lettre(char c) {
+    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+}
 
-template <std::size_t N> bool parmi(std::string_view nom, const std::array<std::string_view, N> &l) {
+template <std::size_t N>
+bool parmi(std::string_view nom, const std::array<std::string_view, N> &l) {
     return std::find(l.begin(), l.end(), nom) != l.end();
 }
 
 constexpr std::array<std::string_view, 20> Vides{
-    "area",  "base", "basefont", "bgsound", "br",   "col",   "embed",  "frame",  "hr",    "image",
-    "img",   "input", "keygen",  "link",    "meta", "param", "source", "track",  "wbr",   "menuitem"};
-constexpr std::array<std::string_view, 14> Formats{"a",    "b",     "big",    "code",  "em",
-                                                   "font", "i",     "nobr",   "s",     "small",
-                                                   "strike", "strong", "tt", "u"};
+    "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr",  "image",
+    "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr", "menuitem"};
+constexpr std::array<std::string_view, 14> Formats{"a",      "b",      "big",  "code", "em",
+                                                   "font",   "i",      "nobr", "s",    "small",
+                                                   "strike", "strong", "tt",   "u"};
 // Start tags that close an open paragraph.
 constexpr std::array<std::string_view, 36> FermentP{
-    "address", "article", "aside",  "blockquote", "center",  "details", "dialog", "dir",
-    "div",     "dl",      "fieldset", "figcaption", "figure", "footer", "header", "hgroup",
-    "main",    "menu",    "nav",    "ol",         "p",       "section", "summary", "ul",
-    "h1",      "h2",      "h3",     "h4",         "h5",      "h6",      "pre",     "listing",
-    "form",    "table",   "hr",     "xmp"};
+    "address", "article", "aside",    "blockquote", "center", "details", "dialog",  "dir",
+    "div",     "dl",      "fieldset", "figcaption", "figure", "footer",  "header",  "hgroup",
+    "main",    "menu",    "nav",      "ol",         "p",      "section", "summary", "ul",
+    "h1",      "h2",      "h3",       "h4",         "h5",     "h6",      "pre",     "listing",
+    "form",    "table",   "hr",       "xmp"};
 // Elements whose text the tokenizer reads raw up to their end tag.
-constexpr std::array<std::string_view, 8> Bruts{"script", "style",   "textarea", "title",
-                                                "xmp",    "iframe",  "noembed",  "noframes"};
+constexpr std::array<std::string_view, 8> Bruts{"script", "style",  "textarea", "title",
+                                                "xmp",    "iframe", "noembed",  "noframes"};
 constexpr std::array<std::string_view, 9> BornesBouton{
     "applet", "caption", "html", "table", "td", "th", "marquee", "object", "template"};
 
@@ -165,8 +170,9 @@ bool Bornage::balisage(std::string &morceau) {
     }
     const bool fermante = reste.size() > 1 && reste[1] == '/';
     const std::size_t debutNom = fermante ? 2 : 1;
-    if (reste.size() > 1 && (reste[1] == '!' || reste[1] == '?' ||
-                             (fermante && reste.size() > 2 && !lettre(reste[2]) && reste[2] != '>'))) {
+    if (reste.size() > 1 &&
+        (reste[1] == '!' || reste[1] == '?' ||
+         (fermante && reste.size() > 2 && !lettre(reste[2]) && reste[2] != '>'))) {
         const std::size_t fin = reste.find('>');
         copier(fin == std::string_view::npos ? reste.size() : fin + 1);
         return true;
@@ -244,11 +250,15 @@ void Bornage::debut(std::string_view nom, std::string_view balise, std::string &
     } else if (nom == "dt" || nom == "dd") {
         const std::size_t dt = chercher("dt", {"dl", "table", "td", "th"});
         const std::size_t dd = chercher("dd", {"dl", "table", "td", "th"});
-        depilerJusqua(dt == std::string::npos ? dd : dd == std::string::npos ? dt : std::max(dt, dd));
+        depilerJusqua(dt == std::string::npos   ? dd
+                      : dd == std::string::npos ? dt
+                                                : std::max(dt, dd));
     } else if (nom == "td" || nom == "th") {
         const std::size_t td = chercher("td", {"tr", "table"});
         const std::size_t th = chercher("th", {"tr", "table"});
-        depilerJusqua(td == std::string::npos ? th : th == std::string::npos ? td : std::max(td, th));
+        depilerJusqua(td == std::string::npos   ? th
+                      : th == std::string::npos ? td
+                                                : std::max(td, th));
     } else if (nom == "tr") {
         depilerJusqua(chercher("tr", {"table"}));
     } else if (nom == "option" && !pile_.empty() && pile_.back().nom == "option") {

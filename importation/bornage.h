@@ -62,7 +62,7 @@ private:
     std::unordered_map<std::string, std::size_t> formats_; // formatting tags not closed
     std::size_t formatsOuverts_ = 0;
     std::unordered_map<std::string, std::size_t> laisses_; // start tags left out
-    std::string brut_; // the element whose text is read raw, until its end tag
+    std::string brut_;          // the element whose text is read raw, until its end tag
     std::size_t etrangers_ = 0; // svg and math open
     std::size_t coupes_ = 0;
     bool premier_ = true;

@@ -109,7 +109,8 @@ std::optional<Format> formatParExtension(std::string_view chemin) {
 Resultat depuisFichier(std::string_view octets, Format format, const Titres &titres,
                        const Suivi &suivi) {
     const QByteArrayView vue(octets.data(), static_cast<qsizetype>(octets.size()));
-    const auto codage = format == Format::Html ? codageHtml(vue) : QStringConverter::encodingForData(vue);
+    const auto codage =
+        format == Format::Html ? codageHtml(vue) : QStringConverter::encodingForData(vue);
     Resultat resultat;
     if (!codage || *codage == QStringConverter::Utf8) {
         // Valid UTF-8 goes to the readers as it is, its byte-order mark left out.

@@ -70,7 +70,7 @@ struct Resultat {
     std::size_t latex = 0;      // TeX commands kept as written
     std::vector<std::string> commandesLatex; // each one once, "\\oint", in order
     bool notreExport = false; // a page of our HTML export, its calculator text read back
-    bool annule = false;        // stopped on request: the text is incomplete
+    bool annule = false;      // stopped on request: the text is incomplete
 };
 
 // A conversion run off the window's thread: it stops soon after `annuler`

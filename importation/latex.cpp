@@ -18,48 +18,155 @@ struct Commande {
 // read in Lecteur::commande.
 constexpr auto Commandes = std::to_array<Commande>({
     // Greek letters the calculator has, and the nearest for the others.
-    {u"alpha", u"α"},     {u"beta", u"β"},       {u"gamma", u"γ"},     {u"delta", u"δ"},
-    {u"epsilon", u"ε"},   {u"varepsilon", u"ε"}, {u"zeta", u"ζ"},      {u"eta", u"η"},
-    {u"theta", u"θ"},     {u"vartheta", u"θ"},   {u"iota", u"ι"},      {u"kappa", u"κ"},
-    {u"lambda", u"λ"},    {u"mu", u"µ"},         {u"nu", u"ν"},        {u"xi", u"ξ"},
-    {u"pi", u"π"},        {u"varpi", u"π"},      {u"rho", u"ρ"},       {u"varrho", u"ρ"},
-    {u"sigma", u"σ"},     {u"varsigma", u"σ"},   {u"tau", u"τ"},       {u"upsilon", u"υ"},
-    {u"phi", u"φ"},       {u"varphi", u"φ"},     {u"chi", u"χ"},       {u"psi", u"ψ"},
-    {u"omega", u"ω"},     {u"Gamma", u"Γ"},      {u"Delta", u"Δ"},     {u"Theta", u"Θ"},
-    {u"Lambda", u"Λ"},    {u"Xi", u"Ξ"},         {u"Pi", u"Π"},        {u"Sigma", u"Σ"},
-    {u"Phi", u"Φ"},       {u"Psi", u"Ψ"},        {u"Omega", u"Ω"},
+    {u"alpha", u"α"},
+    {u"beta", u"β"},
+    {u"gamma", u"γ"},
+    {u"delta", u"δ"},
+    {u"epsilon", u"ε"},
+    {u"varepsilon", u"ε"},
+    {u"zeta", u"ζ"},
+    {u"eta", u"η"},
+    {u"theta", u"θ"},
+    {u"vartheta", u"θ"},
+    {u"iota", u"ι"},
+    {u"kappa", u"κ"},
+    {u"lambda", u"λ"},
+    {u"mu", u"µ"},
+    {u"nu", u"ν"},
+    {u"xi", u"ξ"},
+    {u"pi", u"π"},
+    {u"varpi", u"π"},
+    {u"rho", u"ρ"},
+    {u"varrho", u"ρ"},
+    {u"sigma", u"σ"},
+    {u"varsigma", u"σ"},
+    {u"tau", u"τ"},
+    {u"upsilon", u"υ"},
+    {u"phi", u"φ"},
+    {u"varphi", u"φ"},
+    {u"chi", u"χ"},
+    {u"psi", u"ψ"},
+    {u"omega", u"ω"},
+    {u"Gamma", u"Γ"},
+    {u"Delta", u"Δ"},
+    {u"Theta", u"Θ"},
+    {u"Lambda", u"Λ"},
+    {u"Xi", u"Ξ"},
+    {u"Pi", u"Π"},
+    {u"Sigma", u"Σ"},
+    {u"Phi", u"Φ"},
+    {u"Psi", u"Ψ"},
+    {u"Omega", u"Ω"},
     // Relations and operators.
-    {u"le", u"≤"},        {u"leq", u"≤"},        {u"leqslant", u"≤"},  {u"ge", u"≥"},
-    {u"geq", u"≥"},       {u"geqslant", u"≥"},   {u"ne", u"≠"},        {u"neq", u"≠"},
-    {u"pm", u"±"},        {u"times", u"×"},      {u"div", u"÷"},       {u"cdot", u"*"},
-    {u"ast", u"*"},       {u"infty", u"∞"},      {u"partial", u"∂"},   {u"int", u"∫"},
-    {u"angle", u"∠"},     {u"to", u"→"},         {u"rightarrow", u"→"}, {u"longrightarrow", u"→"},
-    {u"mapsto", u"→"},    {u"Rightarrow", u"⇒"}, {u"Leftrightarrow", u"⇔"},
-    {u"iff", u"⇔"},       {u"implies", u"⇒"},    {u"degree", u"°"},    {u"circ", u"°"},
-    {u"sum", u"Σ"},       {u"prod", u"Π"},       {u"approx", u"≈"},    {u"simeq", u"≈"},
-    {u"in", u"∈"},        {u"notin", u"∉"},      {u"cup", u"∪"},       {u"cap", u"∩"},
-    {u"subset", u"⊂"},    {u"forall", u"∀"},     {u"exists", u"∃"},    {u"emptyset", u"∅"},
-    {u"varnothing", u"∅"}, {u"ldots", u"…"},     {u"dots", u"…"},      {u"cdots", u"…"},
-    {u"mid", u"|"},       {u"vert", u"|"},       {u"lvert", u"|"},     {u"rvert", u"|"},
-    {u"|", u"||"},        {u"Vert", u"||"},      {u"langle", u"<"},    {u"rangle", u">"},
-    {u"lbrace", u"{"},    {u"rbrace", u"}"},     {u"{", u"{"},         {u"}", u"}"},
-    {u"lbrack", u"["},    {u"rbrack", u"]"},     {u"backslash", u"\\"}, {u"%", u"%"},
-    {u"$", u"$"},         {u"&", u"&"},          {u"_", u"_"},         {u"#", u"#"},
-    {u"prime", u"'"},     {u"lt", u"<"},         {u"gt", u">"},
+    {u"le", u"≤"},
+    {u"leq", u"≤"},
+    {u"leqslant", u"≤"},
+    {u"ge", u"≥"},
+    {u"geq", u"≥"},
+    {u"geqslant", u"≥"},
+    {u"ne", u"≠"},
+    {u"neq", u"≠"},
+    {u"pm", u"±"},
+    {u"times", u"×"},
+    {u"div", u"÷"},
+    {u"cdot", u"*"},
+    {u"ast", u"*"},
+    {u"infty", u"∞"},
+    {u"partial", u"∂"},
+    {u"int", u"∫"},
+    {u"angle", u"∠"},
+    {u"to", u"→"},
+    {u"rightarrow", u"→"},
+    {u"longrightarrow", u"→"},
+    {u"mapsto", u"→"},
+    {u"Rightarrow", u"⇒"},
+    {u"Leftrightarrow", u"⇔"},
+    {u"iff", u"⇔"},
+    {u"implies", u"⇒"},
+    {u"degree", u"°"},
+    {u"circ", u"°"},
+    {u"sum", u"Σ"},
+    {u"prod", u"Π"},
+    {u"approx", u"≈"},
+    {u"simeq", u"≈"},
+    {u"in", u"∈"},
+    {u"notin", u"∉"},
+    {u"cup", u"∪"},
+    {u"cap", u"∩"},
+    {u"subset", u"⊂"},
+    {u"forall", u"∀"},
+    {u"exists", u"∃"},
+    {u"emptyset", u"∅"},
+    {u"varnothing", u"∅"},
+    {u"ldots", u"…"},
+    {u"dots", u"…"},
+    {u"cdots", u"…"},
+    {u"mid", u"|"},
+    {u"vert", u"|"},
+    {u"lvert", u"|"},
+    {u"rvert", u"|"},
+    {u"|", u"||"},
+    {u"Vert", u"||"},
+    {u"langle", u"<"},
+    {u"rangle", u">"},
+    {u"lbrace", u"{"},
+    {u"rbrace", u"}"},
+    {u"{", u"{"},
+    {u"}", u"}"},
+    {u"lbrack", u"["},
+    {u"rbrack", u"]"},
+    {u"backslash", u"\\"},
+    {u"%", u"%"},
+    {u"$", u"$"},
+    {u"&", u"&"},
+    {u"_", u"_"},
+    {u"#", u"#"},
+    {u"prime", u"'"},
+    {u"lt", u"<"},
+    {u"gt", u">"},
     // Functions: their names.
-    {u"sin", u"sin"},     {u"cos", u"cos"},      {u"tan", u"tan"},     {u"arcsin", u"arcsin"},
-    {u"arccos", u"arccos"}, {u"arctan", u"arctan"}, {u"sinh", u"sinh"}, {u"cosh", u"cosh"},
-    {u"tanh", u"tanh"},   {u"ln", u"ln"},        {u"log", u"log"},     {u"exp", u"exp"},
-    {u"lim", u"lim"},     {u"min", u"min"},      {u"max", u"max"},     {u"det", u"det"},
+    {u"sin", u"sin"},
+    {u"cos", u"cos"},
+    {u"tan", u"tan"},
+    {u"arcsin", u"arcsin"},
+    {u"arccos", u"arccos"},
+    {u"arctan", u"arctan"},
+    {u"sinh", u"sinh"},
+    {u"cosh", u"cosh"},
+    {u"tanh", u"tanh"},
+    {u"ln", u"ln"},
+    {u"log", u"log"},
+    {u"exp", u"exp"},
+    {u"lim", u"lim"},
+    {u"min", u"min"},
+    {u"max", u"max"},
+    {u"det", u"det"},
     {u"gcd", u"gcd"},
     // Spacing.
-    {u",", u" "},         {u":", u" "},          {u";", u" "},         {u" ", u" "},
-    {u"quad", u" "},      {u"qquad", u" "},      {u"!", u""},          {u"\\", u" "},
+    {u",", u" "},
+    {u":", u" "},
+    {u";", u" "},
+    {u" ", u" "},
+    {u"quad", u" "},
+    {u"qquad", u" "},
+    {u"!", u""},
+    {u"\\", u" "},
     // What changes nothing the calculator shows.
-    {u"displaystyle", u""}, {u"textstyle", u""}, {u"limits", u""},     {u"nolimits", u""},
-    {u"left", u""},       {u"right", u""},       {u"big", u""},        {u"Big", u""},
-    {u"bigl", u""},       {u"bigr", u""},        {u"Bigl", u""},       {u"Bigr", u""},
-    {u"bigg", u""},       {u"Bigg", u""},        {u"middle", u""},
+    {u"displaystyle", u""},
+    {u"textstyle", u""},
+    {u"limits", u""},
+    {u"nolimits", u""},
+    {u"left", u""},
+    {u"right", u""},
+    {u"big", u""},
+    {u"Big", u""},
+    {u"bigl", u""},
+    {u"bigr", u""},
+    {u"Bigl", u""},
+    {u"Bigr", u""},
+    {u"bigg", u""},
+    {u"Bigg", u""},
+    {u"middle", u""},
 });
 
 // Commands whose one argument is text as it is written.
@@ -108,7 +215,7 @@ public:
                 const qsizetype n = c.isHighSurrogate() && i_ + 1 < tex_.size() ? 2 : 1;
                 ecrire(tex_.sliced(i_, n));
                 i_ += n;
-                }
+            }
         }
         while (!cadres_.empty())
             fermer();
@@ -120,7 +227,7 @@ private:
     struct Cadre {
         QString fin;
         bool exposant = false;
-        QString suite;      // a second argument follows, ending so ("\frac")
+        QString suite; // a second argument follows, ending so ("\frac")
     };
 
     bool enExposant() const { return !cadres_.empty() && cadres_.back().exposant; }
@@ -283,8 +390,7 @@ private:
         if (const auto c = std::find_if(Commandes.begin(), Commandes.end(),
                                         [&](const Commande &c) { return c.nom == n; });
             c != Commandes.end()) {
-            if ((n == u"left" || n == u"right" || n.starts_with(u"big") ||
-                 n.starts_with(u"Big")) &&
+            if ((n == u"left" || n == u"right" || n.starts_with(u"big") || n.starts_with(u"Big")) &&
                 suivi(u".")) // an invisible delimiter
                 return;
             ecrire(QStringView(c->texte.data(), static_cast<qsizetype>(c->texte.size())));
@@ -366,7 +472,9 @@ private:
 
 } // namespace
 
-Maths depuisLatex(QStringView tex) { return Lecteur(tex).lire(); }
+Maths depuisLatex(QStringView tex) {
+    return Lecteur(tex).lire();
+}
 
 void ecrireLatex(QStringView tex, std::uint8_t styles, Redacteur &redacteur, Resultat &resultat) {
     Maths maths = depuisLatex(tex);

@@ -27,21 +27,23 @@ bool parmi(std::string_view nom, const std::array<std::string_view, N> &noms) {
 }
 
 constexpr std::array<std::string_view, 40> Blocs{
-    "address", "article", "aside",    "blockquote", "body",     "center",     "dd",     "details",
-    "dialog",  "div",     "dl",       "dt",         "fieldset", "figcaption", "figure", "footer",
-    "form",    "h1",      "h2",       "h3",         "h4",       "h5",         "h6",     "header",
-    "hgroup",  "html",    "li",       "main",       "nav",      "ol",         "p",      "pre",
-    "section", "summary", "ul",       "table",      "caption",  "legend",     "listing", "menu"};
+    "address", "article", "aside", "blockquote", "body",     "center",     "dd",      "details",
+    "dialog",  "div",     "dl",    "dt",         "fieldset", "figcaption", "figure",  "footer",
+    "form",    "h1",      "h2",    "h3",         "h4",       "h5",         "h6",      "header",
+    "hgroup",  "html",    "li",    "main",       "nav",      "ol",         "p",       "pre",
+    "section", "summary", "ul",    "table",      "caption",  "legend",     "listing", "menu"};
 // Elements whose content is no text of the page.
-constexpr std::array<std::string_view, 12> Caches{
-    "script",  "style",    "title",  "textarea", "template", "iframe",  "noembed",
-    "noframes", "noscript", "select", "frameset", "datalist"};
+constexpr std::array<std::string_view, 12> Caches{"script",   "style",  "title",    "textarea",
+                                                  "template", "iframe", "noembed",  "noframes",
+                                                  "noscript", "select", "frameset", "datalist"};
 
 bool titre(std::string_view nom) {
     return nom.size() == 2 && nom[0] == 'h' && nom[1] >= '1' && nom[1] <= '6';
 }
 
-QString depuisUtf8(const char *texte) { return QString::fromUtf8(texte); }
+QString depuisUtf8(const char *texte) {
+    return QString::fromUtf8(texte);
+}
 
 // Lower-case ASCII letters of a piece of CSS, for looking up properties.
 std::string minuscules(std::string_view texte) {
@@ -186,6 +188,7 @@ struct Element {
     bool code = false;       // inside a <pre>: a heading there is only its text
     bool bloc = false;
     bool terme = false; // a definition list's term
+    bool ecrit = false; // its text is written already, as its calculator text
     // A list: its next number, its numbering ('1', 'a', 'A', 'i', 'I'), or
     // 0 for bullets. A list item: whether its mark is written.
     int numero = 1;
@@ -350,17 +353,24 @@ private:
         if (parmi(nom, Caches))
             return -1;
         if (resultat_.notreExport) {
-            if (attribut(b, AttributSuite))
-                return -1;
+            // The block's lines as they were; what it holds is their picture.
             if (const char *calc = attribut(b, AttributTexte)) {
                 limite();
                 redacteur_.lignes(octetsDuTexte(calc));
-                return -1;
+                Element e;
+                e.nom = nom;
+                e.ecrit = true;
+                pile_.push_back(std::move(e));
+                return 1;
             }
+            if (attribut(b, AttributSuite))
+                return -1;
+            if (parent() && parent()->ecrit)
+                return 0;
         }
         if (nom == "math") {
-            maths(mathml(noeud), minuscules(attribut(b, "display") ? attribut(b, "display") : "") ==
-                                     "block");
+            maths(mathml(noeud),
+                  minuscules(attribut(b, "display") ? attribut(b, "display") : "") == "block");
             return -1;
         }
         if (nom == "x-equation") {
@@ -473,7 +483,8 @@ private:
             e.numerotation = 0;
             if (nom == "ol") {
                 e.numerotation = '1';
-                if (const char *type = attribut(b, "type"); type && std::string_view(type).size() == 1) {
+                if (const char *type = attribut(b, "type");
+                    type && std::string_view(type).size() == 1) {
                     const char t = type[0];
                     if (t == 'a' || t == 'A' || t == 'i' || t == 'I')
                         e.numerotation = t;
@@ -579,8 +590,10 @@ private:
     }
 
     void texte(const char *utf8, bool finDePre) {
-        QString texte = depuisUtf8(utf8);
         const Element *p = parent();
+        if (p && p->ecrit)
+            return;
+        QString texte = depuisUtf8(utf8);
         const bool pre = p && p->pre;
         if (pre && finDePre && texte.endsWith(u'\n'))
             texte.chop(texte.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
@@ -602,7 +615,9 @@ private:
         while (!reste.isEmpty()) {
             const qsizetype enLigne = reste.indexOf(u"\\(");
             const qsizetype affiche = reste.indexOf(u"\\[");
-            qsizetype debut = enLigne < 0 ? affiche : affiche < 0 ? enLigne : std::min(enLigne, affiche);
+            qsizetype debut = enLigne < 0   ? affiche
+                              : affiche < 0 ? enLigne
+                                            : std::min(enLigne, affiche);
             if (debut < 0)
                 break;
             const bool estAffiche = debut == affiche;
