@@ -567,6 +567,10 @@ private:
         if (const Element *p = parent()) {
             t.alignement = p->alignement;
             t.liste = p->listes;
+            const auto bloc = std::find_if(pile_.rbegin(), pile_.rend(),
+                                           [](const Element &e) { return e.bloc; });
+            t.paragraphe = bloc != pile_.rend() && bloc->nom == "p" && p->listes == 0 &&
+                           p->tables == 0 && !p->code;
         }
         if (t.titre > 3)
             t.titre = 0;
@@ -598,8 +602,11 @@ private:
         if (pre && finDePre && texte.endsWith(u'\n'))
             texte.chop(texte.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
         const std::uint8_t styles = p ? p->styles : 0;
-        const bool visible =
-            pre || std::any_of(texte.cbegin(), texte.cend(), [](QChar c) { return !blanc(c); });
+        // A paragraph of no-break spaces alone (a word processor's empty
+        // line) shows nothing: paragraphs are parted anyway.
+        const bool visible = pre || std::any_of(texte.cbegin(), texte.cend(), [](QChar c) {
+                                 return !blanc(c) && c != QChar(0xA0);
+                             });
         if (!visible) {
             if (!nouveauBloc_)
                 redacteur_.mots(texte, styles);

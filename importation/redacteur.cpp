@@ -133,6 +133,10 @@ void Redacteur::commencer() {
     if (!enBloc_)
         bloc(Tete{});
     finTableau();
+    // The word wrap line that starts a text is no paragraph of it.
+    if (tete_.paragraphe && apresParagraphe_ && r_.texte != RetourALaLigne)
+        nouvelleLigne();
+    apresParagraphe_ = tete_.paragraphe;
     nouvelleLigne();
     commence_ = true;
     espace_ = false;
@@ -241,6 +245,7 @@ void Redacteur::regle() {
     finTableau();
     nouvelleLigne();
     ecrire("&-");
+    apresParagraphe_ = false;
 }
 
 void Redacteur::lignes(std::string_view codes) {
@@ -250,6 +255,7 @@ void Redacteur::lignes(std::string_view codes) {
     finTableau();
     nouvelleLigne();
     ecrire(codes);
+    apresParagraphe_ = false;
 }
 
 void Redacteur::image(QStringView alternative, std::uint8_t s) {
@@ -280,6 +286,7 @@ void Redacteur::cellule() {
         noterFinCellule();
     }
     if (!ligneRangee_) {
+        apresParagraphe_ = false;
         nouvelleLigne();
         ligneRangee_ = true;
         noterRangee();

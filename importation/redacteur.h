@@ -40,6 +40,9 @@ struct Tete {
     int liste = 0;
     bool puce = false;  // the diamond
     std::string marque; // else the number, UTF-8
+    // A paragraph of text: one empty line parts it from a paragraph just
+    // before it, as on the page.
+    bool paragraphe = false;
 };
 
 class Redacteur {
@@ -92,6 +95,7 @@ private:
     const Titres &titres_;
     Resultat &r_;
     bool premiere_ = true;
+    bool apresParagraphe_ = false; // the last block written is a paragraph
     std::uint8_t ouverts_ = 0; // styles written open on the current line
     std::uint8_t herites_ = 0; // styles the title style has open
 

@@ -21,7 +21,7 @@ TEST(Lisibilite, WholeFilesStartWithWordWrap) {
         std::string octets;
         std::string markup;
     } cas[] = {
-        {"HTML", Format::Html, "<p>un</p><p>deux</p>", "#W\r\nun\r\ndeux"},
+        {"HTML", Format::Html, "<p>un</p><p>deux</p>", "#W\r\nun\r\n\r\ndeux"},
         {"Markdown", Format::Markdown, "# Titre\n\ntexte", "#W\r\n\f&L#3#UTitre#U#2\r\ntexte"},
         {"déjà là en Markdown", Format::Markdown, "#W\n\ntexte", "#W\r\ntexte"},
         {"déjà là en HTML", Format::Html, "<p>#W suite</p>", "#W suite"},
@@ -45,7 +45,7 @@ const CasImport Gras[] = {
      "#Ia#I #Ib#I c"},
     {"gras annulé par le style", Format::Html,
      "<b style='font-weight:normal'><p>tout</p><p>x <span style='font-weight:600'>y</span></p></b>",
-     "tout\r\nx #Iy#I"},
+     "tout\r\n\r\nx #Iy#I"},
     {"italique sans style", Format::Html, "<p><i>a</i> <em>b</em></p>", "a b"},
     {"gras et souligné", Format::Html, "<p><b><u>x</u> y</b></p>", "#U#Ix#U y#I"},
     {"gras sur deux lignes", Format::Html, "<p><b>a<br>b</b></p>", "#Ia#I\r\n#Ib#I"},
@@ -70,7 +70,7 @@ const CasImport Tableaux[] = {
     {"colonnes alignées en HTML", Format::Html,
      "<table><tr><th>Nom<th>Âge<tr><td>Éloïse<td>7</table>", "Nom    | \xC2ge\r\n\xC9lo\xEFse | 7"},
     {"tableau vide", Format::Html, "<p>a</p><table></table><table><tr></tr></table><p>b</p>",
-     "a\r\nb"},
+     "a\r\n\r\nb"},
     {"cellules vides", Format::Html, "<table><tr><td><td>b<tr><td>aa<td></table>",
      "   | b\r\naa | "},
     {"rangées inégales", Format::Html,
@@ -144,7 +144,7 @@ const CasImport Images[] = {
      "\f&L#3#U[image : logo] Soci\xE9t\xE9#U#2", 1},
     {"dans du gras", Format::Html, "<p><b>a <img alt=b></b></p>", "#Ia [image : b]#I", 1},
     {"Markdown", Format::Markdown, "![le plan](plan.png)\n\n![](x.png)",
-     "[image : le plan]\r\n[image]", 2},
+     "[image : le plan]\r\n\r\n[image]", 2},
     {"Markdown stylé dans le texte", Format::Markdown, "![*a* **b** `c`](x.png)", "[image : a b c]",
      1},
     {"Markdown imbriquée", Format::Markdown, "![a ![b](y.png)](x.png)", "[image : a b]", 1},
