@@ -344,19 +344,17 @@ private:
     }
 
     void exposant() {
-        if (!enExposant()) {
-            if (suivi(u"2")) {
-                ecrire(u"²");
-                return;
-            }
-            if (suivi(u"3")) {
-                ecrire(u"³");
-                return;
-            }
-            if (suivi(u"\\circ")) {
-                ecrire(u"°");
-                return;
-            }
+        if (suivi(u"2")) {
+            ecrire(u"²");
+            return;
+        }
+        if (suivi(u"3")) {
+            ecrire(u"³");
+            return;
+        }
+        if (suivi(u"\\circ")) {
+            ecrire(u"°");
+            return;
         }
         argument({}, true, QString());
     }

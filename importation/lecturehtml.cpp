@@ -263,7 +263,7 @@ private:
             case GUMBO_NODE_TEXT:
             case GUMBO_NODE_WHITESPACE:
             case GUMBO_NODE_CDATA:
-                texte(enfant->v.text.text, finDePre(enfant));
+                texte(enfant->v.text.text);
                 break;
             case GUMBO_NODE_ELEMENT: {
                 const int entree = entrer(*enfant);
@@ -462,6 +462,22 @@ private:
             if (valeurCss(css, "display").find("none") != std::string::npos ||
                 valeurCss(css, "mso-hide").find("all") != std::string::npos)
                 return -1;
+            // Word's list paragraphs: "mso-list:l0 level2 lfo1", their mark
+            // in a span "mso-list:Ignore".
+            const std::string listeWord = valeurCss(css, "mso-list");
+            if (listeWord.find("ignore") != std::string::npos)
+                return -1;
+            if (const std::size_t niveau = listeWord.find("level");
+                niveau != std::string::npos && e.bloc && niveau + 5 < listeWord.size() &&
+                listeWord[niveau + 5] >= '1' && listeWord[niveau + 5] <= '9') {
+                e.nom = "li";
+                e.listes = listeWord[niveau + 5] - '0';
+                const QString marque = marqueWord(noeud);
+                e.puce =
+                    marque.isEmpty() || (marque.size() == 1 && !marque.back().isLetterOrNumber());
+                if (!e.puce)
+                    e.marque = marque.toStdString();
+            }
         }
         if (const char *aligne = attribut(b, "align"); aligne && e.bloc) {
             const std::string a = minuscules(aligne);
@@ -567,8 +583,8 @@ private:
         if (const Element *p = parent()) {
             t.alignement = p->alignement;
             t.liste = p->listes;
-            const auto bloc = std::find_if(pile_.rbegin(), pile_.rend(),
-                                           [](const Element &e) { return e.bloc; });
+            const auto bloc =
+                std::find_if(pile_.rbegin(), pile_.rend(), [](const Element &e) { return e.bloc; });
             t.paragraphe = bloc != pile_.rend() && bloc->nom == "p" && p->listes == 0 &&
                            p->tables == 0 && !p->code;
         }
@@ -577,30 +593,12 @@ private:
         redacteur_.bloc(std::move(t));
     }
 
-    // Whether a text ends the preformatted block it is in: its last line
-    // end ends the block, as a browser shows it, and starts no line.
-    static bool finDePre(const GumboNode *n) {
-        for (int pas = 0; n->parent && pas < 64; ++pas) {
-            const GumboNode *parent = n->parent;
-            if (parent->type != GUMBO_NODE_ELEMENT ||
-                n->index_within_parent + 1 != parent->v.element.children.length)
-                return false;
-            const GumboTag tag = parent->v.element.tag;
-            if (tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_LISTING)
-                return true;
-            n = parent;
-        }
-        return false;
-    }
-
-    void texte(const char *utf8, bool finDePre) {
+    void texte(const char *utf8) {
         const Element *p = parent();
         if (p && p->ecrit)
             return;
-        QString texte = depuisUtf8(utf8);
+        const QString texte = depuisUtf8(utf8);
         const bool pre = p && p->pre;
-        if (pre && finDePre && texte.endsWith(u'\n'))
-            texte.chop(texte.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
         const std::uint8_t styles = p ? p->styles : 0;
         // A paragraph of no-break spaces alone (a word processor's empty
         // line) shows nothing: paragraphs are parted anyway.
@@ -637,6 +635,37 @@ private:
             reste = reste.sliced(fin + 2);
         }
         redacteur_.mots(reste, styles);
+    }
+
+    // The mark of a list paragraph of Word: the text of its span
+    // "mso-list:Ignore", spaces left out.
+    static QString marqueWord(const GumboNode &paragraphe) {
+        std::vector<const GumboNode *> aVoir{&paragraphe};
+        while (!aVoir.empty()) {
+            const GumboNode *n = aVoir.back();
+            aVoir.pop_back();
+            if (n->type != GUMBO_NODE_ELEMENT)
+                continue;
+            const char *style = attribut(n->v.element, "style");
+            if (n != &paragraphe && style &&
+                minuscules(style).find("mso-list:ignore") != std::string::npos) {
+                const QString texte = texteDe(*n);
+                QString marque;
+                for (const QChar c : texte) {
+                    if (blanc(c) || c == QChar(0xA0)) {
+                        if (!marque.isEmpty())
+                            break;
+                        continue;
+                    }
+                    marque += c;
+                }
+                return marque;
+            }
+            const GumboVector &e = n->v.element.children;
+            for (unsigned int k = e.length; k-- > 0;)
+                aVoir.push_back(static_cast<const GumboNode *>(e.data[k]));
+        }
+        return {};
     }
 
     // The text of an element's content, tags left out.

@@ -103,6 +103,13 @@ void Redacteur::bloc(Tete tete) {
 void Redacteur::finBloc() {
     if (cellule_)
         return;
+    if (sauts_ > 1)
+        ecrireSauts(sauts_ - 1);
+    sauts_ = 0;
+    // An empty paragraph is the only space between its neighbours.
+    if (commence_ && !visible_)
+        apresParagraphe_ = false;
+    visible_ = false;
     if (commence_) {
         styles(0);
         if (tete_.titre >= 1 && tete_.titre <= 3) {
@@ -177,6 +184,12 @@ void Redacteur::commencer() {
 
 void Redacteur::caracteres(QStringView texte, std::uint8_t s) {
     commencer();
+    if (sauts_ > 0) {
+        ecrireSauts(sauts_);
+        sauts_ = 0;
+        espace_ = false;
+    }
+    visible_ = true;
     if (espace_) {
         styles(stylesEspace_);
         ecrire(" ");
@@ -231,11 +244,20 @@ void Redacteur::saut() {
         return;
     }
     commencer();
-    styles(0);
-    nouvelleLigne();
-    ecrire(suite_);
+    // Written when text follows: a break that ends its block starts no
+    // line, as in a browser.
+    ++sauts_;
     espace_ = false;
     debutLigne_ = true;
+}
+
+void Redacteur::ecrireSauts(std::size_t nombre) {
+    for (std::size_t k = 0; k < nombre; ++k) {
+        styles(0);
+        nouvelleLigne();
+        ecrire(suite_);
+    }
+    visible_ = visible_ || nombre > 0;
 }
 
 void Redacteur::regle() {

@@ -83,6 +83,7 @@ public:
 
 private:
     void nouvelleLigne();
+    void ecrireSauts(std::size_t nombre);
     void ecrire(std::string_view codes) { r_.texte += codes; }
     void styles(std::uint8_t voulus);
     // Writes what a block owes before its first character.
@@ -96,8 +97,10 @@ private:
     Resultat &r_;
     bool premiere_ = true;
     bool apresParagraphe_ = false; // the last block written is a paragraph
-    std::uint8_t ouverts_ = 0; // styles written open on the current line
-    std::uint8_t herites_ = 0; // styles the title style has open
+    std::size_t sauts_ = 0;        // line breaks owed to the text that follows
+    bool visible_ = false;         // the block shows something
+    std::uint8_t ouverts_ = 0;     // styles written open on the current line
+    std::uint8_t herites_ = 0;     // styles the title style has open
 
     Tete tete_;
     bool enBloc_ = false;    // a block has been asked for

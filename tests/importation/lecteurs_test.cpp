@@ -27,7 +27,8 @@ Resultat convertir(Format format, const std::string &source) {
 }
 
 const Cas Structures[] = {
-    {"balises non fermées", Format::Html, "<p>un<p>deux<li>trois", "un\r\n\r\ndeux\r\n&,\x7F trois"},
+    {"balises non fermées", Format::Html, "<p>un<p>deux<li>trois",
+     "un\r\n\r\ndeux\r\n&,\x7F trois"},
     {"tableau en soupe de balises", Format::Html,
      "<table><tr><td>a<td><b>b</i><tr><td>c</table>après", "a | #Ib#I\r\nc\r\napr\xE8s"},
     {"tableau imbriqué dans une cellule", Format::Html,
