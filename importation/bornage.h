@@ -20,7 +20,7 @@ namespace importation {
 // Elements open at once past this depth are read as their parent's text.
 constexpr std::size_t ProfondeurMax = 200;
 // Formatting elements left open at once past this number are left out.
-constexpr std::size_t FormatsOuvertsMax = 48;
+constexpr std::size_t FormatsOuvertsMax = 12;
 // A piece ends at the first tag past this length where no element is open,
 // and at the first tag past four times this length in any case.
 constexpr std::size_t TailleMorceau = 128 * 1024;

@@ -615,24 +615,33 @@ private:
             redacteur_.brut(texte, styles);
             return;
         }
-        // MathJax's maths: \( … \) inline, \[ … \] displayed.
+        // MathJax's maths: \( … \) inline, \[ … \] displayed. Each search
+        // goes on from where the last stopped, and a kind whose end is
+        // missing is not looked for again: one pass over the text.
         QStringView reste(texte);
-        while (!reste.isEmpty()) {
-            const qsizetype enLigne = reste.indexOf(u"\\(");
-            const qsizetype affiche = reste.indexOf(u"\\[");
-            qsizetype debut = enLigne < 0   ? affiche
-                              : affiche < 0 ? enLigne
-                                            : std::min(enLigne, affiche);
-            if (debut < 0)
+        bool sansFin[2] = {false, false}; // \) and \] are not in the rest
+        qsizetype depuis = 0;
+        while (true) {
+            const qsizetype barre = reste.indexOf(u'\\', depuis);
+            if (barre < 0 || barre + 1 >= reste.size())
                 break;
-            const bool estAffiche = debut == affiche;
-            const qsizetype fin = reste.indexOf(estAffiche ? u"\\]" : u"\\)", debut + 2);
-            if (fin < 0)
-                break;
-            redacteur_.mots(reste.first(debut), styles);
-            maths(reste.sliced(debut + 2, fin - debut - 2).toString(), estAffiche);
+            const QChar ouvrant = reste[barre + 1];
+            const int genre = ouvrant == u'(' ? 0 : ouvrant == u'[' ? 1 : -1;
+            if (genre < 0 || sansFin[genre]) {
+                depuis = barre + 1;
+                continue;
+            }
+            const qsizetype fin = reste.indexOf(genre == 0 ? u"\\)" : u"\\]", barre + 2);
+            if (fin < 0) {
+                sansFin[genre] = true;
+                depuis = barre + 2;
+                continue;
+            }
+            redacteur_.mots(reste.first(barre), styles);
+            maths(reste.sliced(barre + 2, fin - barre - 2).toString(), genre == 1);
             ouvrirBloc();
             reste = reste.sliced(fin + 2);
+            depuis = 0;
         }
         redacteur_.mots(reste, styles);
     }
