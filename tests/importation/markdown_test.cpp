@@ -49,6 +49,24 @@ TEST(Markdown, ReadAsCommonMark) {
     verifier(Markdown);
 }
 
+// Block quotes and list items nested on one line past 64 are read as text,
+// counted; below, the nesting is kept.
+TEST(Markdown, DeepContainersOnALineAreCut) {
+    auto repeter = [](std::string_view motif, std::size_t fois) {
+        std::string s;
+        for (std::size_t i = 0; i < fois; ++i)
+            s += motif;
+        return s;
+    };
+    for (const std::string_view motif : {"> ", "- ", "1. ", "> 2) "}) {
+        SCOPED_TRACE(motif);
+        const Resultat profond = depuisMarkdown(QString::fromStdString(repeter(motif, 100) + "x"));
+        EXPECT_GE(profond.coupes, 1u);
+        EXPECT_TRUE(profond.texte.ends_with("x")) << profond.texte;
+        EXPECT_EQ(depuisMarkdown(QString::fromStdString(repeter(motif, 3) + "x")).coupes, 0u);
+    }
+}
+
 // The HTML of the reference implementation, or nothing when it cannot run.
 std::optional<std::string> htmlDeCmark(const std::string &markdown) {
     QProcess cmark;
