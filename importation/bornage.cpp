@@ -116,7 +116,7 @@ bool Bornage::suivant(std::string &morceau) {
             break;
         const std::size_t ecrit = morceau.size() - depart;
         if (brut_.empty() && ecrit >= TailleMorceau && i_ + 1 < n &&
-            (lettre(html_[i_ + 1]) || html_[i_ + 1] == '/') &&
+            (lettre(html_[i_ + 1]) || html_[i_ + 1] == '/' || html_[i_ + 1] == '!') &&
             (pile_.empty() || ecrit >= 4 * TailleMorceau))
             return true;
         balisage(morceau);
