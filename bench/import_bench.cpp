@@ -10,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -149,6 +152,39 @@ void ImporterForme(benchmark::State &state, const Forme &forme, std::size_t octe
             ->MeasureProcessCPUTime()
             ->Iterations(1);
     }
+    return true;
+}();
+
+// How long a conversion of 8 MB goes on once Annuler is pressed 100 ms in:
+// the delay is the counter "delai_ms" (wall time, from the request to the
+// return).
+void AnnulerEnCours(benchmark::State &state, const Forme &forme) {
+    const std::string source = forme.source(std::size_t{8} << 20);
+    double delai = 0;
+    for (auto _ : state) {
+        std::atomic<bool> annuler{false};
+        const importation::Suivi suivi{&annuler, nullptr};
+        std::chrono::steady_clock::time_point demande;
+        std::thread arret([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            demande = std::chrono::steady_clock::now();
+            annuler = true;
+        });
+        const importation::Resultat r =
+            importation::depuisFichier(source, forme.format, importation::titresParDefaut(), suivi);
+        const auto fin = std::chrono::steady_clock::now();
+        arret.join();
+        delai = r.annule ? std::chrono::duration<double, std::milli>(fin - demande).count() : 0;
+    }
+    state.counters["delai_ms"] = delai;
+}
+
+[[maybe_unused]] const bool AnnulationsEnregistrees = [] {
+    for (const Forme &f : Formes)
+        benchmark::RegisterBenchmark((std::string("Annuler8Mo/") + f.nom).c_str(), AnnulerEnCours,
+                                     f)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     return true;
 }();
 

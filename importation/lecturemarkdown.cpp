@@ -4,7 +4,13 @@
 
 #include <md4c-html.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace importation {
 
@@ -92,14 +98,58 @@ std::string htmlDuMarkdown(std::string_view markdown) {
     return html;
 }
 
+namespace {
+
+// md4c cannot be stopped: when the conversion may be cancelled, it runs on a
+// thread of its own that the conversion waits for while it is wanted, and
+// that finishes alone (its result dropped) once the conversion is
+// cancelled, so that Annuler answers at once.
+struct Rendu {
+    std::string markdown;
+    std::string html;
+    bool fini = false;
+    std::mutex verrou;
+    std::condition_variable signal;
+};
+
+std::optional<std::string> htmlInterruptible(std::string markdown, const Suivi &suivi) {
+    if (!suivi.annuler)
+        return htmlDuMarkdown(markdown);
+    auto rendu = std::make_shared<Rendu>();
+    rendu->markdown = std::move(markdown);
+    std::thread([rendu] {
+        std::string html = htmlDuMarkdown(rendu->markdown);
+        const std::lock_guard verrou(rendu->verrou);
+        rendu->html = std::move(html);
+        rendu->fini = true;
+        rendu->signal.notify_one();
+    }).detach();
+    std::unique_lock verrou(rendu->verrou);
+    while (!rendu->signal.wait_for(verrou, std::chrono::milliseconds(20),
+                                   [&] { return rendu->fini; })) {
+        if (suivi.arrete())
+            return std::nullopt;
+    }
+    return std::move(rendu->html);
+}
+
+} // namespace
+
 void lireMarkdown(std::string_view markdown, Redacteur &redacteur, Resultat &resultat,
                   const Suivi &suivi) {
     if (suivi.arrete()) {
         resultat.annule = true;
         return;
     }
-    const std::string borne = bornerConteneurs(markdown, resultat.coupes);
-    const std::string html = htmlDuMarkdown(borne.empty() ? markdown : std::string_view(borne));
+    std::string borne = bornerConteneurs(markdown, resultat.coupes);
+    if (borne.empty())
+        borne = markdown;
+    const std::optional<std::string> rendu = htmlInterruptible(std::move(borne), suivi);
+    if (!rendu) {
+        resultat.annule = true;
+        return;
+    }
+    const std::string &html = *rendu;
     suivi.avancer(100);
     lireHtml(html, redacteur, resultat, suivi, 100, 1000);
 }
