@@ -37,6 +37,10 @@ constexpr std::array<std::string_view, 12> Caches{"script",   "style",  "title",
                                                   "template", "iframe", "noembed",  "noframes",
                                                   "noscript", "select", "frameset", "datalist"};
 
+// How far down the open elements a look for the list or the block around
+// goes: the parser's tree may nest deeper than any page means to.
+constexpr std::size_t RechercheMax = 64;
+
 bool titre(std::string_view nom) {
     return nom.size() == 2 && nom[0] == 'h' && nom[1] >= '1' && nom[1] <= '6';
 }
@@ -516,7 +520,7 @@ private:
         if (nom == "li") {
             // Its mark: from the list around it.
             Element *liste = nullptr;
-            for (std::size_t k = pile_.size(); k-- > 0;) {
+            for (std::size_t k = pile_.size(); k-- > 0 && pile_.size() - k <= RechercheMax;) {
                 const std::string &n = pile_[k].nom;
                 if (n == "ul" || n == "ol" || n == "menu" || n == "dir") {
                     liste = &pile_[k];
@@ -567,7 +571,7 @@ private:
             return;
         nouveauBloc_ = false;
         Tete t;
-        for (std::size_t k = pile_.size(); k-- > 0;) {
+        for (std::size_t k = pile_.size(); k-- > 0 && pile_.size() - k <= RechercheMax;) {
             Element &e = pile_[k];
             if (titre(e.nom) && t.titre == 0 && !e.code)
                 t.titre = e.nom[1] - '0';
@@ -583,10 +587,13 @@ private:
         if (const Element *p = parent()) {
             t.alignement = p->alignement;
             t.liste = p->listes;
+            const auto fin =
+                pile_.rend() -
+                std::max<std::ptrdiff_t>(0, std::ssize(pile_) - std::ptrdiff_t{RechercheMax});
             const auto bloc =
-                std::find_if(pile_.rbegin(), pile_.rend(), [](const Element &e) { return e.bloc; });
-            t.paragraphe = bloc != pile_.rend() && bloc->nom == "p" && p->listes == 0 &&
-                           p->tables == 0 && !p->code;
+                std::find_if(pile_.rbegin(), fin, [](const Element &e) { return e.bloc; });
+            t.paragraphe =
+                bloc != fin && bloc->nom == "p" && p->listes == 0 && p->tables == 0 && !p->code;
         }
         if (t.titre > 3)
             t.titre = 0;
