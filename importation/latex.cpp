@@ -456,6 +456,9 @@ private:
         if (const std::optional<QStringView> g = groupe()) {
             tex += tex_.sliced(debutGroupe_, finGroupe_ - debutGroupe_);
             i_ = finGroupe_;
+        } else if (lettre(nom.back()) && i_ < tex_.size() &&
+                   (tex_[i_].isSpace() || lettre(tex_[i_]))) {
+            tex += u' '; // "\oint f" stays TeX, not "\ointf"
         }
         ecrire(tex);
     }

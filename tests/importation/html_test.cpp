@@ -142,7 +142,7 @@ const struct {
     {"\\mathrm{e}^{\\mathrm{i}\\pi}", "\x96#E\x95\x8C#E"},
     {"\\left( a \\right)", "(a)"},
     {"a\\quad b\\;c", "a b c"},
-    {"\\oint f\\mathbb{R}", "\\ointf\\mathbb{R}"},
+    {"\\oint f\\mathbb{R}", "\\oint f\\mathbb{R}"},
     {"\\text{si } x>0", "si x>0"},
     {"u_{n+1}=u_n", "u_(n+1)=u_n"},
 };
