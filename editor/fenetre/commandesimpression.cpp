@@ -169,7 +169,8 @@ void CommandesImpression::mnuFileExporthtml_Click() {
     if (chemin.isEmpty())
         return;
     const exportation::Options o = options(lireChoixImpression(reglages_));
-    ecrire(chemin, exportation::html(exportation::structure(texte, o.titres), o.titre).toUtf8());
+    ecrire(chemin,
+           exportation::html(exportation::structure(texte, o.titres), o.titre, texte).toUtf8());
 }
 
 } // namespace quillet

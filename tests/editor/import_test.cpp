@@ -60,7 +60,7 @@ TEST_F(ImportTest, PasteTurnsHtmlIntoMarkupInOneUndoStep) {
     EXPECT_EQ(txtCodes(), "avant \f&L#3#UChapitre#U#2\r\nun #Umot#U \xE0 5 ?");
     EXPECT_EQ(txt().selStart(), txt().longueur());
     EXPECT_EQ(fenetre->statusBar()->currentMessage(),
-              QStringLiteral("1 caractère absent de la calculatrice remplacé par « ? » : €."));
+              QStringLiteral("1 caractère remplacé : € → ? (1)."));
     fenetre->edition().mnuEditUndo_Click();
     EXPECT_EQ(txtCodes(), "avant ");
 
