@@ -32,7 +32,7 @@
 #include "editor/dialogues.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
-#include "editor/fenetre/commandesfichiers.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
 
 #include <QMainWindow>
 #include <QString>

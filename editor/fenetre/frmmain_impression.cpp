@@ -3,7 +3,7 @@
 
 #include "frmmain.h"
 
-#include "editor/fenetre/commandesimpression.h"
+#include "editor/fenetre/commandes/commandesimpression.h"
 
 #include <QStatusBar>
 

@@ -5,7 +5,7 @@
 #include "editor/apercu/panneauapercu.h"
 #include "editor/apercu/vueapercu.h"
 #include "editor/document/document.h"
-#include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/commandes/largeurecran.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include "apercu/dessin.h"

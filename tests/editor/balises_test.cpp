@@ -6,9 +6,9 @@
 
 #include "editor/apercu/panneauapercu.h"
 #include "editor/fenetre/barrebalises.h"
-#include "editor/fenetre/commandesbalises.h"
-#include "editor/fenetre/commandesedition.h"
-#include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/commandes/commandesbalises.h"
+#include "editor/fenetre/commandes/commandesedition.h"
+#include "editor/fenetre/commandes/largeurecran.h"
 
 #include "bureau/twips.h"
 #include "markup/tags.h"

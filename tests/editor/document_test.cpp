@@ -6,7 +6,7 @@
 
 #include "editor/document/document.h"
 #include "editor/document/fichiers.h"
-#include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandes/commandesbalises.h"
 
 #include "markup/tags.h"
 

@@ -7,7 +7,7 @@
 
 #include "editor/document/affichage.h"
 #include "editor/document/pressepapiers.h"
-#include "editor/fenetre/commandesedition.h"
+#include "editor/fenetre/commandes/commandesedition.h"
 
 #include <QAction>
 #include <QClipboard>

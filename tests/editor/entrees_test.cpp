@@ -5,7 +5,7 @@
 
 #include "fenetre.h"
 
-#include "editor/fenetre/commandesedition.h"
+#include "editor/fenetre/commandes/commandesedition.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -10,7 +10,7 @@
 #include "editor/document/reglages.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
-#include "editor/fenetre/commandesrecuperation.h"
+#include "editor/fenetre/commandes/commandesrecuperation.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/zonetexte.h"

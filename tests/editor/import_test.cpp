@@ -6,10 +6,10 @@
 #include "fenetre.h"
 
 #include "calcfile/groupe.h"
-#include "editor/fenetre/commandesedition.h"
-#include "editor/fenetre/commandesimport.h"
-#include "editor/fenetre/commandeverification.h"
-#include "editor/fenetre/conversionenfond.h"
+#include "editor/fenetre/commandes/commandesedition.h"
+#include "editor/fenetre/commandes/commandesimport.h"
+#include "editor/fenetre/commandes/commandeverification.h"
+#include "editor/fenetre/commandes/conversionenfond.h"
 #include "editor/fenetre/panneauverification.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/dialogues/optionsimpression.h"
-#include "editor/fenetre/commandesimpression.h"
+#include "editor/fenetre/commandes/commandesimpression.h"
 #include "importation/correspondance.h"
 #include "tests/bureau/modale.h"
 

@@ -4,7 +4,7 @@
 
 #include "fenetre.h"
 
-#include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/commandes/largeurecran.h"
 
 #include <QAction>
 #include <QLabel>

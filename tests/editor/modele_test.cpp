@@ -5,7 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/apercu/panneauapercu.h"
-#include "editor/fenetre/commandeverification.h"
+#include "editor/fenetre/commandes/commandeverification.h"
 #include "editor/fenetre/panneauverification.h"
 
 #include <QComboBox>

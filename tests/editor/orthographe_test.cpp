@@ -5,7 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/document/orthographe.h"
-#include "editor/fenetre/commandesorthographe.h"
+#include "editor/fenetre/commandes/commandesorthographe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "fenetre.h"
 
 #include "editor/document/affichage.h"
-#include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandes/commandesbalises.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "fenetre.h"
 
-#include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/commandes/commandesrecherche.h"
 
 #include <QAction>
 #include <QMenu>

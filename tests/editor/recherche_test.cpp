@@ -4,7 +4,7 @@
 
 #include "fenetre.h"
 
-#include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/commandes/commandesrecherche.h"
 
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/document/affichage.h"

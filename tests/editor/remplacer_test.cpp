@@ -5,7 +5,7 @@
 #include "casremplacer.h"
 #include "fenetre.h"
 
-#include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/commandes/commandesrecherche.h"
 
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/dialogues/frmremplacer.h"

@@ -5,7 +5,7 @@
 #include "fenetre.h"
 
 #include "editor/fenetre/barrebalises.h"
-#include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandes/commandesbalises.h"
 
 #include "bureau/twips.h"
 #include "editor/dialogues/frmbreakpoints.h"

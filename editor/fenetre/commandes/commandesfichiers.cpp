@@ -1,4 +1,4 @@
-#include "commandesfichiers.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
 
 #include "editor/dialogues.h"
 #include "editor/document/affichage.h"
@@ -6,7 +6,7 @@
 #include "editor/document/document.h"
 #include "editor/document/fichiersrecents.h"
 #include "editor/document/reglages.h"
-#include "editor/fenetre/annonceremplacements.h"
+#include "editor/fenetre/commandes/annonceremplacements.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/names.h"

@@ -1,11 +1,11 @@
-#include "editor/fenetre/commandesedition.h"
+#include "editor/fenetre/commandes/commandesedition.h"
 
 #include "editor/document/document.h"
 #include "editor/document/pressepapiers.h"
-#include "editor/fenetre/commandesimport.h"
-#include "editor/fenetre/commandesorthographe.h"
-#include "editor/fenetre/commandesrecherche.h"
-#include "editor/fenetre/entreemenu.h"
+#include "editor/fenetre/commandes/commandesimport.h"
+#include "editor/fenetre/commandes/commandesorthographe.h"
+#include "editor/fenetre/commandes/commandesrecherche.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QAction>

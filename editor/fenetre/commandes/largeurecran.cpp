@@ -1,9 +1,9 @@
-#include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/commandes/largeurecran.h"
 
 #include "bureau/twips.h"
 #include "editor/apercu/panneauapercu.h"
 #include "editor/dialogues/ecran.h"
-#include "editor/fenetre/entreemenu.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
 

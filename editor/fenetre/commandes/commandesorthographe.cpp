@@ -1,4 +1,4 @@
-#include "editor/fenetre/commandesorthographe.h"
+#include "editor/fenetre/commandes/commandesorthographe.h"
 
 #include "editor/dialogues.h"
 #include "editor/document/affichage.h"

@@ -1,4 +1,4 @@
-#include "editor/fenetre/annonceremplacements.h"
+#include "editor/fenetre/commandes/annonceremplacements.h"
 
 #include "bureau/boites.h"
 

@@ -1,4 +1,4 @@
-#include "editor/fenetre/commandesimpression.h"
+#include "editor/fenetre/commandes/commandesimpression.h"
 
 #include "editor/dialogues.h"
 #include "editor/document/chemins.h"

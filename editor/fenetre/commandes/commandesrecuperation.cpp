@@ -1,10 +1,10 @@
-#include "editor/fenetre/commandesrecuperation.h"
+#include "editor/fenetre/commandes/commandesrecuperation.h"
 
 #include "editor/dialogues.h"
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
 #include "editor/document/recuperation.h"
-#include "editor/fenetre/commandesfichiers.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

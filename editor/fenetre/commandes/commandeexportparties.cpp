@@ -1,4 +1,4 @@
-#include "editor/fenetre/commandeexportparties.h"
+#include "editor/fenetre/commandes/commandeexportparties.h"
 
 #include "calcfile/groupe.h"
 #include "editor/dialogues.h"

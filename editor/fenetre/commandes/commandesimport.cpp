@@ -1,4 +1,4 @@
-#include "editor/fenetre/commandesimport.h"
+#include "editor/fenetre/commandes/commandesimport.h"
 
 #include "calcfile/codec.h"
 #include "editor/dialogues.h"
@@ -7,9 +7,9 @@
 #include "editor/document/fichiers.h"
 #include "editor/document/pressepapiers.h"
 #include "editor/document/reglages.h"
-#include "editor/fenetre/commandesfichiers.h"
-#include "editor/fenetre/conversionenfond.h"
-#include "editor/fenetre/editionzone.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
+#include "editor/fenetre/commandes/conversionenfond.h"
+#include "editor/fenetre/commandes/editionzone.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QAction>

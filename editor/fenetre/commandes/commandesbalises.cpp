@@ -1,11 +1,11 @@
-#include "editor/fenetre/commandesbalises.h"
+#include "editor/fenetre/commandes/commandesbalises.h"
 
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmbreakpoints.h"
 #include "editor/document/document.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
-#include "editor/fenetre/editionzone.h"
+#include "editor/fenetre/commandes/editionzone.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/zonetexte.h"
 

@@ -1,10 +1,10 @@
-#include "commandesliaison.h"
+#include "editor/fenetre/commandes/commandesliaison.h"
 
 #include "editor/dialogues/frmenvoi.h"
 #include "editor/dialogues/frmreception.h"
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
-#include "editor/fenetre/commandesfichiers.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "editor/fenetre/commandeverification.h"
+#include "editor/fenetre/commandes/commandeverification.h"
 
 #include "editor/dialogues/ecran.h"
 #include "editor/document/document.h"
-#include "editor/fenetre/entreemenu.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 #include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/zonetexte.h"
 

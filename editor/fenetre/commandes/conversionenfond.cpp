@@ -1,4 +1,4 @@
-#include "conversionenfond.h"
+#include "editor/fenetre/commandes/conversionenfond.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

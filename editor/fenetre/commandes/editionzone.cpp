@@ -1,4 +1,4 @@
-#include "editor/fenetre/editionzone.h"
+#include "editor/fenetre/commandes/editionzone.h"
 
 #include "editor/fenetre/zonetexte.h"
 

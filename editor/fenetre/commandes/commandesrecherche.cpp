@@ -1,10 +1,10 @@
-#include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/commandes/commandesrecherche.h"
 
 #include "editor/dialogues.h"
 #include "editor/dialogues/frmrecherch.h"
 #include "editor/dialogues/frmremplacer.h"
 #include "editor/document/document.h"
-#include "editor/fenetre/entreemenu.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QAction>
