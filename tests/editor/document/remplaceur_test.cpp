@@ -6,7 +6,7 @@
 #include "editor/document/document.h"
 #include "editor/document/remplaceur.h"
 
-#include "casremplacer.h"
+#include "tests/editor/document/casremplacer.h"
 
 #include <gtest/gtest.h>
 
