@@ -3,7 +3,6 @@
 #include "bureau/boites.h"
 
 #include <QLocale>
-#include <QStatusBar>
 
 namespace quillet {
 
@@ -17,15 +16,16 @@ QString listeRemplacements(const charset::Substitutions &substitutions) {
     return texte;
 }
 
-void annoncerRemplacements(const charset::Substitutions &substitutions, QStatusBar &barre,
+void annoncerRemplacements(const charset::Substitutions &substitutions,
+                           const std::function<void(const QString &)> &annoncer,
                            bureau::Boites &boites) {
     if (substitutions.vide())
         return;
     if (substitutions.liste().size() <= MaxRemplacementsEnBarre) {
-        barre.showMessage(QString::fromStdString(charset::phrase(substitutions)));
+        annoncer(QString::fromStdString(charset::phrase(substitutions)));
         return;
     }
-    barre.showMessage(QString::fromStdString(charset::phrase(substitutions, 1)));
+    annoncer(QString::fromStdString(charset::phrase(substitutions, 1)));
     boites.message(listeRemplacements(substitutions), bureau::Boites::Icone::Information);
 }
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class QStatusBar;
+#include <functional>
 
 namespace bureau {
 class Boites;
@@ -21,7 +21,9 @@ inline constexpr std::size_t MaxRemplacementsEnBarre = 3;
 // "12 caractères remplacés :" then one line a character ("’ → ' (2)").
 QString listeRemplacements(const charset::Substitutions &substitutions);
 
-void annoncerRemplacements(const charset::Substitutions &substitutions, QStatusBar &barre,
+// The status bar's words go to `annoncer`.
+void annoncerRemplacements(const charset::Substitutions &substitutions,
+                           const std::function<void(const QString &)> &annoncer,
                            bureau::Boites &boites);
 
 } // namespace quillet

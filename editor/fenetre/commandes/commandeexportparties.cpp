@@ -2,9 +2,13 @@
 
 #include "calcfile/groupe.h"
 #include "editor/dialogues.h"
+#include "editor/document/document.h"
 #include "editor/document/exportparties.h"
 #include "editor/document/fichiers.h"
-#include "editor/fenetre/frmmain.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
+#include "editor/fenetre/commandes/entreemenu.h"
+
+#include <QMainWindow>
 
 namespace quillet {
 
@@ -80,13 +84,24 @@ bool exporterEnParties(Dialogues &dialogues, const DemandeExportParties &demande
     return true;
 }
 
-void FrmMain::mnuFileExportparts_Click() {
-    exporterEnParties(dialogues_, {.texte = document_->codes(),
-                                   .type = courant().typeFichier,
-                                   .cheminDocument = courant().chemin,
-                                   .nomVariable = courant().nomVariable,
-                                   .nomDossier = courant().nomDossier,
-                                   .dossierDialogue = fichiers_->dossierDialogue()});
+CommandeExportParties::CommandeExportParties(const ContexteCommandes &contexte,
+                                             CommandesFichiers &fichiers)
+    : Commandes(contexte), dialogues_(contexte.dialogues), document_(contexte.document),
+      fichiers_(fichiers) {}
+
+void CommandeExportParties::ajouterAuMenu(QMenu &menu) {
+    entreeMenu(menu, "mnuFileExportparts", QStringLiteral("Exporter en plusieurs &parties..."),
+               this, &CommandeExportParties::mnuFileExportparts_Click);
+}
+
+void CommandeExportParties::mnuFileExportparts_Click() {
+    const FichierCourant &courant = document_.fichier();
+    exporterEnParties(dialogues_, {.texte = document_.codes(),
+                                   .type = courant.typeFichier,
+                                   .cheminDocument = courant.chemin,
+                                   .nomVariable = courant.nomVariable,
+                                   .nomDossier = courant.nomDossier,
+                                   .dossierDialogue = fichiers_.dossierDialogue()});
 }
 
 } // namespace quillet

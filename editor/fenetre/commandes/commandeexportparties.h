@@ -6,15 +6,21 @@
 // them). The files are then written all or none (editor/document/
 // exportparties.h), and the outcome said.
 
+#include "editor/fenetre/commandes/contexte.h"
+
 #include "calcfile/format.h"
 
 #include <QString>
 
 #include <string>
 
+class QMenu;
+
 namespace quillet {
 
+class CommandesFichiers;
 class Dialogues;
+class Document;
 
 struct DemandeExportParties {
     std::string texte;          // the document's text, calculator codes
@@ -27,5 +33,22 @@ struct DemandeExportParties {
 
 // Runs the command; whether files were written.
 bool exporterEnParties(Dialogues &dialogues, const DemandeExportParties &demande);
+
+// The entry mnuFileExportparts, over the document as it stands; the save
+// dialog opens where the file commands' do.
+class CommandeExportParties : public Commandes {
+    Q_OBJECT
+public:
+    CommandeExportParties(const ContexteCommandes &contexte, CommandesFichiers &fichiers);
+
+    // The entry, at the end of `menu`.
+    void ajouterAuMenu(QMenu &menu);
+    void mnuFileExportparts_Click();
+
+private:
+    Dialogues &dialogues_;
+    Document &document_;
+    CommandesFichiers &fichiers_;
+};
 
 } // namespace quillet

@@ -6,6 +6,7 @@
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
 #include "editor/fenetre/commandes/editionzone.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/zonetexte.h"
 
@@ -13,6 +14,7 @@
 #include "markup/tags.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -27,10 +29,9 @@ int entier(std::size_t valeur) {
 
 } // namespace
 
-CommandesBalises::CommandesBalises(Document &document, ZoneTexte &zone, RegionsBalises regions,
-                                   Dialogues &dialogues, Reglages &reglages, QWidget *fenetre)
-    : QObject(fenetre), document_(document), zone_(zone), regions_(regions), dialogues_(dialogues),
-      reglages_(reglages), fenetre_(fenetre) {
+CommandesBalises::CommandesBalises(const ContexteCommandes &contexte, RegionsBalises regions)
+    : Commandes(contexte), document_(contexte.document), zone_(contexte.txt), regions_(regions),
+      dialogues_(contexte.dialogues), reglages_(contexte.reglages), fenetre_(&contexte.fenetre) {
     connect(&regions_.balises, &BarreBalises::encadrement, this, &CommandesBalises::encadrer);
     connect(&regions_.balises, &BarreBalises::signet, this,
             &CommandesBalises::mnuToolsInsertbp_Click);
@@ -42,13 +43,6 @@ CommandesBalises::CommandesBalises(Document &document, ZoneTexte &zone, RegionsB
 }
 
 void CommandesBalises::ajouterAuMenu(QMenu &outils) {
-    auto entree = [this](QMenu &menu, const char *nom, const QString &texte,
-                         void (CommandesBalises::*commande)(), const QKeySequence &raccourci) {
-        QAction *action = menu.addAction(texte);
-        action->setObjectName(QString::fromLatin1(nom));
-        action->setShortcut(raccourci);
-        connect(action, &QAction::triggered, this, commande);
-    };
     QMenu *spechar = outils.addMenu(QStringLiteral("&Caractères spéciaux..."));
     spechar->setObjectName(QStringLiteral("mnuToolsSpechar"));
     const struct {
@@ -69,12 +63,12 @@ void CommandesBalises::ajouterAuMenu(QMenu &outils) {
                 [this, k] { regions_.palette.choisirCategorie(k); });
     }
     spechar->addSeparator();
-    entree(*spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la &table des caractères"),
-           &CommandesBalises::mnuToolsSpecharTable_Click, Qt::CTRL | Qt::Key_W);
-    entree(outils, "mnuToolsInsertbp", QStringLiteral("Insérer un &signet"),
-           &CommandesBalises::mnuToolsInsertbp_Click, Qt::Key_F2);
-    entree(outils, "mnuToolsSeebp", QStringLiteral("Voir les si&gnets..."),
-           &CommandesBalises::mnuToolsSeebp_Click, Qt::Key_F4);
+    entreeMenu(*spechar, "mnuToolsSpecharTable", QStringLiteral("Voir la &table des caractères"),
+               this, &CommandesBalises::mnuToolsSpecharTable_Click, Qt::CTRL | Qt::Key_W);
+    entreeMenu(outils, "mnuToolsInsertbp", QStringLiteral("Insérer un &signet"), this,
+               &CommandesBalises::mnuToolsInsertbp_Click, Qt::Key_F2);
+    entreeMenu(outils, "mnuToolsSeebp", QStringLiteral("Voir les si&gnets..."), this,
+               &CommandesBalises::mnuToolsSeebp_Click, Qt::Key_F4);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // their Tools menu entries. Every insertion is one edit of the document, so
 // each is one undo step.
 
+#include "editor/fenetre/commandes/contexte.h"
 #include "editor/fenetre/encadrement.h"
 
 #include <QObject>
@@ -29,11 +30,10 @@ struct RegionsBalises {
     PaletteCaracteres &palette;
 };
 
-class CommandesBalises : public QObject {
+class CommandesBalises : public Commandes {
     Q_OBJECT
 public:
-    CommandesBalises(Document &document, ZoneTexte &zone, RegionsBalises regions,
-                     Dialogues &dialogues, Reglages &reglages, QWidget *fenetre);
+    CommandesBalises(const ContexteCommandes &contexte, RegionsBalises regions);
 
     // "Caractères spéciaux..." with the palette's categories and the
     // character map, then the bookmarks' two entries, at the end of `outils`.

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QWindow>
 
@@ -64,11 +65,12 @@ void oterSelection(Document &document, ZoneTexte &txt) {
 
 } // namespace
 
-CommandesEdition::CommandesEdition(Document &document, ZoneTexte &txt,
-                                   CommandesImport &importations, CommandesRecherche &recherches,
-                                   CommandesOrthographe &orthographe, QWidget &fenetre)
-    : QObject(&fenetre), document_(document), txt_(txt), importations_(importations),
-      recherches_(recherches), orthographe_(orthographe), fenetre_(fenetre) {}
+CommandesEdition::CommandesEdition(const ContexteCommandes &contexte, CommandesImport &importations,
+                                   CommandesRecherche &recherches,
+                                   CommandesOrthographe &orthographe)
+    : Commandes(contexte), document_(contexte.document), txt_(contexte.txt),
+      importations_(importations), recherches_(recherches), orthographe_(orthographe),
+      fenetre_(contexte.fenetre) {}
 
 void CommandesEdition::ajouterAuMenu(QMenu &menu) {
     auto entree = [this, &menu](const char *nom, const QString &texte,

@@ -6,6 +6,8 @@
 // which offers the same commands under the spell check's entries. The
 // document makes each edit, one step of its history.
 
+#include "editor/fenetre/commandes/contexte.h"
+
 #include <QObject>
 
 class QAction;
@@ -20,13 +22,12 @@ class CommandesRecherche;
 class Document;
 class ZoneTexte;
 
-class CommandesEdition : public QObject {
+class CommandesEdition : public Commandes {
     Q_OBJECT
 public:
-    // `fenetre` is the window whose keys the menu's shortcuts serve.
-    CommandesEdition(Document &document, ZoneTexte &txt, CommandesImport &importations,
-                     CommandesRecherche &recherches, CommandesOrthographe &orthographe,
-                     QWidget &fenetre);
+    // The context's window is the one whose keys the menu's shortcuts serve.
+    CommandesEdition(const ContexteCommandes &contexte, CommandesImport &importations,
+                     CommandesRecherche &recherches, CommandesOrthographe &orthographe);
 
     // The entries at the end of `menu` (the import's "Coller le texte brut"
     // among them), the menu's enable rule, and the text area's edit keys

@@ -7,6 +7,7 @@
 #include "editor/document/fichiersrecents.h"
 #include "editor/document/reglages.h"
 #include "editor/fenetre/commandes/annonceremplacements.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 
 #include "calcfile/codec.h"
 #include "calcfile/names.h"
@@ -15,10 +16,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QStatusBar>
-#include <QWidget>
 
 namespace quillet {
 
@@ -49,36 +50,28 @@ QString nombre(std::size_t n) {
 
 } // namespace
 
-void annoncerFinsDeLigne(QStatusBar &barre, std::size_t seules, const QString &suite) {
-    barre.showMessage(nombre(seules) +
-                      (seules > 1 ? QStringLiteral(" CR ou LF seuls changés en fins de ligne")
-                                  : QStringLiteral(" CR ou LF seul changé en fin de ligne")) +
-                      suite);
+QString finsDeLigneChangees(std::size_t seules, const QString &suite) {
+    return nombre(seules) +
+           (seules > 1 ? QStringLiteral(" CR ou LF seuls changés en fins de ligne")
+                       : QStringLiteral(" CR ou LF seul changé en fin de ligne")) +
+           suite;
 }
 
-CommandesFichiers::CommandesFichiers(Dialogues &dialogues, Reglages &reglages, Document &document,
-                                     QStatusBar &barre, QWidget *fenetre)
-    : QObject(fenetre), dialogues_(dialogues), reglages_(reglages), document_(document),
-      barre_(barre) {
-    auto entree = [this](const char *nom, const QString &texte, const QKeySequence &raccourci,
-                         auto commande) {
-        auto *action = new QAction(texte, this);
-        action->setObjectName(QString::fromLatin1(nom));
-        action->setShortcut(raccourci);
-        connect(action, &QAction::triggered, this, commande);
-        return action;
-    };
-    nouveau_ = entree("mnuFileNew", QStringLiteral("&Nouveau"), Qt::CTRL | Qt::Key_N,
-                      [this] { nouveau(); });
-    ouvrir_ = entree("mnuFileOpen", QStringLiteral("&Ouvrir..."), Qt::CTRL | Qt::Key_O,
-                     [this] { ouvrir(); });
-    enregistrer_ = entree("mnuFileSave", QStringLiteral("&Enregistrer"), Qt::CTRL | Qt::Key_S,
-                          [this] { enregistrer(); });
-    enregistrerSous_ = entree("mnuFileSaveas", QStringLiteral("En&registrer sous..."),
-                              Qt::CTRL | Qt::SHIFT | Qt::Key_S, [this] { enregistrerSous(); });
-    quitter_ = entree("mnuFileQuit", QStringLiteral("&Quitter"), Qt::CTRL | Qt::Key_Q,
-                      [this] { emit quitterDemande(); });
-    recents_ = new QMenu(QStringLiteral("Fichiers ré&cents"), fenetre);
+CommandesFichiers::CommandesFichiers(const ContexteCommandes &contexte)
+    : Commandes(contexte), dialogues_(contexte.dialogues), reglages_(contexte.reglages),
+      document_(contexte.document), barre_(contexte.barre) {
+    using C = CommandesFichiers;
+    nouveau_ = entreeMenu(this, "mnuFileNew", QStringLiteral("&Nouveau"), &C::nouveau,
+                          Qt::CTRL | Qt::Key_N);
+    ouvrir_ = entreeMenu(this, "mnuFileOpen", QStringLiteral("&Ouvrir..."), &C::ouvrir,
+                         Qt::CTRL | Qt::Key_O);
+    enregistrer_ = entreeMenu(this, "mnuFileSave", QStringLiteral("&Enregistrer"), &C::enregistrer,
+                              Qt::CTRL | Qt::Key_S);
+    enregistrerSous_ = entreeMenu(this, "mnuFileSaveas", QStringLiteral("En&registrer sous..."),
+                                  &C::enregistrerSous, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    quitter_ = entreeMenu(this, "mnuFileQuit", QStringLiteral("&Quitter"), &C::demanderQuitter,
+                          Qt::CTRL | Qt::Key_Q);
+    recents_ = new QMenu(QStringLiteral("Fichiers ré&cents"), &contexte.fenetre);
     recents_->setObjectName(QStringLiteral("mnuFileRecent"));
     recents_->setToolTipsVisible(true);
     actualiserRecents();
@@ -145,17 +138,17 @@ void CommandesFichiers::ouvrirFichier(const QString &chemin) {
     document_.ouvrir({std::move(ouverture.texte), ouverture.fichier, modifie});
     // What the opening changed is said, after the size's own remark.
     if (const std::size_t zeros = ouverture.zerosOtes; zeros > 0)
-        barre_.showMessage(
-            nombre(zeros) +
-            (zeros > 1 ? QStringLiteral(" caractères de code 0 laissés de côté à l'ouverture")
-                       : QStringLiteral(" caractère de code 0 laissé de côté à l'ouverture")));
+        emit annonce(nombre(zeros) +
+                     (zeros > 1
+                          ? QStringLiteral(" caractères de code 0 laissés de côté à l'ouverture")
+                          : QStringLiteral(" caractère de code 0 laissé de côté à l'ouverture")));
     if (ouverture.finsDeLigne > 0)
-        annoncerFinsDeLigne(barre_, ouverture.finsDeLigne, QStringLiteral(" à l'ouverture"));
+        emit annonce(finsDeLigneChangees(ouverture.finsDeLigne, QStringLiteral(" à l'ouverture")));
     // A damaged file is said first, before what else the opening changed:
     // saving it again mends it.
     if (ouverture.sommeIncorrecte) {
         const QString deja = barre_.currentMessage();
-        barre_.showMessage(
+        emit annonce(
             QStringLiteral(
                 "Fichier abîmé (somme de contrôle incorrecte) : vérifiez-le et enregistrez-le.") +
             (deja.isEmpty() ? QString() : QStringLiteral(" ") + deja));
@@ -169,7 +162,8 @@ void CommandesFichiers::ouvrirFichier(const QString &chemin) {
     premierDialogue_ = false;
     noterRecent(chemin);
     // Said once the window names the file: a long list comes in a message.
-    annoncerRemplacements(ouverture.substitutions, barre_, dialogues_);
+    annoncerRemplacements(
+        ouverture.substitutions, [this](const QString &texte) { emit annonce(texte); }, dialogues_);
 }
 
 void CommandesFichiers::ouvrirDepot(const QString &chemin) {

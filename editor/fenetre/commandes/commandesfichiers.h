@@ -7,6 +7,7 @@
 // file service (editor/document/fichiers.h).
 
 #include "editor/document/fichiers.h"
+#include "editor/fenetre/commandes/contexte.h"
 
 #include "calcfile/format.h"
 
@@ -27,14 +28,13 @@ class Dialogues;
 class Document;
 class Reglages;
 
-// "3 CR ou LF seuls changés en fins de ligne" and what follows, in the bar.
-void annoncerFinsDeLigne(QStatusBar &barre, std::size_t seules, const QString &suite);
+// "3 CR ou LF seuls changés en fins de ligne" and what follows, for the bar.
+QString finsDeLigneChangees(std::size_t seules, const QString &suite);
 
-class CommandesFichiers : public QObject {
+class CommandesFichiers : public Commandes {
     Q_OBJECT
 public:
-    CommandesFichiers(Dialogues &dialogues, Reglages &reglages, Document &document,
-                      QStatusBar &barre, QWidget *fenetre);
+    explicit CommandesFichiers(const ContexteCommandes &contexte);
 
     // The menu's entries (mnuFileNew, mnuFileOpen, mnuFileSave,
     // mnuFileSaveas, mnuFileQuit) and the recent files' submenu.
@@ -87,6 +87,7 @@ private:
     bool demanderNomVariable(const QString &proposition);
     void noterRecent(const QString &chemin);
     void actualiserRecents();
+    void demanderQuitter() { emit quitterDemande(); }
 
     Dialogues &dialogues_;
     Reglages &reglages_;

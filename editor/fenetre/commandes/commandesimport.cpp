@@ -10,6 +10,7 @@
 #include "editor/fenetre/commandes/commandesfichiers.h"
 #include "editor/fenetre/commandes/conversionenfond.h"
 #include "editor/fenetre/commandes/editionzone.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QAction>
@@ -28,31 +29,20 @@ constexpr std::size_t MaxOctetsImport = 64 << 20;
 
 } // namespace
 
-CommandesImport::CommandesImport(Dialogues &dialogues, Reglages &reglages, Document &document,
-                                 ZoneTexte &txt, CommandesFichiers &fichiers, QStatusBar &barre,
-                                 QWidget *fenetre)
-    : QObject(fenetre), dialogues_(dialogues), reglages_(reglages), document_(document), txt_(txt),
-      fichiers_(fichiers), barre_(barre) {
-    importer_ = new QAction(QStringLiteral("&Importer..."), this);
-    importer_->setObjectName(QStringLiteral("mnuFileImport"));
-    connect(importer_, &QAction::triggered, this, &CommandesImport::mnuFileImport_Click);
-    collerTexteBrut_ = new QAction(QStringLiteral("Coller le texte &brut"), this);
-    collerTexteBrut_->setObjectName(QStringLiteral("mnuEditPastetext"));
-    collerTexteBrut_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
-    connect(collerTexteBrut_, &QAction::triggered, this, &CommandesImport::mnuEditPastetext_Click);
-}
-
-importation::Titres CommandesImport::titresImport() const {
-    importation::Titres titres;
-    for (int n = 1; n <= 3; ++n)
-        titres[static_cast<std::size_t>(n - 1)] = {reglages_.texteStyle(n),
-                                                   reglages_.retraitStyle(n)};
-    return titres;
+CommandesImport::CommandesImport(const ContexteCommandes &contexte, CommandesFichiers &fichiers)
+    : Commandes(contexte), dialogues_(contexte.dialogues), reglages_(contexte.reglages),
+      document_(contexte.document), txt_(contexte.txt), fichiers_(fichiers),
+      barre_(contexte.barre) {
+    importer_ = entreeMenu(this, "mnuFileImport", QStringLiteral("&Importer..."),
+                           &CommandesImport::mnuFileImport_Click);
+    collerTexteBrut_ =
+        entreeMenu(this, "mnuEditPastetext", QStringLiteral("Coller le texte &brut"),
+                   &CommandesImport::mnuEditPastetext_Click, Qt::CTRL | Qt::SHIFT | Qt::Key_V);
 }
 
 void CommandesImport::annoncerImport(const importation::Resultat &resultat, const QString &sinon) {
     const std::string resume = importation::resume(resultat);
-    barre_.showMessage(resume.empty() ? sinon : QString::fromStdString(resume));
+    emit annonce(resume.empty() ? sinon : QString::fromStdString(resume));
 }
 
 ConversionEnFond &CommandesImport::conversion() {
@@ -73,13 +63,13 @@ bool CommandesImport::collerFormate() {
     txt_.setReadOnly(true);
     conversion().lancer(
         QStringLiteral("Collage"),
-        [html = donnees->html(), titres = titresImport()](const importation::Suivi &suivi) {
+        [html = donnees->html(), titres = reglages_.titres()](const importation::Suivi &suivi) {
             return importation::depuisHtml(html, titres, suivi);
         },
         [this, lectureSeule](const importation::Resultat *resultat, const QString &raison) {
             txt_.setReadOnly(lectureSeule);
             if (!resultat) {
-                barre_.showMessage(raison.isEmpty() ? QStringLiteral("Collage annulé.") : raison);
+                emit annonce(raison.isEmpty() ? QStringLiteral("Collage annulé.") : raison);
                 return;
             }
             if (resultat->texte.empty()) {
@@ -126,14 +116,13 @@ void CommandesImport::mnuFileImport_Click() {
     conversion().lancer(
         QStringLiteral("Importation"),
         [octets = std::move(*lecture.octets), format = *format,
-         titres = titresImport()](const importation::Suivi &suivi) {
+         titres = reglages_.titres()](const importation::Suivi &suivi) {
             return importation::depuisFichier(octets, format, titres, suivi);
         },
         [this, lectureSeule, nom](const importation::Resultat *resultat, const QString &raison) {
             txt_.setReadOnly(lectureSeule);
             if (!resultat) {
-                barre_.showMessage(raison.isEmpty() ? QStringLiteral("Importation annulée.")
-                                                    : raison);
+                emit annonce(raison.isEmpty() ? QStringLiteral("Importation annulée.") : raison);
                 return;
             }
             // A new untitled document that holds the import, not saved yet.

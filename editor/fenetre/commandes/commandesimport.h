@@ -5,6 +5,8 @@
 // markup where the caret is; "Coller le texte brut" pastes the plain text
 // alone. The conversions run off the window's thread (ConversionEnFond).
 
+#include "editor/fenetre/commandes/contexte.h"
+
 #include "importation/correspondance.h"
 
 #include <QObject>
@@ -23,11 +25,10 @@ class Document;
 class Reglages;
 class ZoneTexte;
 
-class CommandesImport : public QObject {
+class CommandesImport : public Commandes {
     Q_OBJECT
 public:
-    CommandesImport(Dialogues &dialogues, Reglages &reglages, Document &document, ZoneTexte &txt,
-                    CommandesFichiers &fichiers, QStatusBar &barre, QWidget *fenetre);
+    CommandesImport(const ContexteCommandes &contexte, CommandesFichiers &fichiers);
 
     // The File menu's mnuFileImport and the Edit menu's mnuEditPastetext
     // (Ctrl+Maj+V).
@@ -44,8 +45,6 @@ public:
     ConversionEnFond &conversion();
 
 private:
-    // The title styles of the settings, which the imported titles take.
-    importation::Titres titresImport() const;
     void annoncerImport(const importation::Resultat &resultat, const QString &sinon);
 
     Dialogues &dialogues_;

@@ -2,14 +2,18 @@
 
 #include "editor/dialogues.h"
 #include "editor/document/chemins.h"
+#include "editor/document/document.h"
 #include "editor/document/erreurfichier.h"
 #include "editor/document/reglages.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 
 #include "calcfile/disque.h"
 #include "exportation/html.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -17,28 +21,21 @@
 
 namespace quillet {
 
-CommandesImpression::CommandesImpression(Dialogues &dialogues, Reglages &reglages,
-                                         SourceImpression source, QWidget *fenetre)
-    : QObject(fenetre), dialogues_(dialogues), reglages_(reglages), source_(std::move(source)),
-      fenetre_(fenetre) {}
+CommandesImpression::CommandesImpression(const ContexteCommandes &contexte,
+                                         CommandesFichiers &fichiers)
+    : Commandes(contexte), dialogues_(contexte.dialogues), reglages_(contexte.reglages),
+      document_(contexte.document), fichiers_(fichiers), fenetre_(&contexte.fenetre) {}
 
 void CommandesImpression::ajouterAuMenu(QMenu &menu) {
-    auto entree = [this, &menu](const char *nom, const QString &texte,
-                                void (CommandesImpression::*commande)()) {
-        QAction *action = menu.addAction(texte);
-        action->setObjectName(QString::fromLatin1(nom));
-        connect(action, &QAction::triggered, this, commande);
-        return action;
-    };
-    mnuFilePrint_ = entree("mnuFilePrint", QStringLiteral("Imprimer..."),
-                           &CommandesImpression::mnuFilePrint_Click);
-    mnuFilePrint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    entree("mnuFilePreview", QStringLiteral("Aperçu avant impression..."),
-           &CommandesImpression::mnuFilePreview_Click);
-    entree("mnuFileExportpdf", QStringLiteral("Exporter en PDF..."),
-           &CommandesImpression::mnuFileExportpdf_Click);
-    entree("mnuFileExporthtml", QStringLiteral("Exporter en HTML..."),
-           &CommandesImpression::mnuFileExporthtml_Click);
+    using C = CommandesImpression;
+    mnuFilePrint_ = entreeMenu(menu, "mnuFilePrint", QStringLiteral("Imprimer..."), this,
+                               &C::mnuFilePrint_Click, Qt::CTRL | Qt::Key_P);
+    entreeMenu(menu, "mnuFilePreview", QStringLiteral("Aperçu avant impression..."), this,
+               &C::mnuFilePreview_Click);
+    entreeMenu(menu, "mnuFileExportpdf", QStringLiteral("Exporter en PDF..."), this,
+               &C::mnuFileExportpdf_Click);
+    entreeMenu(menu, "mnuFileExporthtml", QStringLiteral("Exporter en HTML..."), this,
+               &C::mnuFileExporthtml_Click);
 }
 
 exportation::Options CommandesImpression::options(const ChoixImpression &choix) const {
@@ -46,10 +43,8 @@ exportation::Options CommandesImpression::options(const ChoixImpression &choix) 
     o.disposition = choix.disposition;
     o.modele = choix.modele;
     o.papier = choix.papier;
-    o.titre = source_.variable();
-    for (int n = 1; n <= 3; ++n)
-        o.titres[static_cast<std::size_t>(n - 1)] = {reglages_.texteStyle(n),
-                                                     reglages_.retraitStyle(n)};
+    o.titre = document_.fichier().nomVariable;
+    o.titres = reglages_.titres();
     return o;
 }
 
@@ -67,12 +62,12 @@ void CommandesImpression::preparer(QPrinter &imprimante, const ChoixImpression &
     imprimante.setPageMargins(QMarginsF(exportation::MargePage, exportation::MargePage,
                                         exportation::MargePage, exportation::MargePage),
                               QPageLayout::Millimeter);
-    imprimante.setDocName(source_.variable());
+    imprimante.setDocName(document_.fichier().nomVariable);
     imprimante.setCreator(QStringLiteral("Quillet"));
 }
 
 void CommandesImpression::mnuFilePrint_Click() {
-    const std::string texte = source_.texte();
+    const std::string texte = document_.codes();
     ChoixImpression choix = lireChoixImpression(reglages_);
     QPrinter imprimante(QPrinter::HighResolution);
     preparer(imprimante, choix);
@@ -95,7 +90,7 @@ void CommandesImpression::mnuFilePrint_Click() {
 }
 
 void CommandesImpression::mnuFilePreview_Click() {
-    const std::string texte = source_.texte();
+    const std::string texte = document_.codes();
     const auto choix = demanderChoix(QStringLiteral("Aperçu avant impression"));
     if (!choix)
         return;
@@ -111,14 +106,14 @@ void CommandesImpression::mnuFilePreview_Click() {
 }
 
 QString CommandesImpression::demanderFichier(const QString &filtre, const QString &extension) {
-    const QString variable = source_.variable();
+    const QString variable = document_.fichier().nomVariable;
     const auto choix = dialogues_.enregistrerFichier(
-        {.dossier = source_.dossier(),
+        {.dossier = fichiers_.dossierDialogue(),
          .nom = (variable.isEmpty() ? QStringLiteral("texte") : variable) + u'.' + extension,
          .filtres = {filtre}});
     if (choix.chemin.isEmpty())
         return {};
-    const QString fichier = source_.fichier();
+    const QString fichier = document_.fichier().chemin;
     if (!fichier.isEmpty() &&
         calcfile::memeFichier(octetsDuChemin(choix.chemin), octetsDuChemin(fichier))) {
         dialogues_.message(QStringLiteral("Ce fichier est celui du texte ouvert : une "
@@ -142,7 +137,7 @@ bool CommandesImpression::ecrire(const QString &chemin, const QByteArray &octets
 }
 
 void CommandesImpression::mnuFileExportpdf_Click() {
-    const std::string texte = source_.texte();
+    const std::string texte = document_.codes();
     const auto choix = demanderChoix(QStringLiteral("Exporter en PDF"));
     if (!choix)
         return;
@@ -159,7 +154,7 @@ void CommandesImpression::mnuFileExportpdf_Click() {
 }
 
 void CommandesImpression::mnuFileExporthtml_Click() {
-    const std::string texte = source_.texte();
+    const std::string texte = document_.codes();
     const QString chemin =
         demanderFichier(QStringLiteral("Page web (*.html)"), QStringLiteral("html"));
     if (chemin.isEmpty())

@@ -8,11 +8,11 @@
 // file is never replaced by an export.
 
 #include "editor/dialogues/optionsimpression.h"
+#include "editor/fenetre/commandes/contexte.h"
 
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,22 +23,17 @@ class QWidget;
 
 namespace quillet {
 
+class CommandesFichiers;
 class Dialogues;
+class Document;
 class Reglages;
 
-// What the commands read of the window.
-struct SourceImpression {
-    std::function<std::string()> texte; // calculator codes
-    std::function<QString()> variable;  // the variable's name
-    std::function<QString()> fichier;   // the document's file; empty when it has none
-    std::function<QString()> dossier;   // where the file dialogs open
-};
-
-class CommandesImpression : public QObject {
+class CommandesImpression : public Commandes {
     Q_OBJECT
 public:
-    CommandesImpression(Dialogues &dialogues, Reglages &reglages, SourceImpression source,
-                        QWidget *fenetre);
+    // The text, its names and its file are the document's; the file dialogs
+    // open where the file commands' do.
+    CommandesImpression(const ContexteCommandes &contexte, CommandesFichiers &fichiers);
 
     // The four entries, at the end of `menu`.
     void ajouterAuMenu(QMenu &menu);
@@ -54,10 +49,6 @@ public:
     // title styles.
     exportation::Options options(const ChoixImpression &choix) const;
 
-signals:
-    // A line for the status bar.
-    void annonce(const QString &texte);
-
 private:
     // The options box; nothing when cancelled. The choices made are kept.
     std::optional<ChoixImpression> demanderChoix(const QString &titre);
@@ -69,7 +60,8 @@ private:
 
     Dialogues &dialogues_;
     Reglages &reglages_;
-    SourceImpression source_;
+    Document &document_;
+    CommandesFichiers &fichiers_;
     QWidget *fenetre_;
     QAction *mnuFilePrint_ = nullptr;
 };

@@ -5,11 +5,12 @@
 #include "editor/document/affichage.h"
 #include "editor/document/document.h"
 #include "editor/fenetre/commandes/commandesfichiers.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStatusBar>
+#include <QMainWindow>
 
 namespace quillet {
 
@@ -42,18 +43,15 @@ private:
 
 } // namespace
 
-CommandesLiaison::CommandesLiaison(Reglages &reglages, Document &document,
-                                   CommandesFichiers &fichiers, QStatusBar &barre, QWidget *fenetre)
-    : QObject(fenetre), reglages_(reglages), document_(document), fichiers_(fichiers),
-      barre_(barre), fenetre_(fenetre) {
-    envoyer_ = new QAction(QStringLiteral("&Envoyer à la calculatrice..."), this);
-    envoyer_->setObjectName(QStringLiteral("mnuToolsEnvoyer"));
-    envoyer_->setShortcut(Qt::CTRL | Qt::Key_E);
-    connect(envoyer_, &QAction::triggered, this, &CommandesLiaison::envoyer);
-    recevoir_ = new QAction(QStringLiteral("&Recevoir de la calculatrice..."), this);
-    recevoir_->setObjectName(QStringLiteral("mnuToolsRecevoir"));
-    connect(recevoir_, &QAction::triggered, this, &CommandesLiaison::recevoir);
-    qApp->installEventFilter(new ToucheEnvoi(*fenetre, *envoyer_));
+CommandesLiaison::CommandesLiaison(const ContexteCommandes &contexte, CommandesFichiers &fichiers)
+    : Commandes(contexte), reglages_(contexte.reglages), document_(contexte.document),
+      fichiers_(fichiers), fenetre_(&contexte.fenetre) {
+    envoyer_ = entreeMenu(this, "mnuToolsEnvoyer", QStringLiteral("&Envoyer à la calculatrice..."),
+                          &CommandesLiaison::envoyer, Qt::CTRL | Qt::Key_E);
+    recevoir_ =
+        entreeMenu(this, "mnuToolsRecevoir", QStringLiteral("&Recevoir de la calculatrice..."),
+                   &CommandesLiaison::recevoir);
+    qApp->installEventFilter(new ToucheEnvoi(contexte.fenetre, *envoyer_));
 }
 
 void CommandesLiaison::envoyer() {
@@ -64,9 +62,8 @@ void CommandesLiaison::envoyer() {
                                           versCodes(fichier.nomVariable), document_.codes()};
     FrmEnvoi frmEnvoi(reglages_, fichier.typeFichier, contenu, fenetre_);
     if (frmEnvoi.exec() == QDialog::Accepted) {
-        barre_.showMessage(
-            QStringLiteral("Texte envoyé à la calculatrice : %1\\%2")
-                .arg(document_.fichier().nomDossier, document_.fichier().nomVariable));
+        emit annonce(QStringLiteral("Texte envoyé à la calculatrice : %1\\%2")
+                         .arg(document_.fichier().nomDossier, document_.fichier().nomVariable));
     }
 }
 
@@ -84,8 +81,8 @@ void CommandesLiaison::recevoir() {
     recu.fichier.nomDossier = versAffichage(reception.contenu.dossier);
     recu.fichier.nomVariable = versAffichage(reception.contenu.variable);
     document_.ouvrir(recu);
-    barre_.showMessage(QStringLiteral("Texte reçu de la calculatrice : %1\\%2")
-                           .arg(recu.fichier.nomDossier, recu.fichier.nomVariable));
+    emit annonce(QStringLiteral("Texte reçu de la calculatrice : %1\\%2")
+                     .arg(recu.fichier.nomDossier, recu.fichier.nomVariable));
 }
 
 } // namespace quillet

@@ -4,6 +4,8 @@
 // "Recevoir de la calculatrice..." opens a text received as a new, unsaved
 // document, after the save-changes question.
 
+#include "editor/fenetre/commandes/contexte.h"
+
 #include <QObject>
 
 class QAction;
@@ -16,11 +18,10 @@ class CommandesFichiers;
 class Document;
 class Reglages;
 
-class CommandesLiaison : public QObject {
+class CommandesLiaison : public Commandes {
     Q_OBJECT
 public:
-    CommandesLiaison(Reglages &reglages, Document &document, CommandesFichiers &fichiers,
-                     QStatusBar &barre, QWidget *fenetre);
+    CommandesLiaison(const ContexteCommandes &contexte, CommandesFichiers &fichiers);
 
     // mnuToolsEnvoyer (Ctrl+E, which the window's text fields leave to it)
     // and mnuToolsRecevoir.
@@ -34,7 +35,6 @@ private:
     Reglages &reglages_;
     Document &document_;
     CommandesFichiers &fichiers_;
-    QStatusBar &barre_;
     QWidget *fenetre_;
     QAction *envoyer_ = nullptr;
     QAction *recevoir_ = nullptr;

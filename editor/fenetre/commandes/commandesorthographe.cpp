@@ -5,12 +5,14 @@
 #include "editor/document/document.h"
 #include "editor/document/orthographe.h"
 #include "editor/document/reglages.h"
+#include "editor/fenetre/commandes/entreemenu.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include "orthographe/correcteur.h"
 #include "orthographe/motsperso.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,18 +27,16 @@ const QString Cle = QStringLiteral("Orthographe");
 
 } // namespace
 
-CommandesOrthographe::CommandesOrthographe(Document &document, ZoneTexte &zone,
-                                           Dialogues &dialogues, Reglages &reglages,
-                                           QObject *parent)
-    : QObject(parent), document_(document), zone_(zone), dialogues_(dialogues),
-      reglages_(reglages) {
+CommandesOrthographe::CommandesOrthographe(const ContexteCommandes &contexte)
+    : Commandes(contexte), document_(contexte.document), zone_(contexte.txt),
+      dialogues_(contexte.dialogues), reglages_(contexte.reglages) {
     auto correcteur = std::make_shared<orthographe::Correcteur>(
         orthographe::trouverDictionnaire(),
         orthographe::cheminMotsPersonnels(reglages_.emplacement()));
     orthographe_ = new Orthographe(
-        document.texte(), correcteur,
-        [&document](int debut, int fin) { document.coloriste().colorer(debut, fin); }, this);
-    document.coloriste().setSupplement(
+        document_.texte(), correcteur,
+        [this](int debut, int fin) { document_.coloriste().colorer(debut, fin); }, this);
+    document_.coloriste().setSupplement(
         [this](const QTextBlock &bloc) { return orthographe_->soulignements(bloc); });
     // Once the window stands, over the status bar's own text.
     if (const QString probleme = correcteur->problemePersonnel(); !probleme.isEmpty())
@@ -48,12 +48,10 @@ CommandesOrthographe::~CommandesOrthographe() {
 }
 
 void CommandesOrthographe::ajouterAuMenu(QMenu &outils) {
-    mnuToolsOrthographe_ = outils.addAction(QStringLiteral("Vérification or&thographique"));
-    mnuToolsOrthographe_->setObjectName(QStringLiteral("mnuToolsOrthographe"));
-    mnuToolsOrthographe_->setShortcut(Qt::SHIFT | Qt::Key_F7);
+    mnuToolsOrthographe_ =
+        entreeMenu(outils, "mnuToolsOrthographe", QStringLiteral("Vérification or&thographique"),
+                   this, &CommandesOrthographe::mnuToolsOrthographe_Click, Qt::SHIFT | Qt::Key_F7);
     mnuToolsOrthographe_->setCheckable(true);
-    connect(mnuToolsOrthographe_, &QAction::triggered, this,
-            &CommandesOrthographe::mnuToolsOrthographe_Click);
 
     if (!orthographe_->correcteur().disponible()) {
         mnuToolsOrthographe_->setEnabled(false);

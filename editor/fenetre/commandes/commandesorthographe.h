@@ -4,6 +4,7 @@
 // installed) and the suggestions, "Ajouter au dictionnaire" and "Ignorer" at
 // the top of the text area's context menu.
 
+#include "editor/fenetre/commandes/contexte.h"
 #include <QObject>
 #include <QString>
 
@@ -19,11 +20,10 @@ class Orthographe;
 class Reglages;
 class ZoneTexte;
 
-class CommandesOrthographe : public QObject {
+class CommandesOrthographe : public Commandes {
     Q_OBJECT
 public:
-    CommandesOrthographe(Document &document, ZoneTexte &zone, Dialogues &dialogues,
-                         Reglages &reglages, QObject *parent);
+    explicit CommandesOrthographe(const ContexteCommandes &contexte);
     // The document's lines lose their underlines' source.
     ~CommandesOrthographe() override;
 
@@ -40,10 +40,6 @@ public:
 
     // The check over the document.
     Orthographe &verificateur() { return *orthographe_; }
-
-signals:
-    // A line for the status bar: the personal word list that cannot be used.
-    void annonce(const QString &texte);
 
 private:
     Document &document_;

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
 
@@ -16,10 +17,9 @@
 
 namespace quillet {
 
-CommandesRecherche::CommandesRecherche(Dialogues &dialogues, Document &document, ZoneTexte &txt,
-                                       QWidget *fenetre)
-    : QObject(fenetre), dialogues_(dialogues), document_(document), txt_(txt), fenetre_(fenetre),
-      remplaceur_(document) {}
+CommandesRecherche::CommandesRecherche(const ContexteCommandes &contexte)
+    : Commandes(contexte), dialogues_(contexte.dialogues), document_(contexte.document),
+      txt_(contexte.txt), fenetre_(&contexte.fenetre), remplaceur_(contexte.document) {}
 
 void CommandesRecherche::ajouterAuMenu(QMenu &menu) {
     auto entree = [this, &menu](const char *nom, const QString &texte,

@@ -7,6 +7,7 @@
 // in the text area.
 
 #include "editor/document/remplaceur.h"
+#include "editor/fenetre/commandes/contexte.h"
 
 #include <QObject>
 #include <QString>
@@ -24,11 +25,11 @@ class Document;
 class FrmRemplacer;
 class ZoneTexte;
 
-class CommandesRecherche : public QObject {
+class CommandesRecherche : public Commandes {
     Q_OBJECT
 public:
-    // `fenetre` owns the dialogs; the commands show their matches in `txt`.
-    CommandesRecherche(Dialogues &dialogues, Document &document, ZoneTexte &txt, QWidget *fenetre);
+    // The window owns the dialogs; the commands show their matches in the text area.
+    explicit CommandesRecherche(const ContexteCommandes &contexte);
 
     // The four entries, at the end of `menu`.
     void ajouterAuMenu(QMenu &menu);
@@ -43,10 +44,6 @@ public:
 
     const Recherche &recherche() const { return remplaceur_.recherche(); }
     Remplaceur &remplaceur() { return remplaceur_; }
-
-signals:
-    // A line for the status bar, shown for `duree` milliseconds.
-    void annonce(const QString &texte, int duree);
 
 private:
     Remplaceur::Selection selection() const;

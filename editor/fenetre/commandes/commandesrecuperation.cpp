@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMainWindow>
 #include <QProcess>
 #include <QTimer>
 
@@ -48,10 +49,10 @@ QString question(const CopieOrpheline &copie) {
 
 } // namespace
 
-CommandesRecuperation::CommandesRecuperation(Document &document, CommandesFichiers &fichiers,
-                                             Dialogues &dialogues, QObject *parent)
-    : QObject(parent), document_(document), fichiers_(fichiers), dialogues_(dialogues),
-      copies_(std::make_unique<Recuperation>()) {
+CommandesRecuperation::CommandesRecuperation(const ContexteCommandes &contexte,
+                                             CommandesFichiers &fichiers)
+    : Commandes(contexte), document_(contexte.document), fichiers_(fichiers),
+      dialogues_(contexte.dialogues), copies_(std::make_unique<Recuperation>()) {
     minuterie_ = new QTimer(this);
     minuterie_->setSingleShot(true);
     minuterie_->setInterval(PauseAvantCopie);

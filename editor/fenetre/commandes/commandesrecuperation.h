@@ -5,6 +5,7 @@
 // start-up, the texts of windows that ended without their Quit are offered
 // back (editor/document/recuperation.h keeps the copies).
 
+#include "editor/fenetre/commandes/contexte.h"
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,11 +23,10 @@ class Document;
 class Recuperation;
 struct TexteRecupere;
 
-class CommandesRecuperation : public QObject {
+class CommandesRecuperation : public Commandes {
     Q_OBJECT
 public:
-    CommandesRecuperation(Document &document, CommandesFichiers &fichiers, Dialogues &dialogues,
-                          QObject *parent);
+    CommandesRecuperation(const ContexteCommandes &contexte, CommandesFichiers &fichiers);
     ~CommandesRecuperation() override;
 
     // Writes the copy of the unsaved changes now, or removes it when there
@@ -46,10 +46,6 @@ public:
     // Starts another window of the program with these arguments: a second
     // text restored, or the file named at start-up, goes there.
     std::function<void(const QStringList &arguments)> lancerFenetre;
-
-signals:
-    // A line for the status bar.
-    void annonce(const QString &texte);
 
 private:
     Document &document_;

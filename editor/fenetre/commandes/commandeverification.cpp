@@ -14,8 +14,9 @@
 
 namespace quillet {
 
-CommandeVerification::CommandeVerification(Document &document, ZoneTexte &txt, QMainWindow &fenetre)
-    : QObject(&fenetre), document_(document), txt_(txt), fenetre_(fenetre) {}
+CommandeVerification::CommandeVerification(const ContexteCommandes &contexte)
+    : Commandes(contexte), document_(contexte.document), txt_(contexte.txt),
+      fenetre_(contexte.fenetre) {}
 
 void CommandeVerification::ajouterAuMenu(QMenu &menu) {
     mnuToolsCheck_ =

@@ -3,6 +3,7 @@
 // (PanneauVerification), refreshed while it shows; the window widens by the
 // pane's width as it opens, and narrows again as it closes.
 
+#include "editor/fenetre/commandes/contexte.h"
 #include <QObject>
 
 class QAction;
@@ -15,10 +16,10 @@ class Document;
 class PanneauVerification;
 class ZoneTexte;
 
-class CommandeVerification : public QObject {
+class CommandeVerification : public Commandes {
     Q_OBJECT
 public:
-    CommandeVerification(Document &document, ZoneTexte &txt, QMainWindow &fenetre);
+    explicit CommandeVerification(const ContexteCommandes &contexte);
 
     // The entry mnuToolsCheck, checked while the pane shows, at the end of
     // `menu`.

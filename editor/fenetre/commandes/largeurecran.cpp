@@ -70,8 +70,8 @@ int bordsTexte(ZoneTexte &txt) {
 
 // The markers start at their designed places in the central area, then go
 // into the text area's band.
-LargeurEcran::LargeurEcran(QMainWindow &fenetre, ZoneTexte &txt)
-    : QObject(&fenetre), fenetre_(fenetre), txt_(txt) {
+LargeurEcran::LargeurEcran(const ContexteCommandes &contexte)
+    : Commandes(contexte), fenetre_(contexte.fenetre), txt_(contexte.txt) {
     QWidget *centre = fenetre_.centralWidget();
     auto creerEtiquette = [centre](const QString &texte, QRect place, const QString &infobulle) {
         auto *etiquette = new QLabel(texte, centre);

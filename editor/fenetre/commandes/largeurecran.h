@@ -4,6 +4,7 @@
 // 26 or 40 characters of that screen; two markers in a band along the top of
 // the text area show where those columns end.
 
+#include "editor/fenetre/commandes/contexte.h"
 #include <QObject>
 
 #include <array>
@@ -18,11 +19,11 @@ namespace quillet {
 class PanneauApercu;
 class ZoneTexte;
 
-class LargeurEcran : public QObject {
+class LargeurEcran : public Commandes {
     Q_OBJECT
 public:
-    // Makes the markers over `txt` and puts them in place.
-    LargeurEcran(QMainWindow &fenetre, ZoneTexte &txt);
+    // Makes the markers over the text area and puts them in place.
+    explicit LargeurEcran(const ContexteCommandes &contexte);
 
     // The submenu mnuToolsVerif with its two entries, at the end of `outils`.
     void ajouterAuMenu(QMenu &outils);

@@ -5,6 +5,8 @@
 
 #include "fenetre.h"
 
+#include "editor/fenetre/commandes/commandeexportparties.h"
+
 #include "calcfile/codec.h"
 
 #include <QDir>
@@ -125,7 +127,7 @@ TEST_F(ExportPartiesTest, AsksOnceAboutReplacingAndWritesAllOrNothing) {
         dialogues.oublier();
         dialogues.fichiers.push_back({chemin(QStringLiteral("cours.89t")), 0});
         dialogues.reponses = c.reponses;
-        fenetre->mnuFileExportparts_Click();
+        fenetre->exportParties().mnuFileExportparts_Click();
         EXPECT_TRUE(dialogues.toutRepondu());
         EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Question), c.questions);
         // Entrée at the question about existing files keeps them.
@@ -158,7 +160,7 @@ TEST_F(ExportPartiesTest, TheDocumentsOwnTypeIsProposedAndOnePartIsSaid) {
                       texteLong());
     dialogues.fichiers.push_back({chemin(QStringLiteral("cours.v2t")), 3});
     dialogues.reponses.push_back(Reponse::Oui);
-    fenetre->mnuFileExportparts_Click();
+    fenetre->exportParties().mnuFileExportparts_Click();
     ASSERT_EQ(dialogues.nombre(DialoguesScript::Genre::Enregistrer), 1);
     const DialoguesScript::Boite &boite = dialogues.boites.front();
     EXPECT_EQ(boite.filtres.at(boite.filtre), QStringLiteral("Texte Voyage 200 (*.v2t)"));
@@ -173,7 +175,7 @@ TEST_F(ExportPartiesTest, TheDocumentsOwnTypeIsProposedAndOnePartIsSaid) {
     txtRemplacer("un court texte");
     dialogues.fichiers.push_back({chemin(QStringLiteral("court.89t")), 0});
     dialogues.reponses.push_back(Reponse::Annuler);
-    fenetre->mnuFileExportparts_Click();
+    fenetre->exportParties().mnuFileExportparts_Click();
     EXPECT_EQ(dialogues.textes(DialoguesScript::Genre::Question),
               QStringList{QStringLiteral(
                   "1 partie : le texte tient dans une seule variable, il n'a pas besoin d'être "

@@ -6,6 +6,7 @@
 #include "fenetre.h"
 
 #include "calcfile/groupe.h"
+#include "editor/fenetre/commandes/commandeexportparties.h"
 #include "editor/fenetre/commandes/commandesedition.h"
 #include "editor/fenetre/commandes/commandesimport.h"
 #include "editor/fenetre/commandes/commandeverification.h"
@@ -216,7 +217,7 @@ TEST_F(ImportTest, ExportInPartsWritesThePartsAndOnRequestTheGroup) {
     txtRemplacer(texte); // longer than one variable
     dialogues.fichiers.push_back({chemin(QStringLiteral("cours.9xt")), 1});
     dialogues.reponses.push_back(Dialogues::Reponse::Oui);
-    fenetre->mnuFileExportparts_Click();
+    fenetre->exportParties().mnuFileExportparts_Click();
     EXPECT_TRUE(dialogues.toutRepondu());
     ASSERT_FALSE(dialogues.boites.empty());
     EXPECT_EQ(dialogues.boites.back().texte.toStdString(),
@@ -233,7 +234,7 @@ TEST_F(ImportTest, ExportInPartsWritesThePartsAndOnRequestTheGroup) {
     // A line longer than a part: refused with its reason, nothing written.
     txtRemplacer(std::string(70000, 'x'));
     dialogues.fichiers.push_back({chemin(QStringLiteral("tout.89t")), 0});
-    fenetre->mnuFileExportparts_Click();
+    fenetre->exportParties().mnuFileExportparts_Click();
     EXPECT_EQ(dialogues.boites.back().texte,
               QStringLiteral("La ligne 1 fait 70 001 octets sur la calculatrice, plus qu'une "
                              "partie (65 525 au plus) : elle ne peut pas être coupée."));
