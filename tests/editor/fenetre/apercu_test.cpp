@@ -260,7 +260,7 @@ TEST_F(ApercuTest, TheSettingsKeepThePanesState) {
     EXPECT_EQ(reglages.lire(Settings, QStringLiteral("ApercuZoom"), {}), QStringLiteral("1"));
 }
 
-TEST_F(FenetreTest, UnreadablePreviewSettingsGiveTheDefaults) {
+TEST_F(ApercuTest, UnreadablePreviewSettingsGiveTheDefaults) {
     struct Cas {
         const char *visible, *modele, *zoom;
         bool attenduVisible;

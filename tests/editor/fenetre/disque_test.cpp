@@ -34,10 +34,12 @@ void changerDerriere(const QString &chemin, const std::string &octets) {
     fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(2));
 }
 
+class DisqueTest : public FenetreTest {};
+
 // Save after another program changed the file: each answer, and the file's
 // bytes and the text afterwards. "Annuler" loses nothing and answers for
 // that change.
-TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
+TEST_F(DisqueTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
     const QString notes = chemin(QStringLiteral("notes.89t"));
     const std::string autre = fichierTI(TypeFichier::TI89, "autre programme");
     const struct {
@@ -82,7 +84,7 @@ TEST_F(FenetreTest, AFileChangedBehindTheEditorsBackIsNeverOverwrittenUnasked) {
 
 // When the window comes back to the front: asked once per change; "Oui"
 // opens the file again.
-TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
+TEST_F(DisqueTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
     const QString notes = chemin(QStringLiteral("notes.txt"));
     ecrire(notes, "avant");
     demarrer(notes);
@@ -116,7 +118,7 @@ TEST_F(FenetreTest, AChangeOnTheDiskIsToldWhenTheWindowComesBack) {
 
 // A calculator file whose checksum does not match its data opens, with a
 // warning; saving it again writes a whole file. A sound one says nothing.
-TEST_F(FenetreTest, AFileWithAWrongChecksumOpensWithAWarning) {
+TEST_F(DisqueTest, AFileWithAWrongChecksumOpensWithAWarning) {
     const std::string sain = fichierTI(TypeFichier::TI89, "Ligne un\r\nLigne deux");
     std::string abime = sain;
     abime[abime.size() - 1] ^= 0x01; // the checksum's high byte
@@ -149,7 +151,7 @@ TEST_F(FenetreTest, AFileWithAWrongChecksumOpensWithAWarning) {
 
 // A write that fails names its reason, and leaves the file and the document
 // as they were.
-TEST_F(FenetreTest, EveryWriteErrorNamesItsReason) {
+TEST_F(DisqueTest, EveryWriteErrorNamesItsReason) {
     const std::string ancien = fichierTI(TypeFichier::TI89, "court");
     const QString notes =
         ouvrirPuisChanger(QStringLiteral("notes.89t"), ancien, std::string(3000, 'x'));
@@ -175,7 +177,7 @@ TEST_F(FenetreTest, EveryWriteErrorNamesItsReason) {
 // A text longer than a calculator file: plain text opens and saves it
 // whatever its length; a calculator save offers plain text, and Quit's "Oui"
 // never loses it.
-TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
+TEST_F(DisqueTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
     const std::string long_(70000, 'a');
     const QString texte = chemin(QStringLiteral("long.txt"));
     ecrire(texte, long_);
@@ -219,7 +221,7 @@ TEST_F(FenetreTest, ATextTooLongForACalculatorIsKeptAsPlainText) {
 }
 
 // A Voyage 200 file opens and is saved as one; its type is in Open and Save As.
-TEST_F(FenetreTest, AVoyage200FileStaysOne) {
+TEST_F(DisqueTest, AVoyage200FileStaysOne) {
     const QString v200 = chemin(QStringLiteral("cours.v2t"));
     ecrire(v200, calcfile::ecrireV200({"main", "cours", "texte"}, "01/02/03, 04:05").octets);
     demarrer(v200);
@@ -243,7 +245,7 @@ TEST_F(FenetreTest, AVoyage200FileStaysOne) {
 }
 
 // Lone CR and LF become line breaks wherever they enter, and this is said.
-TEST_F(FenetreTest, LoneLineEndsBecomeLineBreaksAtEveryEntry) {
+TEST_F(DisqueTest, LoneLineEndsBecomeLineBreaksAtEveryEntry) {
     std::string octets = fichierTI(TypeFichier::TI89, "axb");
     octets[calcfile::PosTexte + 2] = '\n';
     const QString dix = chemin(QStringLiteral("dix.89t"));
@@ -271,7 +273,7 @@ TEST_F(FenetreTest, LoneLineEndsBecomeLineBreaksAtEveryEntry) {
 
 // A file whose name is no UTF-8 opens from the command line and is saved back
 // under the same name.
-TEST_F(FenetreTest, ANameThatIsNoUtf8Opens) {
+TEST_F(DisqueTest, ANameThatIsNoUtf8Opens) {
     const QByteArray nom = QFile::encodeName(dossier.path()) + "/caf\xE9\xFF.9xt";
     const QString chemin = cheminDepuisOctets(nom);
     ASSERT_EQ(octetsDuChemin(chemin), nom.toStdString());

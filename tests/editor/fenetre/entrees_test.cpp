@@ -113,7 +113,9 @@ TEST_P(EntreesTest, Typing) {
 INSTANTIATE_TEST_SUITE_P(Entrees, EntreesTest, ::testing::ValuesIn(CasEntrees),
                          [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(FenetreTest, PlainTextOfTheCalculatorsOwnCharactersOpensUnchanged) {
+class EntreesFenetreTest : public FenetreTest {};
+
+TEST_F(EntreesFenetreTest, PlainTextOfTheCalculatorsOwnCharactersOpensUnchanged) {
     demarrer();
     const QString fichier = chemin(QStringLiteral("propre.txt"));
     ecrire(fichier, "« Théorème » … π\n");

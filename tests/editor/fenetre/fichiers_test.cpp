@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasEnregistrerSous{"sansExtension", "notes", TypeFichier::Texte, 0}),
     [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(FenetreTest, SaveAsWithANamedVariableAsksNothing) {
+class FichiersTest : public FenetreTest {};
+
+TEST_F(FichiersTest, SaveAsWithANamedVariableAsksNothing) {
     demarrer();
     txtRemplacer("abc");
     fenetre->txtFile().setText(QStringLiteral("chap1"));
@@ -113,7 +115,7 @@ TEST_F(FenetreTest, SaveAsWithANamedVariableAsksNothing) {
     EXPECT_EQ(lire(cible), fichierTI(TypeFichier::TI92Plus, "abc", "main", "chap1"));
 }
 
-TEST_F(FenetreTest, CancellingSaveAsChangesNothing) {
+TEST_F(FichiersTest, CancellingSaveAsChangesNothing) {
     demarrer();
     // Cancelled dialog, on a document without changes.
     dialogues.fichiers.push_back({});
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Raisons, AbandonTest,
 
 // Opening a calculator file as the foundation writes it: text, names,
 // caption, colours of tags and bookmarks; saving it unchanged gives the same bytes.
-TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
+TEST_F(FichiersTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     const std::string texte = "\f&LTitre #Uun#U\r\nab&&Lcd\r\n\f\r\nx\fy#2";
     const std::string octets = fichierTI(TypeFichier::TI92Plus, texte, "cours", "chap1");
     const QString fichierTI92 = chemin(QStringLiteral("chap1.9xt"));
@@ -234,7 +236,7 @@ TEST_F(FenetreTest, OpenColoursTagsAndSaveGivesTheSameBytes) {
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [chap1.9xt]"));
 }
 
-TEST_F(FenetreTest, ColoursComeFromTheSettings) {
+TEST_F(FichiersTest, ColoursComeFromTheSettings) {
     reglages.ecrire(QStringLiteral("couleurs"), QStringLiteral("1"), QStringLiteral("255"));
     reglages.ecrire(QStringLiteral("couleurs"), QStringLiteral("0"), QStringLiteral("rouge"));
     demarrer();
@@ -285,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasSignature{"casseDifferente", "**ti92**", TypeFichier::Texte}),
     [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(FenetreTest, PlainTextOpensWithCrLfAfterEveryLine) {
+TEST_F(FichiersTest, PlainTextOpensWithCrLfAfterEveryLine) {
     const QString notes = chemin(QStringLiteral("NOTES.TXT"));
     ecrire(notes, "un\rdeux\nx\r\ntrois");
     demarrer(notes);
@@ -346,7 +348,7 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
 
 // A named pipe chosen in the open dialog is no file to read: opening it
 // would wait for a writer for ever.
-TEST_F(FenetreTest, ANamedPipeIsRefusedWithoutWaiting) {
+TEST_F(FichiersTest, ANamedPipeIsRefusedWithoutWaiting) {
     const QString bon = chemin(QStringLiteral("bon.89t"));
     ecrire(bon, fichierTI(TypeFichier::TI89, "&Ltexte", "dos", "var"));
     demarrer(bon);
@@ -410,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "%3 au plus.")}}),
     [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(FenetreTest, LargestFilesOpen) {
+TEST_F(FichiersTest, LargestFilesOpen) {
     // The largest size field, and the longest plain text whose calculator
     // form fits a file: a line of n characters is n + 3 calculator bytes.
     const QString grand = chemin(QStringLiteral("grand.89t"));
@@ -427,7 +429,7 @@ TEST_F(FenetreTest, LargestFilesOpen) {
     EXPECT_EQ(txtCodes(), std::string(65528, 'b')); // a last line keeps its missing line end
 }
 
-TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+TEST_F(FichiersTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     const std::string ancien = fichierTI(TypeFichier::TI89, "court");
     const QString notes =
         ouvrirPuisChanger(QStringLiteral("notes.89t"), ancien, std::string(2000, 'x'));
@@ -460,7 +462,7 @@ TEST_F(FenetreTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_FALSE(modifie());
 }
 
-TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
+TEST_F(FichiersTest, FailedPlainTextSaveInPlaceOfADirectory) {
     const QString notes = ouvrirPuisChanger(QStringLiteral("notes.txt"), "avant\r\n", "apres");
     ASSERT_TRUE(QFile::remove(notes));
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("notes.txt")));
@@ -471,7 +473,7 @@ TEST_F(FenetreTest, FailedPlainTextSaveInPlaceOfADirectory) {
     EXPECT_TRUE(modifie());
 }
 
-TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
+TEST_F(FichiersTest, FailedSaveAsPutsTheDocumentBack) {
     const QString obstacle = chemin(QStringLiteral("obstacle"));
     ecrire(obstacle, "un fichier");
     demarrer();
@@ -490,7 +492,7 @@ TEST_F(FenetreTest, FailedSaveAsPutsTheDocumentBack) {
     EXPECT_EQ(lire(obstacle), "un fichier");
 }
 
-TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
+TEST_F(FichiersTest, TextTooLongForACalculatorFileIsRefused) {
     demarrer();
     std::string texte(calcfile::MaxTexteEcrit, 'a'); // one more with the line-type byte
     txtRemplacer(texte);
@@ -516,7 +518,7 @@ TEST_F(FenetreTest, TextTooLongForACalculatorFileIsRefused) {
     EXPECT_EQ(lire(cible).size(), calcfile::MaxTexteEcrit + calcfile::TailleHorsTexte);
 }
 
-TEST_F(FenetreTest, FirstDialogStartsInTheDefaultFolder) {
+TEST_F(FichiersTest, FirstDialogStartsInTheDefaultFolder) {
     reglages.ecrire(QStringLiteral("Settings"), QStringLiteral("DefaultDir"), dossier.path());
     demarrer();
     dialogues.fichiers.push_back({});
@@ -529,7 +531,7 @@ TEST_F(FenetreTest, FirstDialogStartsInTheDefaultFolder) {
     EXPECT_EQ(dialogues.boites.back().dossier, dossier.path());
 }
 
-TEST_F(FenetreTest, AfterAFileFromTheCommandLineDialogsStartInItsFolder) {
+TEST_F(FichiersTest, AfterAFileFromTheCommandLineDialogsStartInItsFolder) {
     reglages.ecrire(QStringLiteral("Settings"), QStringLiteral("DefaultDir"), QDir::rootPath());
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("cours")));
     const QString notes = chemin(QStringLiteral("cours/notes.txt"));

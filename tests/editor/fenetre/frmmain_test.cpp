@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Textes, TailleTest,
                                            CasTaille{"douzeAuMilieu", "a\fb", 9}),
                          [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(FenetreTest, NewDocumentState) {
+class FrmMainTest : public FenetreTest {};
+
+TEST_F(FrmMainTest, NewDocumentState) {
     demarrer();
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
     EXPECT_EQ(fichier(), FichierCourant{});
@@ -57,7 +59,7 @@ TEST_F(FenetreTest, NewDocumentState) {
     EXPECT_EQ(fenetre->txtPath().toolTip(), QStringLiteral("nom de dossier"));
 }
 
-TEST_F(FenetreTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
+TEST_F(FrmMainTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
     demarrer();
     QTest::keyClicks(&txt(), QStringLiteral("ab"));
     EXPECT_TRUE(modifie());
@@ -72,7 +74,7 @@ TEST_F(FenetreTest, ChangeHandlingKeepsTheUndoPointAndTheModifiedFlag) {
     EXPECT_EQ(dialogues.nombre(Genre::Question), 0);
 }
 
-TEST_F(FenetreTest, NameBoxChangeMarksModifiedButAnEmptyTextAsksNothing) {
+TEST_F(FrmMainTest, NameBoxChangeMarksModifiedButAnEmptyTextAsksNothing) {
     demarrer();
     fenetre->txtFile().setText(QStringLiteral("chap1"));
     EXPECT_TRUE(modifie());
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Reponses, InviteTest,
                                            CasInvite{"Annuler", Reponse::Annuler, false, false}),
                          [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(FenetreTest, QuitYesWithoutFileAndCancelledSaveDialogKeepsRunning) {
+TEST_F(FrmMainTest, QuitYesWithoutFileAndCancelledSaveDialogKeepsRunning) {
     demarrer();
     txtRemplacer("texte");
     dialogues.reponses.push_back(Reponse::Oui);
@@ -132,7 +134,7 @@ TEST_F(FenetreTest, QuitYesWithoutFileAndCancelledSaveDialogKeepsRunning) {
     EXPECT_TRUE(dialogues.toutRepondu());
 }
 
-TEST_F(FenetreTest, QuitAnsweredNoEndsWithoutWriting) {
+TEST_F(FrmMainTest, QuitAnsweredNoEndsWithoutWriting) {
     demarrer();
     txtRemplacer("texte");
     dialogues.reponses.push_back(Reponse::Non);
@@ -141,7 +143,7 @@ TEST_F(FenetreTest, QuitAnsweredNoEndsWithoutWriting) {
     EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 0);
 }
 
-TEST_F(FenetreTest, ClosingTheWindowRunsQuit) {
+TEST_F(FrmMainTest, ClosingTheWindowRunsQuit) {
     demarrer();
     fenetre->show();
     txtRemplacer("texte");
@@ -153,7 +155,7 @@ TEST_F(FenetreTest, ClosingTheWindowRunsQuit) {
     EXPECT_TRUE(fenetre->termine());
 }
 
-TEST_F(FenetreTest, FileToolbarKeys) {
+TEST_F(FrmMainTest, FileToolbarKeys) {
     demarrer();
     txtRemplacer("texte");
     fenetre->tlbFile_ButtonClick(QStringLiteral("New")); // keys compare exactly
@@ -172,7 +174,7 @@ TEST_F(FenetreTest, FileToolbarKeys) {
 // The toolbar's three buttons are the File menu's own entries, with the
 // toolbar's tooltips and no picture in the menu; a press runs its command
 // once.
-TEST_F(FenetreTest, FileToolbarButtonsAreTheMenuEntries) {
+TEST_F(FrmMainTest, FileToolbarButtonsAreTheMenuEntries) {
     demarrer();
     auto *barre = fenetre->findChild<QToolBar *>(QStringLiteral("tlbFile"));
     ASSERT_NE(barre, nullptr);
@@ -197,7 +199,7 @@ TEST_F(FenetreTest, FileToolbarButtonsAreTheMenuEntries) {
     EXPECT_EQ(dialogues.nombre(Genre::Ouvrir), 1);
 }
 
-TEST_F(FenetreTest, StartUpWithAnUnopenablePath) {
+TEST_F(FrmMainTest, StartUpWithAnUnopenablePath) {
     const QString absent = chemin(QStringLiteral("absent dossier/essai.89t"));
     demarrer(absent);
     EXPECT_EQ(dialogues.textes(Genre::Message),
@@ -212,7 +214,7 @@ TEST_F(FenetreTest, StartUpWithAnUnopenablePath) {
     EXPECT_EQ(dialogues.nombre(Genre::Enregistrer), 1);
 }
 
-TEST_F(FenetreTest, FontCheckAtStartUp) {
+TEST_F(FrmMainTest, FontCheckAtStartUp) {
     const QString message = QStringLiteral(
         "La police de caractères ZA89 Ziza Riza 12d16 (TI89fake.fon) est soit absente soit non "
         "reconnue par Windows. Si la police est bien présente dans le répertoire Windows\\Fonts, "
@@ -231,7 +233,7 @@ TEST_F(FenetreTest, FontCheckAtStartUp) {
     EXPECT_EQ(dialogues.nombre(Genre::Message), 0);
 }
 
-TEST_F(FenetreTest, ColourResetMakesTypedTextBlack) {
+TEST_F(FrmMainTest, ColourResetMakesTypedTextBlack) {
     demarrer();
     txtRemplacer("#U");
     txt().setSelStart(2);
@@ -242,7 +244,7 @@ TEST_F(FenetreTest, ColourResetMakesTypedTextBlack) {
     EXPECT_EQ(contenu.couleurs[2], 0u);
 }
 
-TEST_F(FenetreTest, ResizeRule) {
+TEST_F(FrmMainTest, ResizeRule) {
     demarrer();
     fenetre->resize(9000 / 15, 7500 / 15);
     fenetre->show();
@@ -394,7 +396,7 @@ struct CasMenu {
 
 // Every entry is there with its caption and shortcut; the Edit menu's entries
 // follow its enable rule, all others are enabled.
-TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
+TEST_F(FrmMainTest, MenusHoldEveryEntryWithItsShortcut) {
     demarrer();
     const CasMenu entrees[] = {
         {"mnuFileNew", "&Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N)},
@@ -441,7 +443,7 @@ TEST_F(FenetreTest, MenusHoldEveryEntryWithItsShortcut) {
     }
 }
 
-TEST_F(FenetreTest, NewShortcutRunsNew) {
+TEST_F(FrmMainTest, NewShortcutRunsNew) {
     demarrer();
     fenetre->show();
     QApplication::setActiveWindow(fenetre.get());

@@ -123,9 +123,11 @@ TEST(Noms, TheSameNameChangesNothing) {
     EXPECT_EQ(fichier.count(), 0);
 }
 
+class OuvertureTest : public FenetreTest {};
+
 // The boxes show the record, whoever changes it; what is typed in them is the
 // record's at once, for Send, Save and the recovery copy alike.
-TEST_F(FenetreTest, NameBoxesAreViewsOfTheRecord) {
+TEST_F(OuvertureTest, NameBoxesAreViewsOfTheRecord) {
     demarrer();
     Document &document = fenetre->document();
     document.ouvrir({"texte", enregistre(chemin(QStringLiteral("chap1.9xt"))), false});
@@ -149,7 +151,7 @@ TEST_F(FenetreTest, NameBoxesAreViewsOfTheRecord) {
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Quillet - [Sans titre]"));
 }
 
-TEST_F(FenetreTest, DiskWatchAsksOnceForEachChange) {
+TEST_F(OuvertureTest, DiskWatchAsksOnceForEachChange) {
     const QString fichier = chemin(QStringLiteral("cours.89t"));
     ecrire(fichier, "un");
     FichierCourant record;
@@ -174,7 +176,7 @@ TEST_F(FenetreTest, DiskWatchAsksOnceForEachChange) {
     EXPECT_FALSE(veille.changementAQuestionner(record)) << "gone";
 }
 
-TEST_F(FenetreTest, RecentFilesKeptInTheSettings) {
+TEST_F(OuvertureTest, RecentFilesKeptInTheSettings) {
     FichiersRecents recents;
     recents.ajouter(QStringLiteral("/cours/a.89t"));
     recents.ajouter(QStringLiteral("/cours/b.89t"));

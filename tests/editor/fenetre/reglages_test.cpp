@@ -36,7 +36,9 @@ QMap<QString, QString> contenu(const QString &fichier) {
     return cles;
 }
 
-TEST_F(FenetreTest, ReadsWithDefaults) {
+class ReglagesFenetreTest : public FenetreTest {};
+
+TEST_F(ReglagesFenetreTest, ReadsWithDefaults) {
     EXPECT_EQ(reglages.lire(Settings, QStringLiteral("FormatBp"), QStringLiteral("89")),
               QStringLiteral("89"));
     EXPECT_FALSE(reglages.contient(Settings, QStringLiteral("FormatBp")));
@@ -57,7 +59,7 @@ struct CasNombre {
     double reel;
 };
 
-TEST_F(FenetreTest, NumbersThatDoNotParseGiveTheDefault) {
+TEST_F(ReglagesFenetreTest, NumbersThatDoNotParseGiveTheDefault) {
     const CasNombre cas[] = {
         {"12", 12, 12},  {"-3", -3, -3},  {" 7 ", 7, 7},
         {"abc", 99, 99}, {"", 99, 99},    {"1.5", 99, 1.5},
@@ -71,7 +73,7 @@ TEST_F(FenetreTest, NumbersThatDoNotParseGiveTheDefault) {
     }
 }
 
-TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
+TEST_F(ReglagesFenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
     const QString notes = chemin(QStringLiteral("notes.txt"));
     ecrire(notes, "texte\r\n");
     demarrer(notes);
@@ -112,7 +114,7 @@ TEST_F(FenetreTest, OnlyQuitWritesAndItWritesThePlacementInTwips) {
     EXPECT_EQ(sansRecents(), attendu);
 }
 
-TEST_F(FenetreTest, MaximisedWindowStoresOnlyItsStateAndStartsMaximised) {
+TEST_F(ReglagesFenetreTest, MaximisedWindowStoresOnlyItsStateAndStartsMaximised) {
     reglages.ecrire(Settings, QStringLiteral("MainWidth"), QStringLiteral("9000"));
     demarrer();
     fenetre->showMaximized();
@@ -125,7 +127,7 @@ TEST_F(FenetreTest, MaximisedWindowStoresOnlyItsStateAndStartsMaximised) {
     EXPECT_TRUE(fenetre->windowState() & Qt::WindowMaximized);
 }
 
-TEST_F(FenetreTest, MinimisedWindowStoresNothing) {
+TEST_F(ReglagesFenetreTest, MinimisedWindowStoresNothing) {
     demarrer();
     fenetre->showMinimized();
     fenetre->mnuFileQuit_Click();
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasPlacement{"horsEcran", {"-900000", "99000000", "9000", "7500"}, QRect(0, 0, 600, 500)}),
     [](const auto &info) { return std::string(info.param.nom); });
 
-TEST_F(FenetreTest, TitleStyleButtonsTakeTheirCaptionsFromTheSettings) {
+TEST_F(ReglagesFenetreTest, TitleStyleButtonsTakeTheirCaptionsFromTheSettings) {
     reglages.ecrire(QStringLiteral("NomdeStyle"), QStringLiteral("2"), QStringLiteral("&Chapitre"));
     demarrer();
     const char *attendus[] = {"&Début", "&Titre1", "&Chapitre", "Tit&re3"};

@@ -2,8 +2,8 @@
 // without going on from the start, every match in one step of the history
 // with its count, the options it shares with the find dialog, its keys.
 
-#include "tests/editor/document/casremplacer.h"
 #include "fenetre.h"
+#include "tests/editor/document/casremplacer.h"
 
 #include "editor/fenetre/commandes/commandesrecherche.h"
 

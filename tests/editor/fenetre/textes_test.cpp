@@ -23,8 +23,10 @@ namespace {
 
 const QString MessageOuverture = QStringLiteral("Erreur lors de l'ouverture du fichier : ");
 
+class TextesTest : public FenetreTest {};
+
 // Each kind of plain text opens and is saved back as it was.
-TEST_F(FenetreTest, APlainTextIsSavedBackInTheFormItWasReadIn) {
+TEST_F(TextesTest, APlainTextIsSavedBackInTheFormItWasReadIn) {
     const struct {
         const char *nom;
         std::string fichier, texte, ecrit;
@@ -70,7 +72,7 @@ TEST_F(FenetreTest, APlainTextIsSavedBackInTheFormItWasReadIn) {
 
 // A new plain text, or a calculator text saved as plain text, is UTF-8:
 // codes 32 to 126 as themselves, the others as their display character.
-TEST_F(FenetreTest, ANewPlainTextIsWrittenInUtf8) {
+TEST_F(TextesTest, ANewPlainTextIsWrittenInUtf8) {
     const std::string texte = "\f#UTitre#U\r\n\x80 \x8C \x9C\t\xE9\r\n";
     const std::string utf8 = "␌#UTitre#U\r\nα π ≤␉é\r\n";
     demarrer();
@@ -95,7 +97,7 @@ TEST_F(FenetreTest, ANewPlainTextIsWrittenInUtf8) {
 
 // A plain text is saved whatever its length on the calculator, and opens
 // again the same.
-TEST_F(FenetreTest, APlainTextSaveKeepsToWhatOpensAgain) {
+TEST_F(TextesTest, APlainTextSaveKeepsToWhatOpensAgain) {
     const QString notes = chemin(QStringLiteral("notes.txt"));
     ecrire(notes, "ancien\r\n");
     demarrer(notes);
@@ -113,7 +115,7 @@ TEST_F(FenetreTest, APlainTextSaveKeepsToWhatOpensAgain) {
 
 // A text of 40,000 calculator bytes, pasted, saved as a calculator file and
 // opened again in the real window.
-TEST_F(FenetreTest, AFortyThousandByteTextIsSavedAndOpensAgain) {
+TEST_F(TextesTest, AFortyThousandByteTextIsSavedAndOpensAgain) {
     QString colle;
     while (colle.size() < 39990)
         colle += QStringLiteral("Ligne de cours, α ≤ β\n");
@@ -138,7 +140,7 @@ TEST_F(FenetreTest, AFortyThousandByteTextIsSavedAndOpensAgain) {
 }
 
 // The size on the status bar is written as French texts write numbers.
-TEST_F(FenetreTest, TheSizeIsShownInFrench) {
+TEST_F(TextesTest, TheSizeIsShownInFrench) {
     const QLocale avant;
     bureau::localeFrancaise();
     demarrer();
@@ -150,7 +152,7 @@ TEST_F(FenetreTest, TheSizeIsShownInFrench) {
 
 // Code 0 ends a text on the calculator: it is left out at an opening, the
 // status bar says how many, and the document differs from its file.
-TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
+TEST_F(TextesTest, CodeZeroIsLeftOutAtAnOpening) {
     const QString utf16 = chemin(QStringLiteral("utf16.txt"));
     ecrire(utf16, std::string("A\0B\0\r\0\n\0", 8));
     demarrer(utf16);
@@ -180,7 +182,7 @@ TEST_F(FenetreTest, CodeZeroIsLeftOutAtAnOpening) {
 
 // A string, a group and a backup as libtifiles writes them: refused, with the
 // reason before the opening message, and the document stays.
-TEST_F(FenetreTest, FilesThatHoldNoSingleTextAreRefused) {
+TEST_F(TextesTest, FilesThatHoldNoSingleTextAreRefused) {
     tifiles_library_init();
     const struct {
         const char *nom;
