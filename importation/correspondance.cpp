@@ -1,5 +1,6 @@
 #include "correspondance.h"
 
+#include "charset/nomsfichiers.h"
 #include "charset/utf8.h"
 #include "lecturehtml.h"
 #include "lecturemarkdown.h"
@@ -27,13 +28,6 @@ QString decoder(QByteArrayView octets, std::optional<QStringConverter::Encoding>
     if (!utf8.hasError())
         return texte;
     return QString::fromLatin1(octets);
-}
-
-bool finitPar(std::string_view nom, std::string_view fin) {
-    return nom.size() >= fin.size() &&
-           std::equal(
-               fin.begin(), fin.end(), nom.end() - static_cast<std::ptrdiff_t>(fin.size()),
-               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 // The encoding of an HTML page as the HTML standard finds it: its
@@ -79,13 +73,6 @@ Resultat lireMarkdownUtf8(std::string_view markdown, const Titres &titres, const
 
 } // namespace
 
-Titres titresParDefaut() {
-    Titres t;
-    for (int n = 1; n <= 3; ++n)
-        t[static_cast<std::size_t>(n - 1)] = {markup::defautTexte(n), markup::defautRetrait(n)};
-    return t;
-}
-
 Resultat depuisHtml(const QString &html, const Titres &titres, const Suivi &suivi) {
     const QByteArray utf8 = html.toUtf8();
     return lireHtmlUtf8(std::string_view(utf8.constData(), std::size_t(utf8.size())), titres,
@@ -99,9 +86,9 @@ Resultat depuisMarkdown(const QString &markdown, const Titres &titres, const Sui
 }
 
 std::optional<Format> formatParExtension(std::string_view chemin) {
-    if (finitPar(chemin, ".md") || finitPar(chemin, ".markdown"))
+    if (charset::finitPar(chemin, ".md") || charset::finitPar(chemin, ".markdown"))
         return Format::Markdown;
-    if (finitPar(chemin, ".html") || finitPar(chemin, ".htm"))
+    if (charset::finitPar(chemin, ".html") || charset::finitPar(chemin, ".htm"))
         return Format::Html;
     return std::nullopt;
 }

@@ -35,6 +35,7 @@
 //   gives back the calculator text its blocks carry, byte for byte.
 
 #include "caracteres.h"
+#include "markup/titres.h"
 
 #include <QString>
 
@@ -48,18 +49,10 @@
 
 namespace importation {
 
-// A title style: its text (calculator codes) and how many of its last
-// characters go after the heading's text.
-struct StyleTitre {
-    std::string texte;
-    int retrait = 0;
-};
-
-// Title styles 1, 2, 3 (the buttons "Titre1" to "Titre3").
-using Titres = std::array<StyleTitre, 3>;
-
-// The default title styles 1 to 3.
-Titres titresParDefaut();
+// The title styles that headings become (markup/titres.h).
+using markup::StyleTitre;
+using markup::Titres;
+using markup::titresParDefaut;
 
 struct Resultat {
     std::string texte; // calculator codes, CR LF line ends, no line end after the last line

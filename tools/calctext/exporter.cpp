@@ -6,6 +6,7 @@
 #include "calcfile/disque.h"
 #include "calcfile/format.h"
 #include "calcfile/raisons.h"
+#include "charset/nomsfichiers.h"
 #include "entrees.h"
 #include "exportation/html.h"
 #include "exportation/pages.h"
@@ -37,14 +38,6 @@ const char *const AideExportation =
     "          « document »), que l'importation relit.\n";
 
 namespace {
-
-bool finitPar(std::string_view nom, std::string_view extension) {
-    if (nom.size() < extension.size())
-        return false;
-    return std::equal(
-        extension.begin(), extension.end(), nom.end() - extension.size(),
-        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 // The input's text, once the output is known to be another file; nothing,
 // with the refusal said, when it cannot be read or holds more than a
@@ -164,7 +157,7 @@ int pdf(const std::vector<std::string> &args, std::ostream &, std::ostream &erre
     }
     const std::string &entree = lus.fichiers[0];
     const std::string &sortie = lus.fichiers[1];
-    if (!finitPar(sortie, ".pdf"))
+    if (!charset::finitPar(sortie, ".pdf"))
         return erreurUsage(erreurs, "le fichier de sortie doit finir par .pdf : " +
                                         calcfile::cheminLisible(sortie));
     const std::optional<Entree> lue = lireTexte(entree, sortie, erreurs);
@@ -191,7 +184,7 @@ int html(const std::vector<std::string> &args, std::ostream &, std::ostream &err
         return erreurUsage(erreurs, "html attend un fichier d'entrée et un fichier de sortie");
     const std::string &entree = lus.fichiers[0];
     const std::string &sortie = lus.fichiers[1];
-    if (!finitPar(sortie, ".html") && !finitPar(sortie, ".htm"))
+    if (!charset::finitPar(sortie, ".html") && !charset::finitPar(sortie, ".htm"))
         return erreurUsage(erreurs, "le fichier de sortie doit finir par .html : " +
                                         calcfile::cheminLisible(sortie));
     const std::optional<Entree> lue = lireTexte(entree, sortie, erreurs);
