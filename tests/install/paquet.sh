@@ -18,5 +18,5 @@ fi
 paquets=("$temp"/*.deb)
 [ -f "${paquets[0]}" ] || { echo "ÉCHEC : cpack built no package" >&2; exit 1; }
 
-lintian --fail-on error,warning --no-tag-display-limit "${paquets[0]}" ||
+lintian --fail-on error,warning --tag-display-limit 0 "${paquets[0]}" ||
   { echo "ÉCHEC : lintian ${paquets[0]##*/}" >&2; exit 1; }
