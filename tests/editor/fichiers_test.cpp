@@ -471,11 +471,11 @@ TEST_F(FenetreTest, APlainTextKeepsItsLineEnds) {
         std::string octets;
         std::string enregistre; // once its text is "un", "deux \xE9"
     } cas[] = {
-        {"windows.txt", "avant\r\n", "un\r\ndeux \xC3\xA9"},
-        {"linux.txt", "avant\nencore\n", "un\ndeux \xC3\xA9"},
-        {"mac.txt", "avant\rencore", "un\rdeux \xC3\xA9"},
+        {"windows.txt", "\xC3\xA9t\xC3\xA9\r\n", "un\r\ndeux \xC3\xA9"},
+        {"linux.txt", "\xC3\xA9t\xC3\xA9\nencore\n", "un\ndeux \xC3\xA9"},
+        {"mac.txt", "\xC3\xA9t\xC3\xA9\rencore", "un\rdeux \xC3\xA9"},
         {"octets.txt", "\xE9t\xE9\r\n", "un\r\ndeux \xE9"},
-        {"sans-fin.txt", "avant", "un\ndeux \xC3\xA9"},
+        {"sans-fin.txt", "\xC3\xA9t\xC3\xA9", "un\ndeux \xC3\xA9"},
         {"cours.89t", fichierTI(TypeFichier::TI89, "avant\r\nencore"), "un\ndeux \xC3\xA9"},
     };
     for (const auto &c : cas) {
