@@ -23,8 +23,8 @@
 #include "editor/document/document.h"
 #include "editor/document/reglages.h"
 #include "editor/fenetre/barrebalises.h"
-#include "editor/fenetre/commandesedition.h"
-#include "editor/fenetre/commandesrecherche.h"
+#include "editor/fenetre/commandes/commandesedition.h"
+#include "editor/fenetre/commandes/commandesrecherche.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/zonetexte.h"
 

@@ -10,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -67,34 +70,66 @@ std::string repeter(std::string_view motif, std::size_t octets) {
     return s;
 }
 
-// 1 MB of each shape that costs the square of its length to a parser that
-// builds a tree or looks back: the time and memory must stay linear.
+// Each shape that costs the square of its length to a parser that builds a
+// tree or looks back, 1 MB and 8 MB of it: the time and memory must stay
+// linear (peak memory: /usr/bin/time -f %M import_bench
+// --benchmark_filter=Importer8Mo/NAME).
 struct Forme {
     const char *nom;
     importation::Format format;
-    std::string (*source)();
+    std::string (*source)(std::size_t octets);
 };
+using F = importation::Format;
 const Forme Formes[] = {
-    {"md_long_tableau", importation::Format::Markdown,
-     [] { return "| a | b |\n|---|---|\n" + repeter("| x | f(x) = *y* |\n", 1 << 20); }},
-    {"md_long_paragraphe", importation::Format::Markdown,
-     [] { return repeter("mot *et* **gras** [lien](http://x.fr) `code` ", 1 << 20); }},
-    {"md_imbrication", importation::Format::Markdown,
-     [] { return repeter("> - ", 1 << 19) + "x\n" + repeter("*", 1 << 19); }},
-    {"md_crochets", importation::Format::Markdown,
-     [] { return repeter("[", 1 << 19) + repeter("](", 1 << 18); }},
-    {"html_long_paragraphe", importation::Format::Html,
-     [] { return "<p>" + repeter("mot <b>et</b> <u>souligné</u> &eacute; ", 1 << 20); }},
-    {"html_imbrication", importation::Format::Html,
-     [] { return repeter("<b>", 1 << 19) + "x" + repeter("</i>", 1 << 18); }},
-    {"html_long_tableau", importation::Format::Html,
-     [] { return "<table>" + repeter("<tr><td>a<td colspan=999999 rowspan=999999>b", 1 << 20); }},
-    {"html_tableaux_imbriques", importation::Format::Html,
-     [] { return repeter("<table><tr><td>", 1 << 20); }},
+    {"md_long_tableau", F::Markdown,
+     [](std::size_t n) { return "| a | b |\n|---|---|\n" + repeter("| x | f(x) = *y* |\n", n); }},
+    {"md_long_paragraphe", F::Markdown,
+     [](std::size_t n) { return repeter("mot *et* **gras** [lien](http://x.fr) `code` ", n); }},
+    {"md_imbrication", F::Markdown,
+     [](std::size_t n) { return repeter("> - ", n / 2) + "x\n" + repeter("*", n / 2); }},
+    {"md_listes_imbriquees", F::Markdown,
+     [](std::size_t n) {
+         std::string s;
+         for (std::size_t i = 0; s.size() < n; ++i)
+             s += std::string(2 * (i % 400), ' ') + "- x\n";
+         return s;
+     }},
+    {"md_crochets", F::Markdown,
+     [](std::size_t n) { return repeter("[", n / 2) + repeter("](", n / 4); }},
+    {"md_definitions", F::Markdown, [](std::size_t n) { return repeter("[r]: http://x\n", n); }},
+    {"md_entites", F::Markdown,
+     [](std::size_t n) { return repeter("&leq;&#x3B1;&amp;&bogus;", n); }},
+    {"md_maths", F::Markdown, [](std::size_t n) { return repeter("$\\frac{x^2}{\\alpha}$ ", n); }},
+    {"md_etoiles", F::Markdown, [](std::size_t n) { return repeter("*_", n); }},
+    {"html_long_paragraphe", F::Html,
+     [](std::size_t n) { return "<p>" + repeter("mot <b>et</b> <u>souligné</u> &eacute; ", n); }},
+    {"html_imbrication", F::Html,
+     [](std::size_t n) { return repeter("<b>", n / 2) + "x" + repeter("</i>", n / 2); }},
+    {"html_span_imbriques", F::Html, [](std::size_t n) { return repeter("<span>", n); }},
+    {"html_i_imbriques", F::Html, [](std::size_t n) { return repeter("<i>", n); }},
+    {"html_formats_distincts", F::Html,
+     [](std::size_t n) {
+         std::string s = "<p>";
+         for (std::size_t i = 0; s.size() < n; ++i)
+             s += "<b id=" + std::to_string(i) + ">x</p><p>";
+         return s;
+     }},
+    {"html_sauts", F::Html, [](std::size_t n) { return repeter("<br>", n); }},
+    {"html_paragraphes", F::Html, [](std::size_t n) { return repeter("<p>", n); }},
+    {"html_long_tableau", F::Html,
+     [](std::size_t n) {
+         return "<table>" + repeter("<tr><td>a<td colspan=999999 rowspan=999999>b", n);
+     }},
+    {"html_tableaux_imbriques", F::Html,
+     [](std::size_t n) { return repeter("<table><tr><td>", n); }},
+    {"html_entites", F::Html,
+     [](std::size_t n) { return repeter("&leq;&NotEqual;&#x3B1;&amp", n); }},
+    {"html_commentaires", F::Html, [](std::size_t n) { return repeter("<!-->a<!-- b -->", n); }},
+    {"html_maths", F::Html, [](std::size_t n) { return repeter("\\(\\sqrt{x}\\) ", n); }},
 };
 
-void ImporterForme(benchmark::State &state, const Forme &forme) {
-    const std::string source = forme.source();
+void ImporterForme(benchmark::State &state, const Forme &forme, std::size_t octets) {
+    const std::string source = forme.source(octets);
     std::size_t taille = 0;
     for (auto _ : state) {
         importation::Resultat r = importation::depuisFichier(source, forme.format);
@@ -106,10 +141,50 @@ void ImporterForme(benchmark::State &state, const Forme &forme) {
 }
 
 [[maybe_unused]] const bool FormesEnregistrees = [] {
-    for (const Forme &f : Formes)
+    for (const Forme &f : Formes) {
         benchmark::RegisterBenchmark((std::string("Importer1Mo/") + f.nom).c_str(), ImporterForme,
+                                     f, std::size_t{1} << 20)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark((std::string("Importer8Mo/") + f.nom).c_str(), ImporterForme,
+                                     f, std::size_t{8} << 20)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->Iterations(1);
+    }
+    return true;
+}();
+
+// How long a conversion of 8 MB goes on once Annuler is pressed 100 ms in:
+// the delay is the counter "delai_ms" (wall time, from the request to the
+// return).
+void AnnulerEnCours(benchmark::State &state, const Forme &forme) {
+    const std::string source = forme.source(std::size_t{8} << 20);
+    double delai = 0;
+    for (auto _ : state) {
+        std::atomic<bool> annuler{false};
+        const importation::Suivi suivi{&annuler, nullptr};
+        std::chrono::steady_clock::time_point demande;
+        std::thread arret([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            demande = std::chrono::steady_clock::now();
+            annuler = true;
+        });
+        const importation::Resultat r =
+            importation::depuisFichier(source, forme.format, importation::titresParDefaut(), suivi);
+        const auto fin = std::chrono::steady_clock::now();
+        arret.join();
+        delai = r.annule ? std::chrono::duration<double, std::milli>(fin - demande).count() : 0;
+    }
+    state.counters["delai_ms"] = delai;
+}
+
+[[maybe_unused]] const bool AnnulationsEnregistrees = [] {
+    for (const Forme &f : Formes)
+        benchmark::RegisterBenchmark((std::string("Annuler8Mo/") + f.nom).c_str(), AnnulerEnCours,
                                      f)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     return true;
 }();
 

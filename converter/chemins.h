@@ -1,8 +1,7 @@
 #pragma once
 // File names as the system keeps them, bytes that need not be valid UTF-8,
-// carried in a QString without loss: every byte that is not part of a valid
-// UTF-8 sequence becomes the code unit U+DC00 + byte (a lone low surrogate,
-// which no valid UTF-8 text decodes to) and turns back into that byte.
+// carried in a QString without loss by the byte-keeping codec of
+// charset/nomsfichiers.h, and the names derived from them.
 
 #include <QByteArray>
 #include <QString>

@@ -75,6 +75,44 @@ void segments(QString &sortie, const std::vector<Segment> &liste) {
     }
 }
 
+// The lines of the text that each block stands for, as attributes: the
+// first block of a line carries the lines up to the next block's (the text
+// before the first block included), a further block of the same line says
+// so.
+std::vector<QString> textes(const std::vector<Bloc> &blocs, std::string_view texte) {
+    std::vector<QString> attributs(blocs.size());
+    if (texte.empty())
+        return attributs;
+    for (std::size_t i = 0; i < blocs.size(); ++i) {
+        if (i > 0 && blocs[i].position == blocs[i - 1].position) {
+            attributs[i] = QStringLiteral(" data-calc-suite");
+            continue;
+        }
+        const std::size_t debut = i == 0 ? 0 : std::min(blocs[i].position, texte.size());
+        std::size_t fin = texte.size();
+        bool suivant = false;
+        for (std::size_t j = i + 1; j < blocs.size() && !suivant; ++j) {
+            if (blocs[j].position > blocs[i].position) {
+                fin = std::min(blocs[j].position, texte.size());
+                suivant = true;
+            }
+        }
+        std::string_view lignes = texte.substr(debut, fin - debut);
+        if (suivant && lignes.ends_with("\r\n"))
+            lignes.remove_suffix(2);
+        QString a = QStringLiteral(" data-calc=\"");
+        for (const char c : lignes) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u >= 0x7F || c == '%' || c == '"' || c == '&' || c == '<' || c == '>')
+                a += u'%' + QString::number(u, 16).rightJustified(2, u'0').toUpper();
+            else
+                a += QChar(u);
+        }
+        attributs[i] = a + u'"';
+    }
+    return attributs;
+}
+
 // The style attribute of a block.
 QString style(const Bloc &b) {
     QString s = Espaces;
@@ -92,7 +130,7 @@ class Listes {
 public:
     explicit Listes(QString &sortie) : sortie_(sortie) {}
 
-    void element(const Bloc &b) {
+    void element(const Bloc &b, const QString &calc) {
         const auto profondeur = static_cast<std::size_t>(b.niveau);
         while (ouvertes_.size() > profondeur)
             fermerDerniere();
@@ -115,7 +153,7 @@ public:
                 sortie_ += QStringLiteral("<ol start=\"%1\">").arg(b.valeur);
         }
         Liste &l = ouvertes_.back();
-        sortie_ += QStringLiteral("<li") + style(b) + u'>';
+        sortie_ += QStringLiteral("<li") + style(b) + calc + u'>';
         segments(sortie_, b.segments);
         l.element = true;
         l.suivant = b.valeur + 1;
@@ -152,36 +190,42 @@ private:
 
 } // namespace
 
-QString html(const std::vector<Bloc> &blocs, const QString &titre) {
+QString html(const std::vector<Bloc> &blocs, const QString &titre, std::string_view texte) {
+    const std::vector<QString> calc = textes(blocs, texte);
     QString sortie;
     sortie.reserve(static_cast<qsizetype>(blocs.size()) * 64 + 512);
     sortie += QLatin1StringView("<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n"
-                                "<meta charset=\"utf-8\">\n<title>");
+                                "<meta charset=\"utf-8\">\n");
+    if (!texte.empty())
+        sortie += QLatin1StringView("<meta name=\"generator\" content=\"Quillet\">\n");
+    sortie += QLatin1StringView("<title>");
     echapper(sortie, titre);
     sortie +=
         QLatin1StringView("</title>\n</head>\n<body style=\"font-family:'DejaVu Sans',sans-serif;"
                           "max-width:48em;margin:2em auto;padding:0 1em;line-height:1.4\">\n");
     Listes listes(sortie);
-    for (const Bloc &b : blocs) {
+    for (std::size_t i = 0; i < blocs.size(); ++i) {
+        const Bloc &b = blocs[i];
         if (b.genre == Genre::Element) {
-            listes.element(b);
+            listes.element(b, calc[i]);
             continue;
         }
         listes.fermer();
         switch (b.genre) {
         case Genre::Titre: {
             const QChar niveau(u'0' + std::clamp(b.niveau, 1, 3));
-            sortie += QStringLiteral("<h") + niveau + style(b) + u'>';
+            sortie += QStringLiteral("<h") + niveau + style(b) + calc[i] + u'>';
             segments(sortie, b.segments);
             sortie += QStringLiteral("</h") + niveau + u'>';
             break;
         }
         case Genre::Regle:
-            sortie += b.regleDouble ? QLatin1StringView("<hr style=\"border-style:double\">")
-                                    : QLatin1StringView("<hr>");
+            sortie += b.regleDouble ? QLatin1StringView("<hr style=\"border-style:double\"")
+                                    : QLatin1StringView("<hr");
+            sortie += calc[i] + u'>';
             break;
         default:
-            sortie += QStringLiteral("<p") + style(b) + u'>';
+            sortie += QStringLiteral("<p") + style(b) + calc[i] + u'>';
             // An empty line keeps its height, with a character that every
             // reader leaves out.
             if (b.segments.empty())
@@ -199,7 +243,7 @@ QString html(const std::vector<Bloc> &blocs, const QString &titre) {
 }
 
 std::string html(std::string_view texte, const Titres &titres, const QString &titre) {
-    return html(structure(texte, titres), titre).toStdString();
+    return html(structure(texte, titres), titre, texte).toStdString();
 }
 
 } // namespace exportation

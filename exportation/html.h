@@ -15,8 +15,12 @@
 
 namespace exportation {
 
-// The page of the blocks, titled `titre`.
-QString html(const std::vector<Bloc> &blocs, const QString &titre);
+// The page of the blocks, titled `titre`. Given the calculator text they
+// were read from, the page says it is ours (its meta "generator") and each
+// block carries its lines as they are (`data-calc`, bytes outside printable
+// ASCII as "%XX"; `data-calc-suite` on a further block of the same line), for
+// the importer to give them back byte for byte.
+QString html(const std::vector<Bloc> &blocs, const QString &titre, std::string_view texte = {});
 
 // The page of a calculator text, in UTF-8.
 std::string html(std::string_view texte, const Titres &titres, const QString &titre);

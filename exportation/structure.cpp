@@ -299,14 +299,6 @@ private:
 
 } // namespace
 
-Titres titresParDefaut() {
-    Titres titres;
-    for (int n = 1; n <= 3; ++n)
-        titres[static_cast<std::size_t>(n - 1)] = {markup::defautTexte(n),
-                                                   markup::defautRetrait(n)};
-    return titres;
-}
-
 std::vector<Bloc> structure(std::string_view texte, const Titres &titres) {
     std::vector<Bloc> blocs;
     Lecteur lecteur(titres, blocs);

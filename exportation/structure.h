@@ -23,6 +23,7 @@
 // the rest of the line an expression, "&P" the name of a picture.
 
 #include "apercu/modele.h"
+#include "markup/titres.h"
 
 #include <QString>
 
@@ -68,16 +69,10 @@ struct Bloc {
     bool operator==(const Bloc &) const = default;
 };
 
-// A title style: its text (calculator codes) and how many of its last
-// characters go after the title's text.
-struct StyleTitre {
-    std::string texte;
-    int retrait = 0;
-};
-
-// Title styles 1, 2, 3.
-using Titres = std::array<StyleTitre, 3>;
-Titres titresParDefaut();
+// The title styles that lines are read as titles by (markup/titres.h).
+using markup::StyleTitre;
+using markup::Titres;
+using markup::titresParDefaut;
 
 std::vector<Bloc> structure(std::string_view texte, const Titres &titres = titresParDefaut());
 

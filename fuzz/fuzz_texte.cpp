@@ -3,9 +3,13 @@
 // no lone CR or LF (for a calculator, lines that each end with CR LF and fit a
 // file), every character that no code shows replaced; writing the text back
 // in the form it was read in and reading that again gives the same text, with
-// nothing left to replace.
+// nothing left to replace. The same bytes as a file name come back whole
+// through the byte-keeping codec, which keeps as bytes exactly what UTF-8
+// does not read.
 
 #include "calcfile/textebrut.h"
+#include "charset/nomsfichiers.h"
+#include "charset/utf8.h"
 #include "verifier.h"
 
 #include <cstdint>
@@ -14,6 +18,12 @@ using namespace calcfile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille) {
     const std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
+    const std::u16string nom = charset::nomDepuisOctets(octets);
+    VERIFIER(charset::octetsDuNom(nom) == octets);
+    bool gardes = false;
+    for (std::size_t i = 0; i < nom.size(); ++i)
+        gardes = gardes || charset::octetGarde(nom, i);
+    VERIFIER(gardes != charset::estUtf8(octets));
     for (const Portee portee : {Portee::Calculatrice, Portee::Entiere}) {
         for (const bool octetParOctet : {false, true}) {
             const auto lecture = lireTexteBrut(octets, octetParOctet, portee);

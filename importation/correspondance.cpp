@@ -1,10 +1,13 @@
 #include "correspondance.h"
 
+#include "charset/nomsfichiers.h"
 #include "charset/utf8.h"
 #include "lecturehtml.h"
 #include "lecturemarkdown.h"
 #include "markup/tags.h"
 #include "redacteur.h"
+
+#include "charset/substitution.h"
 
 #include <QStringDecoder>
 
@@ -16,7 +19,7 @@ namespace importation {
 namespace {
 
 QString decoder(QByteArrayView octets, std::optional<QStringConverter::Encoding> declare) {
-    if (declare) {
+    if (declare && *declare != QStringConverter::Utf8) {
         QStringDecoder decodeur(*declare);
         return decodeur.decode(octets);
     }
@@ -27,23 +30,30 @@ QString decoder(QByteArrayView octets, std::optional<QStringConverter::Encoding>
     return QString::fromLatin1(octets);
 }
 
-bool finitPar(std::string_view nom, std::string_view fin) {
-    return nom.size() >= fin.size() &&
-           std::equal(
-               fin.begin(), fin.end(), nom.end() - static_cast<std::ptrdiff_t>(fin.size()),
-               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+// The encoding of an HTML page as the HTML standard finds it: its
+// byte-order mark, then the charset its meta declares in its first 1024
+// bytes, where UTF-16 and UTF-32 can only mean UTF-8 (the meta was read as
+// ASCII); nothing when neither says.
+std::optional<QStringConverter::Encoding> codageHtml(QByteArrayView octets) {
+    if (const auto bom = QStringConverter::encodingForData(octets))
+        return bom;
+    std::optional<QStringConverter::Encoding> declare = QStringConverter::encodingForHtml(octets);
+    if (!declare)
+        return declare;
+    switch (*declare) {
+    case QStringConverter::Utf16:
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+    case QStringConverter::Utf32:
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return QStringConverter::Utf8;
+    default:
+        return declare;
+    }
 }
 
-} // namespace
-
-Titres titresParDefaut() {
-    Titres t;
-    for (int n = 1; n <= 3; ++n)
-        t[static_cast<std::size_t>(n - 1)] = {markup::defautTexte(n), markup::defautRetrait(n)};
-    return t;
-}
-
-Resultat depuisHtml(const QString &html, const Titres &titres, const Suivi &suivi) {
+Resultat lireHtmlUtf8(std::string_view html, const Titres &titres, const Suivi &suivi) {
     Resultat resultat;
     Redacteur redacteur(titres, resultat);
     lireHtml(html, redacteur, resultat, suivi);
@@ -52,7 +62,7 @@ Resultat depuisHtml(const QString &html, const Titres &titres, const Suivi &suiv
     return resultat;
 }
 
-Resultat depuisMarkdown(const QString &markdown, const Titres &titres, const Suivi &suivi) {
+Resultat lireMarkdownUtf8(std::string_view markdown, const Titres &titres, const Suivi &suivi) {
     Resultat resultat;
     Redacteur redacteur(titres, resultat);
     lireMarkdown(markdown, redacteur, resultat, suivi);
@@ -61,10 +71,24 @@ Resultat depuisMarkdown(const QString &markdown, const Titres &titres, const Sui
     return resultat;
 }
 
+} // namespace
+
+Resultat depuisHtml(const QString &html, const Titres &titres, const Suivi &suivi) {
+    const QByteArray utf8 = html.toUtf8();
+    return lireHtmlUtf8(std::string_view(utf8.constData(), std::size_t(utf8.size())), titres,
+                        suivi);
+}
+
+Resultat depuisMarkdown(const QString &markdown, const Titres &titres, const Suivi &suivi) {
+    const QByteArray utf8 = markdown.toUtf8();
+    return lireMarkdownUtf8(std::string_view(utf8.constData(), std::size_t(utf8.size())), titres,
+                            suivi);
+}
+
 std::optional<Format> formatParExtension(std::string_view chemin) {
-    if (finitPar(chemin, ".md") || finitPar(chemin, ".markdown"))
+    if (charset::finitPar(chemin, ".md") || charset::finitPar(chemin, ".markdown"))
         return Format::Markdown;
-    if (finitPar(chemin, ".html") || finitPar(chemin, ".htm"))
+    if (charset::finitPar(chemin, ".html") || charset::finitPar(chemin, ".htm"))
         return Format::Html;
     return std::nullopt;
 }
@@ -72,11 +96,32 @@ std::optional<Format> formatParExtension(std::string_view chemin) {
 Resultat depuisFichier(std::string_view octets, Format format, const Titres &titres,
                        const Suivi &suivi) {
     const QByteArrayView vue(octets.data(), static_cast<qsizetype>(octets.size()));
-    Resultat resultat =
-        format == Format::Html
-            ? depuisHtml(decoder(vue, QStringConverter::encodingForHtml(vue)), titres, suivi)
-            : depuisMarkdown(decoder(vue, QStringConverter::encodingForData(vue)), titres, suivi);
-    retourALaLigne(resultat.texte);
+    const auto codage =
+        format == Format::Html ? codageHtml(vue) : QStringConverter::encodingForData(vue);
+    Resultat resultat;
+    if (!codage || *codage == QStringConverter::Utf8) {
+        // Valid UTF-8 goes to the readers as it is, its byte-order mark left out.
+        std::string_view texte = octets;
+        if (texte.starts_with("\xEF\xBB\xBF"))
+            texte.remove_prefix(3);
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString essai =
+            utf8.decode(QByteArrayView(texte.data(), static_cast<qsizetype>(texte.size())));
+        if (!utf8.hasError()) {
+            resultat = format == Format::Html ? lireHtmlUtf8(texte, titres, suivi)
+                                              : lireMarkdownUtf8(texte, titres, suivi);
+        } else {
+            const QString latin1 = QString::fromLatin1(vue);
+            resultat = format == Format::Html ? depuisHtml(latin1, titres, suivi)
+                                              : depuisMarkdown(latin1, titres, suivi);
+        }
+    } else {
+        const QString texte = decoder(vue, codage);
+        resultat = format == Format::Html ? depuisHtml(texte, titres, suivi)
+                                          : depuisMarkdown(texte, titres, suivi);
+    }
+    if (!resultat.notreExport)
+        retourALaLigne(resultat.texte);
     return resultat;
 }
 
@@ -87,20 +132,20 @@ void retourALaLigne(std::string &texte) {
 }
 
 std::string resume(const Resultat &resultat, std::size_t premiers) {
-    std::string phrase;
-    const std::size_t n = resultat.remplaces.nombre;
-    if (n > 0) {
-        phrase = std::to_string(n) +
-                 (n > 1 ? " caractères absents de la calculatrice remplacés par « ? » : "
-                        : " caractère absent de la calculatrice remplacé par « ? » : ");
-        const auto &distincts = resultat.remplaces.distincts;
-        for (std::size_t i = 0; i < std::min(premiers, distincts.size()); ++i) {
+    std::string phrase = charset::phrase(resultat.remplaces.rapport, premiers);
+    if (const std::size_t n = resultat.latex; n > 0) {
+        if (!phrase.empty())
+            phrase += " ; ";
+        phrase += std::to_string(n) + (n > 1 ? " commandes LaTeX non converties : "
+                                             : " commande LaTeX non convertie : ");
+        const auto &noms = resultat.commandesLatex;
+        for (std::size_t i = 0; i < std::min(premiers, noms.size()); ++i) {
             if (i > 0)
-                phrase += " ";
-            charset::ajouterUtf8(phrase, distincts[i]);
+                phrase += ", ";
+            phrase += noms[i];
         }
-        if (distincts.size() > premiers)
-            phrase += "…";
+        if (noms.size() > premiers)
+            phrase += ", …";
     }
     auto ajouter = [&phrase](std::size_t nombre, std::string_view un, std::string_view plusieurs) {
         if (nombre == 0)

@@ -1,6 +1,6 @@
 #pragma once
 // The structure of a formatted text (a web page, a word processor's copy, a
-// Markdown file), read by our own HTML and Markdown readers, as the viewer's
+// Markdown file), read as HTML5 and CommonMark read it, as the viewer's
 // markup:
 //
 // - a whole file starts, as the "Début" title style does, with word wrap "#W"
@@ -10,7 +10,8 @@
 //   insert them, the heading's text at the style's caret place;
 // - bold (b, strong, font-weight bold, Markdown's ** and __) inverted colours
 //   "#I", the viewer's only emphasis that no other rule uses; underline "#U",
-//   strike-through "#S", superscript "#E"; each around its text, closed at
+//   strike-through "#S", superscript "#E", a definition list's term
+//   underlined "#U"; each around its text, closed at
 //   the end of each line; a style the title style already has open is not
 //   written again inside it;
 // - a centred or right-aligned paragraph "&C" / "&R"; a horizontal rule a
@@ -27,10 +28,14 @@
 // - an image, never loaded, "[image : " + its alternative text + "]" in its
 //   place, "[image]" when it has none, and counted; backgrounds and style
 //   sheets are counted and never loaded;
+// - maths (TeX, MathML) as the calculator writes them (latex.h);
 // - every character through the calculator's codes (caracteres.h), "?" for
-//   those that none shows.
+//   those that none shows;
+// - a page that our HTML export wrote (its meta "generator" says Quillet)
+//   gives back the calculator text its blocks carry, byte for byte.
 
 #include "caracteres.h"
+#include "markup/titres.h"
 
 #include <QString>
 
@@ -40,21 +45,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace importation {
 
-// A title style: its text (calculator codes) and how many of its last
-// characters go after the heading's text.
-struct StyleTitre {
-    std::string texte;
-    int retrait = 0;
-};
-
-// Title styles 1, 2, 3 (the buttons "Titre1" to "Titre3").
-using Titres = std::array<StyleTitre, 3>;
-
-// The default title styles 1 to 3.
-Titres titresParDefaut();
+// The title styles that headings become (markup/titres.h).
+using markup::StyleTitre;
+using markup::Titres;
+using markup::titresParDefaut;
 
 struct Resultat {
     std::string texte; // calculator codes, CR LF line ends, no line end after the last line
@@ -62,7 +60,10 @@ struct Resultat {
     std::size_t images = 0;     // images, never loaded, written as their text
     std::size_t ressources = 0; // backgrounds, style sheets, frames named and not loaded
     std::size_t coupes = 0;     // nestings past the depth that is read, read flat
-    bool annule = false;        // stopped on request: the text is incomplete
+    std::size_t latex = 0;      // TeX commands kept as written
+    std::vector<std::string> commandesLatex; // each one once, "\\oint", in order
+    bool notreExport = false; // a page of our HTML export, its calculator text read back
+    bool annule = false;      // stopped on request: the text is incomplete
 };
 
 // A conversion run off the window's thread: it stops soon after `annuler`
@@ -79,7 +80,9 @@ struct Suivi {
 };
 
 // Both read in a time and memory that grow with the length of the text
-// alone, whatever its shape; nothing they name is loaded.
+// alone, whatever its shape; nothing they name is loaded. Markdown is read
+// as CommonMark with GitHub's tables, strike-through and task lists, and
+// maths between "$" (md4c), written as HTML and read by the HTML reader.
 Resultat depuisHtml(const QString &html, const Titres &titres = titresParDefaut(),
                     const Suivi &suivi = {});
 Resultat depuisMarkdown(const QString &markdown, const Titres &titres = titresParDefaut(),
@@ -91,10 +94,12 @@ enum class Format { Markdown, Html };
 // case; nothing for any other name.
 std::optional<Format> formatParExtension(std::string_view chemin);
 
-// A file's bytes: HTML in the encoding it declares (else UTF-8 when valid,
-// else Latin-1), Markdown in UTF-8 (else Latin-1); a byte-order mark is
-// left out. The text is a whole one: it starts with word wrap
-// (retourALaLigne).
+// A file's bytes: HTML in the encoding the HTML standard finds (its
+// byte-order mark, then its meta, where UTF-16 and UTF-32 mean UTF-8; else
+// UTF-8 when valid, else Windows-1252), Markdown in UTF-8 (else Latin-1); a
+// byte-order mark is left out. The text is a whole one: it starts with word
+// wrap (retourALaLigne), but for a page of our export, which gives back its
+// text as it was.
 Resultat depuisFichier(std::string_view octets, Format format,
                        const Titres &titres = titresParDefaut(), const Suivi &suivi = {});
 

@@ -1,63 +1,60 @@
 #include "lecturehtml.h"
 
-#include "entites.h"
+#include "arene.h"
+#include "bornage.h"
+#include "latex.h"
+
+#include <gumbo.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace importation {
 
 namespace {
-
-// Elements open at once beyond this depth are read as their parent's text.
-constexpr std::size_t ProfondeurMax = 256;
-// How far down the open elements a closing tag looks for its own.
-constexpr std::size_t RechercheMax = 64;
 
 bool blanc(QChar c) {
     const char16_t u = c.unicode();
     return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f';
 }
 
-bool lettre(QChar c) {
-    const char16_t u = c.unicode() | 0x20;
-    return u >= 'a' && u <= 'z';
-}
-
 template <std::size_t N>
-bool parmi(const std::string &nom, const std::array<std::string_view, N> &noms) {
+bool parmi(std::string_view nom, const std::array<std::string_view, N> &noms) {
     return std::find(noms.begin(), noms.end(), nom) != noms.end();
 }
 
-constexpr std::array<std::string_view, 14> Vides{"br",    "img",    "hr",    "meta", "link",
-                                                 "input", "area",   "base",  "col",  "embed",
-                                                 "param", "source", "track", "wbr"};
-constexpr std::array<std::string_view, 38> Blocs{
-    "address", "article", "aside", "blockquote", "body",     "center",     "dd",     "details",
-    "dialog",  "div",     "dl",    "dt",         "fieldset", "figcaption", "figure", "footer",
-    "form",    "h1",      "h2",    "h3",         "h4",       "h5",         "h6",     "header",
-    "hgroup",  "html",    "li",    "main",       "nav",      "ol",         "p",      "pre",
-    "section", "summary", "ul",    "table",      "caption",  "legend"};
+constexpr std::array<std::string_view, 40> Blocs{
+    "address", "article", "aside", "blockquote", "body",     "center",     "dd",      "details",
+    "dialog",  "div",     "dl",    "dt",         "fieldset", "figcaption", "figure",  "footer",
+    "form",    "h1",      "h2",    "h3",         "h4",       "h5",         "h6",      "header",
+    "hgroup",  "html",    "li",    "main",       "nav",      "ol",         "p",       "pre",
+    "section", "summary", "ul",    "table",      "caption",  "legend",     "listing", "menu"};
 // Elements whose content is no text of the page.
-constexpr std::array<std::string_view, 13> Caches{
-    "script",   "style",    "title", "textarea", "xmp",      "iframe", "noembed",
-    "noframes", "template", "svg",   "math",     "noscript", "object"};
-constexpr std::array<std::string_view, 10> DansLaTete{
-    "title", "meta", "link", "style", "script", "base", "noscript", "template", "head", "basefont"};
+constexpr std::array<std::string_view, 12> Caches{"script",   "style",  "title",    "textarea",
+                                                  "template", "iframe", "noembed",  "noframes",
+                                                  "noscript", "select", "frameset", "datalist"};
 
-bool titre(const std::string &nom) {
+// How far down the open elements a look for the list or the block around
+// goes: the parser's tree may nest deeper than any page means to.
+constexpr std::size_t RechercheMax = 64;
+
+bool titre(std::string_view nom) {
     return nom.size() == 2 && nom[0] == 'h' && nom[1] >= '1' && nom[1] <= '6';
 }
 
+QString depuisUtf8(const char *texte) {
+    return QString::fromUtf8(texte);
+}
+
 // Lower-case ASCII letters of a piece of CSS, for looking up properties.
-std::string minuscules(QStringView texte) {
-    std::string s;
-    s.reserve(static_cast<std::size_t>(texte.size()));
-    for (const QChar c : texte) {
-        const char16_t u = c.unicode();
-        s += u < 128 ? static_cast<char>(u >= 'A' && u <= 'Z' ? u | 0x20 : u) : '?';
-    }
+std::string minuscules(std::string_view texte) {
+    std::string s(texte);
+    for (char &c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c | 0x20);
     return s;
 }
 
@@ -65,6 +62,7 @@ std::string minuscules(QStringView texte) {
 // not set.
 std::string valeurCss(const std::string &style, std::string_view propriete) {
     std::size_t debut = 0;
+    std::string valeur;
     while (debut < style.size()) {
         std::size_t fin = style.find(';', debut);
         if (fin == std::string::npos)
@@ -73,16 +71,16 @@ std::string valeurCss(const std::string &style, std::string_view propriete) {
         const std::size_t deux = declaration.find(':');
         if (deux != std::string_view::npos) {
             std::string_view nom = declaration.substr(0, deux);
-            while (!nom.empty() && nom.front() == ' ')
+            while (!nom.empty() && (nom.front() == ' ' || nom.front() == '\n'))
                 nom.remove_prefix(1);
-            while (!nom.empty() && nom.back() == ' ')
+            while (!nom.empty() && (nom.back() == ' ' || nom.back() == '\n'))
                 nom.remove_suffix(1);
             if (nom == propriete)
-                return std::string(declaration.substr(deux + 1));
+                valeur = declaration.substr(deux + 1); // the last one counts
         }
         debut = fin + 1;
     }
-    return {};
+    return valeur;
 }
 
 // Whether a font-weight is bold; nothing when it is not set or not read.
@@ -102,24 +100,6 @@ std::optional<bool> graisse(std::string_view valeur) {
     }
     return std::nullopt;
 }
-
-struct Element {
-    std::string nom;
-    std::uint8_t styles = 0; // in force inside it
-    char alignement = 0;     // in force inside it
-    int listes = 0;          // lists around its content
-    int tables = 0;          // tables around its content
-    bool pre = false;        // spaces and line ends kept as written
-    bool code = false;       // inside a <pre>: a heading there is only its text
-    bool bloc = false;
-    // A list: its next number, its numbering ('1', 'a', 'A', 'i', 'I'), or
-    // 0 for bullets. A list item: whether its mark is written.
-    int numero = 1;
-    char numerotation = 0;
-    bool marqueEcrite = false;
-    bool puce = false;
-    std::string marque;
-};
 
 std::string romain(int n, bool majuscules) {
     static constexpr std::pair<int, std::string_view> Valeurs[] = {
@@ -156,128 +136,156 @@ std::string numeroDeListe(int n, char numerotation) {
     }
 }
 
+// An element's name, lower case: the parser's for the tags it knows, else
+// as written ("x-equation").
+std::string nomElement(const GumboElement &e) {
+    if (e.tag != GUMBO_TAG_UNKNOWN)
+        return gumbo_normalized_tagname(e.tag);
+    GumboStringPiece texte = e.original_tag;
+    if (texte.length == 0 || !texte.data)
+        return {};
+    gumbo_tag_from_original_text(&texte);
+    return minuscules(std::string_view(texte.data, texte.length));
+}
+
+const char *attribut(const GumboElement &e, std::string_view nom) {
+    for (unsigned int k = 0; k < e.attributes.length; ++k) {
+        const auto *a = static_cast<const GumboAttribute *>(e.attributes.data[k]);
+        if (a->name == nom)
+            return a->value;
+    }
+    return nullptr;
+}
+
+// The bytes a block of our export carries: "%XX" for each byte it escapes.
+std::string octetsDuTexte(std::string_view valeur) {
+    auto chiffre = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+            return (c | 0x20) - 'a' + 10;
+        return -1;
+    };
+    std::string octets;
+    octets.reserve(valeur.size());
+    for (std::size_t i = 0; i < valeur.size(); ++i) {
+        if (valeur[i] == '%' && i + 2 < valeur.size() + 0 && chiffre(valeur[i + 1]) >= 0 &&
+            chiffre(valeur[i + 2]) >= 0) {
+            const char c = static_cast<char>(chiffre(valeur[i + 1]) * 16 + chiffre(valeur[i + 2]));
+            if (c != '\0')
+                octets += c;
+            i += 2;
+        } else {
+            octets += valeur[i];
+        }
+    }
+    return octets;
+}
+
+struct Element {
+    std::string nom;
+    std::uint8_t styles = 0; // in force inside it
+    char alignement = 0;     // in force inside it
+    int listes = 0;          // lists around its content
+    int tables = 0;          // tables around its content
+    bool pre = false;        // spaces and line ends kept as written
+    bool code = false;       // inside a <pre>: a heading there is only its text
+    bool bloc = false;
+    bool terme = false; // a definition list's term
+    bool ecrit = false; // its text is written already, as its calculator text
+    // A list: its next number, its numbering ('1', 'a', 'A', 'i', 'I'), or
+    // 0 for bullets. A list item: whether its mark is written.
+    int numero = 1;
+    char numerotation = 0;
+    bool marqueEcrite = false;
+    bool puce = false;
+    std::string marque;
+};
+
 class LecteurHtml {
 public:
     LecteurHtml(Redacteur &redacteur, Resultat &resultat)
-        : redacteur_(redacteur), resultat_(resultat) {
-        pile_.reserve(ProfondeurMax);
-    }
+        : redacteur_(redacteur), resultat_(resultat) {}
 
-    void lire(QStringView html, const Suivi &suivi, int debut, int fin) {
-        qsizetype i = 0;
-        qsizetype prochainSuivi = 0;
-        const qsizetype n = html.size();
-        while (i < n) {
-            if (i >= prochainSuivi) {
-                if (suivi.arrete()) {
-                    resultat_.annule = true;
-                    break;
-                }
-                suivi.avancer(debut + static_cast<int>((fin - debut) * (double(i) / double(n))));
-                prochainSuivi = i + 65536;
-            }
-            const qsizetype chevron = html.indexOf(u'<', i);
-            const qsizetype finTexte = chevron < 0 ? n : chevron;
-            if (finTexte > i)
-                ajouterDecode(texte_, html.sliced(i, finTexte - i));
-            i = finTexte;
-            if (i >= n)
+    void lire(std::string_view html, const Suivi &suivi, int debut, int fin) {
+        Bornage bornage(html);
+        std::string morceau;
+        GumboOptions options = kGumboDefaultOptions;
+        options.allocator = &Arene::allouer;
+        options.deallocator = &Arene::liberer;
+        options.userdata = &arene_;
+        options.max_errors = 0;
+        suivi_ = &suivi;
+        while (!resultat_.annule && bornage.suivant(morceau)) {
+            if (suivi.arrete()) {
+                resultat_.annule = true;
                 break;
-            i += balisage(html.sliced(i));
+            }
+            const GumboOutput *sortie =
+                gumbo_parse_with_options(&options, morceau.data(), morceau.size());
+            parcourir(sortie->document);
+            // The tree goes with its memory, never through the parser's
+            // recursive free.
+            arene_.vider();
+            const double part = html.empty() ? 1.0 : double(bornage.lu()) / double(html.size());
+            suivi.avancer(debut + static_cast<int>((fin - debut) * part));
         }
-        vider();
-        while (!pile_.empty())
-            depiler();
+        resultat_.coupes += bornage.coupes();
         redacteur_.terminer();
     }
 
 private:
-    // Reads the markup at "<": returns the length it takes.
-    qsizetype balisage(QStringView reste) {
-        if (reste.startsWith(u"<!--")) {
-            vider();
-            const qsizetype fin = reste.indexOf(u"-->", 4);
-            return fin < 0 ? reste.size() : fin + 3;
-        }
-        if (reste.size() > 1 && (reste[1] == u'!' || reste[1] == u'?')) {
-            vider();
-            const qsizetype fin = reste.indexOf(u'>');
-            return fin < 0 ? reste.size() : fin + 1;
-        }
-        std::optional<Balise> balise = lireBalise(reste);
-        if (!balise) {
-            texte_ += u'<';
-            return 1;
-        }
-        vider();
-        if (balise->fermante) {
-            fin(balise->nom);
-            return balise->longueur;
-        }
-        debutElement(*balise);
-        if (parmi(balise->nom, Caches) && !balise->autoFermante) {
-            // Its content up to its own end tag is left out.
-            const qsizetype fin = finDeContenu(reste.sliced(balise->longueur), balise->nom);
-            if (balise->nom == "style")
-                resultat_.ressources += ressourcesStyle(reste.sliced(balise->longueur, fin));
-            const bool dessin =
-                balise->nom == "svg" || balise->nom == "math" || balise->nom == "object";
-            if (!pile_.empty() && pile_.back().nom == balise->nom)
-                depiler();
-            if (dessin)
-                image(nullptr);
-            return balise->longueur + fin;
-        }
-        return balise->longueur;
-    }
-
-    // Where the content of an element left out ends: at "</nom", or at the
-    // end of the text.
-    static qsizetype finDeContenu(QStringView texte, const std::string &nom) {
-        qsizetype i = 0;
-        const QString motif =
-            QStringLiteral("</") + QString::fromLatin1(nom.data(), qsizetype(nom.size()));
-        while (true) {
-            const qsizetype p = texte.indexOf(motif, i, Qt::CaseInsensitive);
-            if (p < 0)
-                return texte.size();
-            const qsizetype apres = p + motif.size();
-            if (apres >= texte.size() || blanc(texte[apres]) || texte[apres] == u'>' ||
-                texte[apres] == u'/')
-                return p;
-            i = p + 1;
+    // The tree in document order, with no recursion: a page may nest deep.
+    void parcourir(const GumboNode *racine) {
+        struct Cadre {
+            const GumboNode *noeud;
+            unsigned int suivant;
+            bool element; // an Element of ours was pushed for it
+        };
+        std::vector<Cadre> cadres;
+        cadres.push_back({racine, 0, false});
+        std::size_t visites = 0;
+        while (!cadres.empty()) {
+            Cadre &c = cadres.back();
+            const GumboVector *enfants =
+                c.noeud->type == GUMBO_NODE_DOCUMENT ? &c.noeud->v.document.children
+                : (c.noeud->type == GUMBO_NODE_ELEMENT || c.noeud->type == GUMBO_NODE_TEMPLATE)
+                    ? &c.noeud->v.element.children
+                    : nullptr;
+            if (!enfants || c.suivant >= enfants->length) {
+                if (c.element)
+                    depiler();
+                cadres.pop_back();
+                continue;
+            }
+            const auto *enfant = static_cast<const GumboNode *>(enfants->data[c.suivant++]);
+            if ((++visites & 0xFFF) == 0 && suivi_->arrete()) {
+                resultat_.annule = true;
+                return;
+            }
+            switch (enfant->type) {
+            case GUMBO_NODE_TEXT:
+            case GUMBO_NODE_WHITESPACE:
+            case GUMBO_NODE_CDATA:
+                texte(enfant->v.text.text);
+                break;
+            case GUMBO_NODE_ELEMENT: {
+                const int entree = entrer(*enfant);
+                if (entree >= 0)
+                    cadres.push_back({enfant, 0, entree > 0});
+                break;
+            }
+            default:
+                break; // comments, templates
+            }
         }
     }
 
     const Element *parent() const { return pile_.empty() ? nullptr : &pile_.back(); }
 
-    // The index of the nearest open element named `nom` above any of
-    // `bornes`, or -1.
-    template <std::size_t N>
-    int chercher(std::string_view nom, const std::array<std::string_view, N> &bornes) const {
-        const std::size_t limite = std::min(pile_.size(), RechercheMax);
-        for (std::size_t k = 0; k < limite; ++k) {
-            const std::size_t i = pile_.size() - 1 - k;
-            if (pile_[i].nom == nom)
-                return static_cast<int>(i);
-            if (std::find(bornes.begin(), bornes.end(), pile_[i].nom) != bornes.end())
-                return -1;
-        }
-        return -1;
-    }
-
-    void fermerJusqua(int index) {
-        if (index < 0)
-            return;
-        while (pile_.size() > static_cast<std::size_t>(index))
-            depiler();
-    }
-
     void depiler() {
         const Element e = std::move(pile_.back());
         pile_.pop_back();
-        if (e.nom == "head")
-            tete_ = false;
         if (e.bloc)
             limite();
         const int tables = pile_.empty() ? 0 : pile_.back().tables;
@@ -288,81 +296,117 @@ private:
     }
 
     // An image where the reading is: its alternative text, or none.
-    void image(const QString *alternative) {
+    void image(const char *alternative) {
         ouvrirBloc();
         const Element *p = parent();
-        redacteur_.image(alternative ? QStringView(*alternative) : QStringView(),
-                         p ? p->styles : 0);
+        const QString texte = alternative ? depuisUtf8(alternative) : QString();
+        redacteur_.image(texte, p ? p->styles : 0);
     }
 
     void limite() { nouveauBloc_ = true; }
 
-    void debutElement(const Balise &b) {
-        const std::string &nom = b.nom;
-        if (tete_ && !parmi(nom, DansLaTete))
-            fermerJusqua(chercher("head", std::array<std::string_view, 0>{}));
-        if (nom == "head")
-            tete_ = true;
-
-        // What a start tag closes by itself.
-        static constexpr std::array<std::string_view, 7> BornesP{"td",         "th", "table", "li",
-                                                                 "blockquote", "dd", "button"};
-        if (parmi(nom, Blocs) || nom == "hr" || nom == "tr" || nom == "td" || nom == "th")
-            fermerJusqua(chercher("p", BornesP));
-        if (titre(nom)) {
-            static constexpr std::array<std::string_view, 3> Bornes{"td", "th", "table"};
-            for (const char *h : {"h1", "h2", "h3", "h4", "h5", "h6"})
-                fermerJusqua(chercher(h, Bornes));
-        } else if (nom == "li") {
-            static constexpr std::array<std::string_view, 4> Bornes{"ul", "ol", "td", "table"};
-            fermerJusqua(chercher("li", Bornes));
-        } else if (nom == "dt" || nom == "dd") {
-            static constexpr std::array<std::string_view, 3> Bornes{"dl", "td", "table"};
-            fermerJusqua(std::max(chercher("dt", Bornes), chercher("dd", Bornes)));
-        } else if (nom == "tr") {
-            static constexpr std::array<std::string_view, 1> Bornes{"table"};
-            fermerJusqua(chercher("tr", Bornes));
-        } else if (nom == "td" || nom == "th") {
-            static constexpr std::array<std::string_view, 2> Bornes{"tr", "table"};
-            fermerJusqua(std::max(chercher("td", Bornes), chercher("th", Bornes)));
+    // Maths written as TeX, in a block of its own when it is displayed.
+    void maths(const QString &tex, bool affiche) {
+        const Element *p = parent();
+        if (affiche && !(p && p->tables > 0)) {
+            limite();
+            Tete t;
+            t.alignement = 'C';
+            t.liste = p ? p->listes : 0;
+            nouveauBloc_ = false;
+            redacteur_.bloc(std::move(t));
+        } else {
+            ouvrirBloc();
         }
+        ecrireLatex(tex, p ? p->styles : 0, redacteur_, resultat_);
+        if (affiche)
+            limite();
+    }
+
+    // Enters an element: -1 when its content is left out, 1 when an Element
+    // of ours stands for it, 0 when its content is read in its parent's.
+    int entrer(const GumboNode &noeud) {
+        const GumboElement &b = noeud.v.element;
+        const std::string nom = nomElement(b);
 
         // Resources the page names: none is loaded.
-        if (const QString *fond = b.attribut("background"); fond && !fond->trimmed().isEmpty())
+        if (const char *fond = attribut(b, "background"); fond && *fond)
             ++resultat_.ressources;
-        const QString *style = b.attribut("style");
+        const char *style = attribut(b, "style");
         if (style)
-            resultat_.ressources += ressourcesStyle(*style);
+            resultat_.ressources += ressourcesStyle(style);
         if (nom == "link" || nom == "iframe" || nom == "frame" || nom == "embed")
             ++resultat_.ressources;
-        if (nom == "body" || nom == "html") {
-            limite();
-            return; // their content is the page: nothing to keep open
+
+        if (nom == "meta") {
+            const char *generateur = attribut(b, "name");
+            const char *contenu = attribut(b, "content");
+            if (generateur && contenu && minuscules(generateur) == "generator" &&
+                std::string_view(contenu).starts_with(GenerateurQuillet))
+                resultat_.notreExport = true;
+            return -1;
         }
+        if (nom == "style") {
+            for (unsigned int k = 0; k < b.children.length; ++k) {
+                const auto *t = static_cast<const GumboNode *>(b.children.data[k]);
+                if (t->type == GUMBO_NODE_TEXT || t->type == GUMBO_NODE_WHITESPACE)
+                    resultat_.ressources += ressourcesStyle(t->v.text.text);
+            }
+            return -1;
+        }
+        if (parmi(nom, Caches))
+            return -1;
+        if (resultat_.notreExport) {
+            // The block's lines as they were; what it holds is their picture.
+            if (const char *calc = attribut(b, AttributTexte)) {
+                limite();
+                redacteur_.lignes(octetsDuTexte(calc));
+                Element e;
+                e.nom = nom;
+                e.ecrit = true;
+                pile_.push_back(std::move(e));
+                return 1;
+            }
+            if (attribut(b, AttributSuite))
+                return -1;
+            if (parent() && parent()->ecrit)
+                return 0;
+        }
+        if (nom == "math") {
+            maths(mathml(noeud),
+                  minuscules(attribut(b, "display") ? attribut(b, "display") : "") == "block");
+            return -1;
+        }
+        if (nom == "x-equation") {
+            const char *type = attribut(b, "type");
+            maths(texteDe(noeud), type && std::string_view(type) == "display");
+            return -1;
+        }
+        if (nom == "svg" || nom == "object") {
+            image(nullptr);
+            return -1;
+        }
+        if (nom == "body" || nom == "html")
+            limite();
         if (nom == "img" || nom == "image") {
-            image(b.attribut("alt"));
-            return;
+            image(attribut(b, "alt"));
+            return -1;
         }
         if (nom == "video" || nom == "canvas") {
             image(nullptr);
-            return;
+            return -1;
         }
         if (nom == "br") {
             saut();
-            return;
+            return -1;
         }
         if (nom == "hr") {
-            if (!tete_) {
-                redacteur_.regle();
-                limite();
-            }
-            return;
+            redacteur_.regle();
+            limite();
+            return -1;
         }
-        if (parmi(nom, Vides) || b.autoFermante) {
-            if (parmi(nom, Blocs))
-                limite();
-            return;
-        }
+        if (nom == "body" || nom == "html")
+            return 0;
 
         Element e;
         if (const Element *p = parent()) {
@@ -374,7 +418,7 @@ private:
             e.code = p->code;
         }
         e.nom = nom;
-        e.bloc = parmi(nom, Blocs) || titre(nom) || nom == "tr" || nom == "td" || nom == "th";
+        e.bloc = parmi(nom, Blocs) || nom == "tr" || nom == "td" || nom == "th";
         if (nom == "u" || nom == "ins")
             e.styles |= Souligne;
         else if (nom == "s" || nom == "strike" || nom == "del")
@@ -383,12 +427,19 @@ private:
             e.styles |= Exposant;
         else if (nom == "b" || nom == "strong")
             e.styles |= Inverse;
+        else if (nom == "dt") {
+            e.styles |= Souligne; // a term stands out, underlined
+            e.terme = true;
+        }
         if (style && nom != "a") {
-            const std::string css = minuscules(*style);
+            const std::string css = minuscules(style);
             const std::string decoration = valeurCss(css, "text-decoration");
-            if (decoration.find("underline") != std::string::npos)
+            const std::string ligne = valeurCss(css, "text-decoration-line");
+            if (decoration.find("underline") != std::string::npos ||
+                ligne.find("underline") != std::string::npos)
                 e.styles |= Souligne;
-            if (decoration.find("line-through") != std::string::npos)
+            if (decoration.find("line-through") != std::string::npos ||
+                ligne.find("line-through") != std::string::npos)
                 e.styles |= Barre;
             if (valeurCss(css, "vertical-align").find("super") != std::string::npos)
                 e.styles |= Exposant;
@@ -399,7 +450,8 @@ private:
                 e.alignement = 'C';
             else if (aligne.find("right") != std::string::npos)
                 e.alignement = 'R';
-            else if (aligne.find("left") != std::string::npos)
+            else if (aligne.find("left") != std::string::npos ||
+                     aligne.find("justify") != std::string::npos)
                 e.alignement = 0;
             // Spaces kept as written ("pre", "pre-wrap", "break-spaces"; not
             // "pre-line", which joins them).
@@ -411,34 +463,55 @@ private:
             else if (blancs.find("normal") != std::string::npos ||
                      blancs.find("nowrap") != std::string::npos)
                 e.pre = false;
+            if (valeurCss(css, "display").find("none") != std::string::npos ||
+                valeurCss(css, "mso-hide").find("all") != std::string::npos)
+                return -1;
+            // Word's list paragraphs: "mso-list:l0 level2 lfo1", their mark
+            // in a span "mso-list:Ignore".
+            const std::string listeWord = valeurCss(css, "mso-list");
+            if (listeWord.find("ignore") != std::string::npos)
+                return -1;
+            if (const std::size_t niveau = listeWord.find("level");
+                niveau != std::string::npos && e.bloc && niveau + 5 < listeWord.size() &&
+                listeWord[niveau + 5] >= '1' && listeWord[niveau + 5] <= '9') {
+                e.nom = "li";
+                e.listes = listeWord[niveau + 5] - '0';
+                const QString marque = marqueWord(noeud);
+                e.puce =
+                    marque.isEmpty() || (marque.size() == 1 && !marque.back().isLetterOrNumber());
+                if (!e.puce)
+                    e.marque = marque.toStdString();
+            }
         }
-        if (const QString *aligne = b.attribut("align"); aligne && e.bloc) {
-            const QString a = aligne->trimmed().toLower();
-            e.alignement = a == u"center"  ? 'C'
-                           : a == u"right" ? 'R'
-                           : a == u"left"  ? 0
-                                           : e.alignement;
+        if (const char *aligne = attribut(b, "align"); aligne && e.bloc) {
+            const std::string a = minuscules(aligne);
+            e.alignement = a == "center" || a == "middle" ? 'C'
+                           : a == "right"                 ? 'R'
+                           : a == "left"                  ? 0
+                                                          : e.alignement;
         }
+        if (attribut(b, "hidden"))
+            return -1;
         if (nom == "center")
             e.alignement = 'C';
         if (nom == "pre" || nom == "listing" || nom == "plaintext") {
             e.pre = true;
             e.code = true;
-            debutPre_ = true; // a line end just after the tag is none of the text
         }
         if (nom == "ul" || nom == "ol" || nom == "menu" || nom == "dir") {
             ++e.listes;
             e.numerotation = 0;
             if (nom == "ol") {
                 e.numerotation = '1';
-                if (const QString *type = b.attribut("type"); type && type->size() == 1) {
-                    const char16_t t = type->at(0).unicode();
+                if (const char *type = attribut(b, "type");
+                    type && std::string_view(type).size() == 1) {
+                    const char t = type[0];
                     if (t == 'a' || t == 'A' || t == 'i' || t == 'I')
-                        e.numerotation = static_cast<char>(t);
+                        e.numerotation = t;
                 }
-                if (const QString *debut = b.attribut("start")) {
+                if (const char *debut = attribut(b, "start")) {
                     bool ok = false;
-                    const int v = debut->trimmed().toInt(&ok);
+                    const int v = depuisUtf8(debut).trimmed().toInt(&ok);
                     if (ok)
                         e.numero = std::clamp(v, -1000000, 1000000);
                 }
@@ -453,12 +526,12 @@ private:
                     liste = &pile_[k];
                     break;
                 }
-                if (n == "table" || n == "td" || n == "th")
+                if (n == "table" || n == "td" || n == "th" || n == "li")
                     break;
             }
-            if (const QString *valeur = b.attribut("value"); valeur && liste) {
+            if (const char *valeur = attribut(b, "value"); valeur && liste) {
                 bool ok = false;
-                const int v = valeur->trimmed().toInt(&ok);
+                const int v = depuisUtf8(valeur).trimmed().toInt(&ok);
                 if (ok)
                     liste->numero = std::clamp(v, -1000000, 1000000);
             }
@@ -476,10 +549,6 @@ private:
         if (e.bloc)
             limite();
 
-        if (pile_.size() >= ProfondeurMax) {
-            ++resultat_.coupes;
-            return;
-        }
         const int tables = parent() ? parent()->tables : 0;
         pile_.push_back(std::move(e));
         if (tables == 1) {
@@ -488,37 +557,10 @@ private:
             else if (nom == "td" || nom == "th")
                 redacteur_.cellule();
         }
-    }
-
-    void fin(const std::string &nom) {
-        if (nom == "br") {
-            saut();
-            return;
-        }
-        if (nom == "p" || nom == "head" || nom == "body" || nom == "html")
-            limite();
-        // An end tag closes its own element, unless a table or a cell lies
-        // between, for the elements that do not belong to tables.
-        const bool deTable = nom == "table" || nom == "tr" || nom == "td" || nom == "th" ||
-                             nom == "tbody" || nom == "thead" || nom == "tfoot";
-        const std::size_t limiteRecherche = std::min(pile_.size(), RechercheMax);
-        for (std::size_t k = 0; k < limiteRecherche; ++k) {
-            const std::size_t i = pile_.size() - 1 - k;
-            if (pile_[i].nom == nom) {
-                fermerJusqua(static_cast<int>(i));
-                return;
-            }
-            const std::string &n = pile_[i].nom;
-            if (!deTable && (n == "table" || n == "td" || n == "th"))
-                return;
-            if (deTable && n == "table" && nom != "table")
-                return;
-        }
+        return 1;
     }
 
     void saut() {
-        if (tete_)
-            return;
         ouvrirBloc();
         redacteur_.saut();
     }
@@ -545,151 +587,227 @@ private:
         if (const Element *p = parent()) {
             t.alignement = p->alignement;
             t.liste = p->listes;
+            const auto fin =
+                pile_.rend() -
+                std::max<std::ptrdiff_t>(0, std::ssize(pile_) - std::ptrdiff_t{RechercheMax});
+            const auto bloc =
+                std::find_if(pile_.rbegin(), fin, [](const Element &e) { return e.bloc; });
+            t.paragraphe =
+                bloc != fin && bloc->nom == "p" && p->listes == 0 && p->tables == 0 && !p->code;
         }
         if (t.titre > 3)
             t.titre = 0;
         redacteur_.bloc(std::move(t));
     }
 
-    void vider() {
-        if (texte_.isEmpty())
-            return;
+    void texte(const char *utf8) {
         const Element *p = parent();
-        if (debutPre_ && p && p->pre) {
-            if (texte_.startsWith(u"\r\n"))
-                texte_.remove(0, 2);
-            else if (texte_.startsWith(u'\n'))
-                texte_.remove(0, 1);
-        }
-        debutPre_ = false;
-        if (texte_.isEmpty())
+        if (p && p->ecrit)
             return;
-        if (!tete_) {
-            const bool pre = p && p->pre;
-            const bool visible = pre || std::any_of(texte_.cbegin(), texte_.cend(),
-                                                    [](QChar c) { return !blanc(c); });
-            if (visible) {
-                ouvrirBloc();
-                const std::uint8_t styles = p ? p->styles : 0;
-                if (pre)
-                    redacteur_.brut(texte_, styles);
-                else
-                    redacteur_.mots(texte_, styles);
-            } else if (!nouveauBloc_) {
-                redacteur_.mots(texte_, p ? p->styles : 0);
+        const QString texte = depuisUtf8(utf8);
+        const bool pre = p && p->pre;
+        const std::uint8_t styles = p ? p->styles : 0;
+        // A paragraph of no-break spaces alone (a word processor's empty
+        // line) shows nothing: paragraphs are parted anyway.
+        const bool visible = pre || std::any_of(texte.cbegin(), texte.cend(), [](QChar c) {
+                                 return !blanc(c) && c != QChar(0xA0);
+                             });
+        if (!visible) {
+            if (!nouveauBloc_)
+                redacteur_.mots(texte, styles);
+            return;
+        }
+        ouvrirBloc();
+        if (pre) {
+            redacteur_.brut(texte, styles);
+            return;
+        }
+        // MathJax's maths: \( … \) inline, \[ … \] displayed. Each search
+        // goes on from where the last stopped, and a kind whose end is
+        // missing is not looked for again: one pass over the text.
+        QStringView reste(texte);
+        bool sansFin[2] = {false, false}; // \) and \] are not in the rest
+        qsizetype depuis = 0;
+        while (true) {
+            const qsizetype barre = reste.indexOf(u'\\', depuis);
+            if (barre < 0 || barre + 1 >= reste.size())
+                break;
+            const QChar ouvrant = reste[barre + 1];
+            const int genre = ouvrant == u'(' ? 0 : ouvrant == u'[' ? 1 : -1;
+            if (genre < 0 || sansFin[genre]) {
+                depuis = barre + 1;
+                continue;
+            }
+            const qsizetype fin = reste.indexOf(genre == 0 ? u"\\)" : u"\\]", barre + 2);
+            if (fin < 0) {
+                sansFin[genre] = true;
+                depuis = barre + 2;
+                continue;
+            }
+            redacteur_.mots(reste.first(barre), styles);
+            maths(reste.sliced(barre + 2, fin - barre - 2).toString(), genre == 1);
+            ouvrirBloc();
+            reste = reste.sliced(fin + 2);
+            depuis = 0;
+        }
+        redacteur_.mots(reste, styles);
+    }
+
+    // The mark of a list paragraph of Word: the text of its span
+    // "mso-list:Ignore", spaces left out.
+    static QString marqueWord(const GumboNode &paragraphe) {
+        std::vector<const GumboNode *> aVoir{&paragraphe};
+        while (!aVoir.empty()) {
+            const GumboNode *n = aVoir.back();
+            aVoir.pop_back();
+            if (n->type != GUMBO_NODE_ELEMENT)
+                continue;
+            const char *style = attribut(n->v.element, "style");
+            if (n != &paragraphe && style &&
+                minuscules(style).find("mso-list:ignore") != std::string::npos) {
+                const QString texte = texteDe(*n);
+                QString marque;
+                for (const QChar c : texte) {
+                    if (blanc(c) || c == QChar(0xA0)) {
+                        if (!marque.isEmpty())
+                            break;
+                        continue;
+                    }
+                    marque += c;
+                }
+                return marque;
+            }
+            const GumboVector &e = n->v.element.children;
+            for (unsigned int k = e.length; k-- > 0;)
+                aVoir.push_back(static_cast<const GumboNode *>(e.data[k]));
+        }
+        return {};
+    }
+
+    // The text of an element's content, tags left out.
+    static QString texteDe(const GumboNode &noeud) {
+        std::string s;
+        std::vector<const GumboNode *> aVoir{&noeud};
+        while (!aVoir.empty()) {
+            const GumboNode *n = aVoir.back();
+            aVoir.pop_back();
+            if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE ||
+                n->type == GUMBO_NODE_CDATA) {
+                s += n->v.text.text;
+            } else if (n->type == GUMBO_NODE_ELEMENT) {
+                const GumboVector &e = n->v.element.children;
+                for (unsigned int k = e.length; k-- > 0;)
+                    aVoir.push_back(static_cast<const GumboNode *>(e.data[k]));
             }
         }
-        texte_.clear();
+        return QString::fromStdString(s);
+    }
+
+    // MathML as TeX: its TeX annotation when it has one (as KaTeX and
+    // MathJax write it), else its text with exponents, fractions and roots
+    // written the TeX way.
+    static QString mathml(const GumboNode &math) {
+        std::vector<const GumboNode *> aVoir{&math};
+        while (!aVoir.empty()) {
+            const GumboNode *n = aVoir.back();
+            aVoir.pop_back();
+            if (n->type != GUMBO_NODE_ELEMENT)
+                continue;
+            if (nomElement(n->v.element) == "annotation") {
+                const char *codage = attribut(n->v.element, "encoding");
+                if (codage && minuscules(codage) == "application/x-tex")
+                    return texteDe(*n);
+            }
+            const GumboVector &e = n->v.element.children;
+            for (unsigned int k = e.length; k-- > 0;)
+                aVoir.push_back(static_cast<const GumboNode *>(e.data[k]));
+        }
+        // Written in order, with what goes before and after each element.
+        QString tex;
+        struct Pas {
+            const GumboNode *noeud;
+            QString apres;
+        };
+        std::vector<Pas> pas{{&math, {}}};
+        while (!pas.empty()) {
+            Pas p = std::move(pas.back());
+            pas.pop_back();
+            if (!p.noeud) {
+                tex += p.apres;
+                continue;
+            }
+            const GumboNode *n = p.noeud;
+            if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_CDATA) {
+                QString t = depuisUtf8(n->v.text.text).trimmed();
+                // Text that TeX would read as commands stays text.
+                t.replace(u'\\', QStringLiteral("\\backslash "));
+                tex += t;
+                continue;
+            }
+            if (n->type != GUMBO_NODE_ELEMENT)
+                continue;
+            const std::string nom = nomElement(n->v.element);
+            if (nom == "annotation" || nom == "annotation-xml")
+                continue;
+            const GumboVector &e = n->v.element.children;
+            std::vector<const GumboNode *> enfants;
+            for (unsigned int k = 0; k < e.length; ++k) {
+                const auto *c = static_cast<const GumboNode *>(e.data[k]);
+                if (c->type == GUMBO_NODE_ELEMENT || c->type == GUMBO_NODE_TEXT)
+                    enfants.push_back(c);
+            }
+            // Around each child: what comes before it (an index) and after.
+            std::vector<QString> entre(enfants.size() + 1);
+            if (nom == "msup" && enfants.size() == 2)
+                entre = {"{", "}^{", "}"};
+            else if (nom == "msub" && enfants.size() == 2)
+                entre = {"{", "}_{", "}"};
+            else if (nom == "mfrac" && enfants.size() == 2)
+                entre = {"\\frac{", "}{", "}"};
+            else if (nom == "msqrt")
+                entre.front() = "\\sqrt{", entre.back() = "}";
+            else if (nom == "mroot" && enfants.size() == 2)
+                entre = {"\\sqrt[{", "}]{", "}"}; // the index goes first in TeX
+            if (nom == "mroot" && enfants.size() == 2)
+                std::swap(enfants[0], enfants[1]);
+            tex += entre.front();
+            for (std::size_t k = enfants.size(); k-- > 0;) {
+                pas.push_back({nullptr, entre[k + 1]});
+                pas.push_back({enfants[k], {}});
+            }
+        }
+        return tex;
     }
 
     Redacteur &redacteur_;
     Resultat &resultat_;
+    const Suivi *suivi_ = nullptr;
+    Arene arene_;
     std::vector<Element> pile_;
-    QString texte_; // text read since the last tag, references decoded
     bool nouveauBloc_ = true;
-    bool tete_ = false;
-    bool debutPre_ = false;
 };
 
 } // namespace
 
-const QString *Balise::attribut(std::string_view nom) const {
-    for (const auto &[n, v] : attributs) {
-        if (n == nom)
-            return &v;
-    }
-    return nullptr;
-}
-
-std::optional<Balise> lireBalise(QStringView texte, bool strict) {
-    Balise b;
-    qsizetype i = 1;
-    const qsizetype n = texte.size();
-    if (i < n && texte[i] == u'/') {
-        b.fermante = true;
-        ++i;
-    }
-    if (i >= n || !lettre(texte[i]))
-        return std::nullopt;
-    while (i < n && !blanc(texte[i]) && texte[i] != u'/' && texte[i] != u'>') {
-        const char16_t u = texte[i].unicode();
-        if (strict && !(lettre(texte[i]) || (u >= '0' && u <= '9') || u == '-'))
-            return std::nullopt;
-        if (b.nom.size() < 32)
-            b.nom += u < 128 ? static_cast<char>(u >= 'A' && u <= 'Z' ? u | 0x20 : u) : '?';
-        ++i;
-    }
-    while (i < n) {
-        while (i < n && (blanc(texte[i]) || texte[i] == u'/')) {
-            if (texte[i] == u'/' && i + 1 < n && texte[i + 1] == u'>')
-                b.autoFermante = true;
-            ++i;
-        }
-        if (i >= n)
-            break;
-        if (texte[i] == u'>') {
-            b.longueur = i + 1;
-            return b;
-        }
-        if (strict && texte[i] == u'<')
-            return std::nullopt;
-        std::string nom;
-        while (i < n && !blanc(texte[i]) && texte[i] != u'>' && texte[i] != u'/' &&
-               !(strict && texte[i] == u'<') && (texte[i] != u'=' || nom.empty())) {
-            const char16_t u = texte[i].unicode();
-            if (nom.size() < 32)
-                nom += u < 128 ? static_cast<char>(u >= 'A' && u <= 'Z' ? u | 0x20 : u) : '?';
-            ++i;
-        }
-        while (i < n && blanc(texte[i]))
-            ++i;
-        QString valeur;
-        if (i < n && texte[i] == u'=') {
-            ++i;
-            while (i < n && blanc(texte[i]))
-                ++i;
-            if (i < n && (texte[i] == u'"' || texte[i] == u'\'')) {
-                const QChar guillemet = texte[i];
-                const qsizetype fin = texte.indexOf(guillemet, i + 1);
-                const qsizetype f = fin < 0 ? n : fin;
-                ajouterDecode(valeur, texte.sliced(i + 1, f - i - 1));
-                i = fin < 0 ? n : fin + 1;
-            } else {
-                const qsizetype debut = i;
-                while (i < n && !blanc(texte[i]) && texte[i] != u'>') {
-                    if (strict && texte[i] == u'<')
-                        return std::nullopt;
-                    ++i;
-                }
-                ajouterDecode(valeur, texte.sliced(debut, i - debut));
-            }
-        }
-        if (!nom.empty() && b.attributs.size() < 64)
-            b.attributs.emplace_back(std::move(nom), std::move(valeur));
-    }
-    // No ">" before the end: the rest is the tag.
-    if (strict)
-        return std::nullopt;
-    b.longueur = n;
-    return b;
-}
-
-std::size_t ressourcesStyle(QStringView css) {
+std::size_t ressourcesStyle(std::string_view css) {
+    const std::string texte = minuscules(css);
     std::size_t n = 0;
-    for (qsizetype i = css.indexOf(u"url(", 0, Qt::CaseInsensitive); i >= 0;
-         i = css.indexOf(u"url(", i + 4, Qt::CaseInsensitive))
+    for (std::size_t i = texte.find("url("); i != std::string::npos; i = texte.find("url(", i + 4))
         ++n;
-    for (qsizetype i = css.indexOf(u"@import", 0, Qt::CaseInsensitive); i >= 0;
-         i = css.indexOf(u"@import", i + 7, Qt::CaseInsensitive)) {
+    for (std::size_t i = texte.find("@import"); i != std::string::npos;
+         i = texte.find("@import", i + 7)) {
         // "@import url(…)" is counted once.
-        const QStringView apres = css.sliced(i + 7).trimmed();
-        if (!apres.startsWith(u"url(", Qt::CaseInsensitive))
+        std::size_t apres = i + 7;
+        while (apres < texte.size() && (texte[apres] == ' ' || texte[apres] == '\t' ||
+                                        texte[apres] == '\n' || texte[apres] == '\r'))
+            ++apres;
+        if (texte.compare(apres, 4, "url(") != 0)
             ++n;
     }
     return n;
 }
 
-void lireHtml(QStringView html, Redacteur &redacteur, Resultat &resultat, const Suivi &suivi,
+void lireHtml(std::string_view html, Redacteur &redacteur, Resultat &resultat, const Suivi &suivi,
               int debut, int fin) {
     LecteurHtml(redacteur, resultat).lire(html, suivi, debut, fin);
 }

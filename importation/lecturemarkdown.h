@@ -1,20 +1,21 @@
 #pragma once
-// Markdown read as CommonMark and GitHub read it, for what the viewer shows:
-// ATX and setext headings, paragraphs, nested lists and block quotes, fenced
-// and indented code, thematic breaks, pipe tables, HTML blocks (read by the
-// HTML reader); inside, emphasis, strong, strike-through, code spans, links
-// (inline, by reference, automatic), images, inline HTML, hard line breaks,
-// backslash escapes and character references. One pass over the lines, one
-// over each block's text: the time grows with the length alone.
+// Markdown read as CommonMark reads it (md4c, the reader Qt itself uses),
+// with GitHub's tables, strike-through and task lists, and maths between
+// "$" and "$$": written as HTML, which the HTML reader reads. A Markdown file
+// thus reads as the HTML that CommonMark makes of it, HTML blocks around its
+// paragraphs included.
 
 #include "correspondance.h"
 #include "redacteur.h"
 
-#include <QStringView>
+#include <string_view>
 
 namespace importation {
 
-void lireMarkdown(QStringView markdown, Redacteur &redacteur, Resultat &resultat,
+// The HTML that CommonMark makes of `markdown` (UTF-8).
+std::string htmlDuMarkdown(std::string_view markdown);
+
+void lireMarkdown(std::string_view markdown, Redacteur &redacteur, Resultat &resultat,
                   const Suivi &suivi);
 
 } // namespace importation

@@ -103,6 +103,13 @@ void Redacteur::bloc(Tete tete) {
 void Redacteur::finBloc() {
     if (cellule_)
         return;
+    if (sauts_ > 1)
+        ecrireSauts(sauts_ - 1);
+    sauts_ = 0;
+    // An empty paragraph is the only space between its neighbours.
+    if (commence_ && !visible_)
+        apresParagraphe_ = false;
+    visible_ = false;
     if (commence_) {
         styles(0);
         if (tete_.titre >= 1 && tete_.titre <= 3) {
@@ -133,6 +140,10 @@ void Redacteur::commencer() {
     if (!enBloc_)
         bloc(Tete{});
     finTableau();
+    // The word wrap line that starts a text is no paragraph of it.
+    if (tete_.paragraphe && apresParagraphe_ && r_.texte != RetourALaLigne)
+        nouvelleLigne();
+    apresParagraphe_ = tete_.paragraphe;
     nouvelleLigne();
     commence_ = true;
     espace_ = false;
@@ -173,6 +184,12 @@ void Redacteur::commencer() {
 
 void Redacteur::caracteres(QStringView texte, std::uint8_t s) {
     commencer();
+    if (sauts_ > 0) {
+        ecrireSauts(sauts_);
+        sauts_ = 0;
+        espace_ = false;
+    }
+    visible_ = true;
     if (espace_) {
         styles(stylesEspace_);
         ecrire(" ");
@@ -227,11 +244,20 @@ void Redacteur::saut() {
         return;
     }
     commencer();
-    styles(0);
-    nouvelleLigne();
-    ecrire(suite_);
+    // Written when text follows: a break that ends its block starts no
+    // line, as in a browser.
+    ++sauts_;
     espace_ = false;
     debutLigne_ = true;
+}
+
+void Redacteur::ecrireSauts(std::size_t nombre) {
+    for (std::size_t k = 0; k < nombre; ++k) {
+        styles(0);
+        nouvelleLigne();
+        ecrire(suite_);
+    }
+    visible_ = visible_ || nombre > 0;
 }
 
 void Redacteur::regle() {
@@ -241,6 +267,17 @@ void Redacteur::regle() {
     finTableau();
     nouvelleLigne();
     ecrire("&-");
+    apresParagraphe_ = false;
+}
+
+void Redacteur::lignes(std::string_view codes) {
+    if (cellule_)
+        return;
+    finBloc();
+    finTableau();
+    nouvelleLigne();
+    ecrire(codes);
+    apresParagraphe_ = false;
 }
 
 void Redacteur::image(QStringView alternative, std::uint8_t s) {
@@ -271,6 +308,7 @@ void Redacteur::cellule() {
         noterFinCellule();
     }
     if (!ligneRangee_) {
+        apresParagraphe_ = false;
         nouvelleLigne();
         ligneRangee_ = true;
         noterRangee();

@@ -40,6 +40,9 @@ struct Tete {
     int liste = 0;
     bool puce = false;  // the diamond
     std::string marque; // else the number, UTF-8
+    // A paragraph of text: one empty line parts it from a paragraph just
+    // before it, as on the page.
+    bool paragraphe = false;
 };
 
 class Redacteur {
@@ -70,6 +73,9 @@ public:
     void finRangee();
     void finTableau();
 
+    // Lines of calculator codes written as they are, on lines of their own.
+    void lignes(std::string_view codes);
+
     // Ends what is in progress, at the end of the input.
     void terminer();
 
@@ -77,6 +83,7 @@ public:
 
 private:
     void nouvelleLigne();
+    void ecrireSauts(std::size_t nombre);
     void ecrire(std::string_view codes) { r_.texte += codes; }
     void styles(std::uint8_t voulus);
     // Writes what a block owes before its first character.
@@ -89,8 +96,11 @@ private:
     const Titres &titres_;
     Resultat &r_;
     bool premiere_ = true;
-    std::uint8_t ouverts_ = 0; // styles written open on the current line
-    std::uint8_t herites_ = 0; // styles the title style has open
+    bool apresParagraphe_ = false; // the last block written is a paragraph
+    std::size_t sauts_ = 0;        // line breaks owed to the text that follows
+    bool visible_ = false;         // the block shows something
+    std::uint8_t ouverts_ = 0;     // styles written open on the current line
+    std::uint8_t herites_ = 0;     // styles the title style has open
 
     Tete tete_;
     bool enBloc_ = false;    // a block has been asked for

@@ -28,7 +28,7 @@ bool debutDeLigne(std::string_view texte, std::size_t i) {
     return i == 0 || texte[i - 1] == '\n';
 }
 
-bool marqueurEn(std::string_view texte, std::size_t i) {
+bool signetEn(std::string_view texte, std::size_t i) {
     return texte[i] == Signet && debutDeLigne(texte, i);
 }
 
@@ -59,7 +59,7 @@ std::vector<Marque> marques(std::string_view texte) {
             resultat.push_back({i, 2, genre});
             i += 2;
         } else {
-            if (marqueurEn(texte, i)) {
+            if (signetEn(texte, i)) {
                 resultat.push_back({i, 1, Genre::Signet});
             }
             i += 1;
@@ -85,21 +85,21 @@ std::string supprBalises(std::string_view chaine) {
 }
 
 std::vector<EntreeSignet> signets(std::string_view texte) {
-    std::vector<std::size_t> marqueurs;
+    std::vector<std::size_t> debuts;
     for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (marqueurEn(texte, i)) {
-            marqueurs.push_back(i);
+        if (signetEn(texte, i)) {
+            debuts.push_back(i);
         }
     }
 
     std::vector<EntreeSignet> entrees;
-    entrees.reserve(marqueurs.size());
+    entrees.reserve(debuts.size());
     // The next CR LF at or after the last search start; searches only move
     // forward, so the whole table costs one pass over the text.
     std::size_t finLigne = 0;
     bool finConnue = false;
-    for (std::size_t k = 0; k < marqueurs.size(); ++k) {
-        const std::size_t debut = marqueurs[k] + 1;
+    for (std::size_t k = 0; k < debuts.size(); ++k) {
+        const std::size_t debut = debuts[k] + 1;
         if (!finConnue || (finLigne != std::string_view::npos && finLigne < debut)) {
             finLigne = texte.find("\r\n", debut);
             finConnue = true;
@@ -107,10 +107,10 @@ std::vector<EntreeSignet> signets(std::string_view texte) {
         std::size_t fin = finLigne == std::string_view::npos ? texte.size() : finLigne;
         // A lone LF followed by a marker starts the next bookmark line: the
         // title stops there rather than running on into the next entry.
-        if (k + 1 < marqueurs.size()) {
-            fin = std::min(fin, marqueurs[k + 1] - 1);
+        if (k + 1 < debuts.size()) {
+            fin = std::min(fin, debuts[k + 1] - 1);
         }
-        entrees.push_back({supprBalises(texte.substr(debut, fin - debut)), marqueurs[k]});
+        entrees.push_back({supprBalises(texte.substr(debut, fin - debut)), debuts[k]});
     }
     return entrees;
 }

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6test6
   libtifiles-dev libticalcs-dev libticables-dev libusb-1.0-0-dev zlib1g-dev
   libhunspell-dev hunspell-fr
+  libgumbo-dev libmd4c-dev libmd4c-html0-dev cmark
   xvfb xauth xdotool
   fontconfig fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils

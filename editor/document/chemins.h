@@ -1,9 +1,7 @@
 #pragma once
-// File names as the system has them: bytes, most often UTF-8, but any bytes
-// but "/" and 0. A QString holds such a name without loss: the UTF-8 parts
-// as their characters, every byte that is no valid UTF-8 as the lone
-// surrogate U+DC80 + byte, which no real character is. The file layer is
-// given the bytes back.
+// File names as the system has them, bytes that need not be valid UTF-8,
+// carried in a QString without loss by the byte-keeping codec of
+// charset/nomsfichiers.h. The file layer is given the bytes back.
 
 #include <QByteArray>
 #include <QString>

@@ -36,7 +36,7 @@ Document::Document(QObject *parent)
     // The document announces its changes only once it has a layout; a view
     // puts its own in place.
     texte_->documentLayout();
-    compterMarqueurs();
+    compterSignets();
     // Connected before any view: the text is in form again before a view
     // hears that it changed.
     connect(texte_.get(), &QTextDocument::contentsChange, this, &Document::changement);
@@ -77,53 +77,52 @@ int Document::longueur() const {
 // bookmark marker, which takes the place of a line's leading byte on the
 // calculator). The codes 12 are counted line by line as the text changes.
 std::size_t Document::tailleSurTI() const {
-    return std::size_t(longueur()) + 7 - std::size_t(marqueurs_);
+    return std::size_t(longueur()) + 7 - std::size_t(signets_);
 }
 
-int Document::marqueursDe(const QTextBlock &bloc) const {
-    static const QChar marqueur = glyphe(markup::Signet);
-    return int(bloc.text().count(marqueur));
+int Document::signetsDe(const QTextBlock &bloc) const {
+    static const QChar signet = glyphe(markup::Signet);
+    return int(bloc.text().count(signet));
 }
 
-void Document::compterMarqueurs() {
-    marqueursLigne_.clear();
-    marqueursLigne_.reserve(std::size_t(texte_->blockCount()));
-    marqueurs_ = 0;
+void Document::compterSignets() {
+    signetsLigne_.clear();
+    signetsLigne_.reserve(std::size_t(texte_->blockCount()));
+    signets_ = 0;
     for (QTextBlock bloc = texte_->begin(); bloc.isValid(); bloc = bloc.next()) {
-        marqueursLigne_.push_back(marqueursDe(bloc));
-        marqueurs_ += marqueursLigne_.back();
+        signetsLigne_.push_back(signetsDe(bloc));
+        signets_ += signetsLigne_.back();
     }
 }
 
 // A change replaced the lines it touched: in the text as it is now, those
 // from the change's first one to the line of its end; before it, as many
 // less the lines it added. Only these are counted again.
-void Document::recompterMarqueurs(int position, int ajoutes) {
+void Document::recompterSignets(int position, int ajoutes) {
     const int premier = texte_->findBlock(position).blockNumber();
     const int dernier = texte_->findBlock(position + ajoutes).blockNumber();
-    const int ajouteesLignes = texte_->blockCount() - int(marqueursLigne_.size());
+    const int ajouteesLignes = texte_->blockCount() - int(signetsLigne_.size());
     const int anciennes = dernier - premier + 1 - ajouteesLignes;
     if (premier < 0 || dernier < premier || anciennes < 1 ||
-        premier + anciennes > int(marqueursLigne_.size())) {
-        compterMarqueurs();
+        premier + anciennes > int(signetsLigne_.size())) {
+        compterSignets();
         return;
     }
-    const auto debut = marqueursLigne_.begin() + premier;
+    const auto debut = signetsLigne_.begin() + premier;
     for (auto ligne = debut; ligne != debut + anciennes; ++ligne)
-        marqueurs_ -= *ligne;
+        signets_ -= *ligne;
     std::vector<int> nouvelles;
     nouvelles.reserve(std::size_t(dernier - premier + 1));
     QTextBlock bloc = texte_->findBlockByNumber(premier);
     for (int n = premier; n <= dernier; ++n, bloc = bloc.next()) {
-        nouvelles.push_back(marqueursDe(bloc));
-        marqueurs_ += nouvelles.back();
+        nouvelles.push_back(signetsDe(bloc));
+        signets_ += nouvelles.back();
     }
     if (anciennes == int(nouvelles.size())) {
         std::copy(nouvelles.begin(), nouvelles.end(), debut);
     } else {
-        marqueursLigne_.erase(debut, debut + anciennes);
-        marqueursLigne_.insert(marqueursLigne_.begin() + premier, nouvelles.begin(),
-                               nouvelles.end());
+        signetsLigne_.erase(debut, debut + anciennes);
+        signetsLigne_.insert(signetsLigne_.begin() + premier, nouvelles.begin(), nouvelles.end());
     }
 }
 
@@ -217,7 +216,7 @@ void Document::remplacerTexte(std::string_view codes, bool modifie) {
     hauteurHistorique_ = 0;
     horsTexte_ = modifie;
     chargement_ = false;
-    compterMarqueurs();
+    compterSignets();
     coloriste_->colorerTout();
     ++revision_;
     emit change(0, avant, texte_->characterCount() - 1);
@@ -313,7 +312,7 @@ void Document::changement(int position, int retires, int ajoutes) {
         hauteurHistorique_ = texte_->availableUndoSteps();
     }
     ++revision_;
-    recompterMarqueurs(position, ajoutes);
+    recompterSignets(position, ajoutes);
     coloriste_->colorerEdition(position, position + ajoutes);
     emit change(position, retires, ajoutes);
     emit tailleChangee(tailleSurTI());

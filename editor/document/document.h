@@ -148,9 +148,9 @@ private:
     void annoncerModifie();
     // The codes 12 of one line, and the count of the whole text kept line by
     // line through the changes.
-    int marqueursDe(const QTextBlock &bloc) const;
-    void compterMarqueurs();
-    void recompterMarqueurs(int position, int ajoutes);
+    int signetsDe(const QTextBlock &bloc) const;
+    void compterSignets();
+    void recompterSignets(int position, int ajoutes);
 
     std::unique_ptr<QTextDocument> texte_;
     std::unique_ptr<Coloriste> coloriste_;
@@ -172,8 +172,8 @@ private:
     std::vector<int> formesAttachees_;
     int hauteurHistorique_ = 0;
     std::uint64_t revision_ = 0;
-    std::vector<int> marqueursLigne_; // one entry a line (block)
-    int marqueurs_ = 0;
+    std::vector<int> signetsLigne_; // one entry a line (block)
+    int signets_ = 0;
 };
 
 } // namespace quillet

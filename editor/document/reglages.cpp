@@ -213,6 +213,13 @@ int Reglages::retraitStyle(int n) const {
     return markup::lireRetrait(stocke.toStdString(), n, texteStyle(n).size());
 }
 
+markup::Titres Reglages::titres() const {
+    markup::Titres titres;
+    for (int n = 1; n <= 3; ++n)
+        titres[static_cast<std::size_t>(n - 1)] = {texteStyle(n), retraitStyle(n)};
+    return titres;
+}
+
 void Reglages::ecrireRetraitStyle(int n, int retrait) {
     ecrire(RetraitdeStyle, QString::number(n), QString::number(retrait));
 }

@@ -4,6 +4,8 @@
 // to the store at once; nothing is cached here. Each setting of the program has
 // its own accessors below, which hold its section, key and default.
 
+#include "markup/titres.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,8 @@ public:
     void ecrireTexteStyle(int n, const std::string &codes);
     int retraitStyle(int n) const;
     void ecrireRetraitStyle(int n, int retrait);
+    // Title styles 1 to 3 as they are stored, for the import and the exports.
+    markup::Titres titres() const;
 
     // Size of the bookmark table ("Settings" / "FormatBp"): true for the
     // TI-92 size, stored "92"; any other value reads as the TI-89 size, "89".

@@ -6,15 +6,17 @@
 #include "editor/document/reglages.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
-#include "editor/fenetre/commandesbalises.h"
-#include "editor/fenetre/commandesedition.h"
-#include "editor/fenetre/commandesimport.h"
-#include "editor/fenetre/commandesliaison.h"
-#include "editor/fenetre/commandesorthographe.h"
-#include "editor/fenetre/commandesrecherche.h"
-#include "editor/fenetre/commandesrecuperation.h"
-#include "editor/fenetre/commandeverification.h"
-#include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/commandes/commandeexportparties.h"
+#include "editor/fenetre/commandes/commandesbalises.h"
+#include "editor/fenetre/commandes/commandesedition.h"
+#include "editor/fenetre/commandes/commandesimport.h"
+#include "editor/fenetre/commandes/commandesimpression.h"
+#include "editor/fenetre/commandes/commandesliaison.h"
+#include "editor/fenetre/commandes/commandesorthographe.h"
+#include "editor/fenetre/commandes/commandesrecherche.h"
+#include "editor/fenetre/commandes/commandesrecuperation.h"
+#include "editor/fenetre/commandes/commandeverification.h"
+#include "editor/fenetre/commandes/largeurecran.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/panneauverification.h"
 #include "editor/fenetre/placesfenetre.h"
@@ -60,16 +62,15 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
     : QMainWindow(parent), dialogues_(dialogues), reglages_(reglages),
       document_(std::make_unique<Document>()) {
     appliquerCouleurs();
-    fichiers_ = new CommandesFichiers(dialogues_, reglages_, *document_, *statusBar(), this);
-    liaison_ = new CommandesLiaison(reglages_, *document_, *fichiers_, *statusBar(), this);
-    connect(fichiers_, &CommandesFichiers::quitterDemande, this, &FrmMain::mnuFileQuit_Click);
     creerRegions();
     creerCommandes();
     creerMenus();
     // The caption of the empty document from the first moment the window
-    // shows, behind a message of the start-up too.
+    // shows, behind a message of the start-up too; then its name and its
+    // modified mark as they change.
     afficherTitre();
     connect(document_.get(), &Document::fichierChange, this, &FrmMain::afficherTitre);
+    connect(document_.get(), &Document::modifieChange, this, &FrmMain::afficherTitre);
     creerApercu();
     verification_->creerPanneau(); // after the preview's dock
     // A calculator file shows on its model's screen, in the preview and in
@@ -79,9 +80,6 @@ FrmMain::FrmMain(Dialogues &dialogues, Reglages &reglages, QWidget *parent)
         apercu_->setModele(ti92 ? apercu::Modele::TI92 : apercu::Modele::TI89);
         verification_->panneau().modele().setCurrentIndex(ti92 ? 1 : 0);
     });
-    recuperation_ = new CommandesRecuperation(*document_, *fichiers_, dialogues_, this);
-    connect(recuperation_, &CommandesRecuperation::annonce, this,
-            [this](const QString &texte) { statusBar()->showMessage(texte); });
     setAcceptDrops(true); // a file dropped on the window opens (frmmain_depot.cpp)
     // Start-up, in order: placement, title-style buttons, the palette.
     placerFenetre();
@@ -96,23 +94,31 @@ FrmMain::~FrmMain() {
     delete takeCentralWidget();
 }
 
-// The command classes over the regions, before the menus that hold their
-// entries.
+// The command classes over the regions, each built from the same context,
+// before the menus that hold their entries. What any of them says goes to
+// the status bar.
 void FrmMain::creerCommandes() {
-    balises_ = new CommandesBalises(*document_, *txt_, {*tlbTags_, *styles_, *palette_}, dialogues_,
-                                    reglages_, this);
-    orthographe_ = new CommandesOrthographe(*document_, *txt_, dialogues_, reglages_, this);
-    importations_ = new CommandesImport(dialogues_, reglages_, *document_, *txt_, *fichiers_,
-                                        *statusBar(), this);
-    verification_ = new CommandeVerification(*document_, *txt_, *this);
-    recherches_ = new CommandesRecherche(dialogues_, *document_, *txt_, this);
-    connect(recherches_, &CommandesRecherche::annonce, this,
-            [this](const QString &texte, int duree) { statusBar()->showMessage(texte, duree); });
-    edition_ =
-        new CommandesEdition(*document_, *txt_, *importations_, *recherches_, *orthographe_, *this);
-    largeurEcran_ = new LargeurEcran(*this, *txt_);
-    connect(orthographe_, &CommandesOrthographe::annonce, this,
-            [this](const QString &texte) { statusBar()->showMessage(texte); });
+    const ContexteCommandes contexte{dialogues_, reglages_, *document_, *txt_, *statusBar(), *this};
+    fichiers_ = new CommandesFichiers(contexte);
+    connect(fichiers_, &CommandesFichiers::quitterDemande, this, &FrmMain::mnuFileQuit_Click);
+    liaison_ = new CommandesLiaison(contexte, *fichiers_);
+    balises_ = new CommandesBalises(contexte, {*tlbTags_, *styles_, *palette_});
+    orthographe_ = new CommandesOrthographe(contexte);
+    importations_ = new CommandesImport(contexte, *fichiers_);
+    verification_ = new CommandeVerification(contexte);
+    recherches_ = new CommandesRecherche(contexte);
+    edition_ = new CommandesEdition(contexte, *importations_, *recherches_, *orthographe_);
+    largeurEcran_ = new LargeurEcran(contexte);
+    exportParties_ = new CommandeExportParties(contexte, *fichiers_);
+    impression_ = new CommandesImpression(contexte, *fichiers_);
+    recuperation_ = new CommandesRecuperation(contexte, *fichiers_);
+    const Commandes *const toutes[] = {fichiers_,     liaison_,       balises_,    orthographe_,
+                                       importations_, verification_,  recherches_, edition_,
+                                       largeurEcran_, exportParties_, impression_, recuperation_};
+    for (const Commandes *commandes : toutes)
+        connect(commandes, &Commandes::annonce, this, [this](const QString &texte, int duree) {
+            statusBar()->showMessage(texte, duree);
+        });
 }
 
 void FrmMain::appliquerCouleurs() {

@@ -1,38 +1,41 @@
 #pragma once
 // The editor's main window: its regions, menus and start-up. The document
 // itself (text, history, modified state, record, colours) is the `Document`;
-// the commands of each area live in a file of their own, the window's or a
-// class that owns its actions:
-//   frmmain.cpp           start-up, the window's place, the name boxes, the
-//                         resize rule
-//   frmmain_regions.cpp   building the window's regions and menus
-//   commandesfichiers.cpp files: New, Open, Save, Save As, the save-changes
+// the window makes the commands, each a class of commandes/ built from one
+// context (commandes/contexte.h), and lays their entries out in its menus
+// and toolbar:
+//   frmmain.cpp           start-up, the commands, the window's place, the
+//                         name boxes, the resize rule
+//   frmmain_regions.cpp   building the window's regions, its menus and its
+//                         file toolbar
+//   frmmain_fichiers.cpp  the window's part of the file commands: Quit, the
+//                         caption, the check when the window comes back to
+//                         the front
+//   frmmain_depot.cpp     the drags and drops of files on the window
+//   frmmain_apercu.cpp    the calculator-screen preview
+//   frmmain_outils.cpp    options, help and About
+// and in commandes/:
+//   commandesfichiers     files: New, Open, Save, Save As, the save-changes
 //                         question, the recent files, a dropped file, a file
 //                         changed on the disk
-//   frmmain_fichiers.cpp  the window's part of them: Quit, the caption, the
-//                         check when the window comes back to the front
-//   frmmain_depot.cpp     the drags and drops of files on the window
-//   commandesimport.cpp   text from other writing tools: File ▸ Importer, the
+//   commandesimport       text from other writing tools: File ▸ Importer, the
 //                         formatted paste, the plain-text paste
-//   commandeexportparties.cpp  File ▸ Exporter en plusieurs parties…
-//   frmmain_impression.cpp, commandesimpression.cpp  printing, the PDF and
-//                         HTML exports
-//   commandesrecuperation.cpp  the recovery copy of unsaved changes, and its offer
-//   commandesedition.cpp  edit: undo and redo, the clipboard, the text
+//   commandeexportparties File ▸ Exporter en plusieurs parties…
+//   commandesimpression   printing, the PDF and HTML exports
+//   commandesrecuperation the recovery copy of unsaved changes, and its offer
+//   commandesedition      edit: undo and redo, the clipboard, the text
 //                         area's context menu
-//   commandesrecherche.cpp  Edit ▸ find, find next and previous, replace
-//   commandesbalises.cpp  markup: tag toolbar, title styles, bookmarks, palette
-//   largeurecran.cpp      the screen width: F9, F12 and their markers
-//   frmmain_apercu.cpp    the calculator-screen preview
-//   commandeverification.cpp  the check pane
-//   commandesorthographe.cpp  the spell check as one types, its menu entries
-//   commandesliaison.cpp  the link to the calculator: Send, Receive
-//   frmmain_outils.cpp    options, help and About
+//   commandesrecherche    Edit ▸ find, find next and previous, replace
+//   commandesbalises      markup: tag toolbar, title styles, bookmarks, palette
+//   largeurecran          the screen width: F9, F12 and their markers
+//   commandeverification  the check pane
+//   commandesorthographe  the spell check as one types, its menu entries
+//   commandesliaison      the link to the calculator: Send, Receive
 
 #include "editor/dialogues.h"
 #include "editor/document/document.h"
 #include "editor/document/fichiercourant.h"
-#include "editor/fenetre/commandesfichiers.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -49,6 +52,7 @@ class QToolBar;
 namespace quillet {
 
 class BarreBalises;
+class CommandeExportParties;
 class CommandesBalises;
 class CommandesEdition;
 class CommandesImport;
@@ -114,11 +118,12 @@ public:
 
     // Text from other writing tools: the import, the formatted paste.
     CommandesImport &importations() { return *importations_; }
-    void mnuFileExportparts_Click();
+    // File ▸ Exporter en plusieurs parties…
+    CommandeExportParties &exportParties() { return *exportParties_; }
     // The check pane.
     CommandeVerification &verification() { return *verification_; }
     PanneauApercu &apercu() { return *apercu_; }
-    // Printing and the PDF and HTML exports (frmmain_impression.cpp).
+    // Printing and the PDF and HTML exports.
     CommandesImpression &impression() { return *impression_; }
 
     // The recovery copy of the unsaved changes, and its offer at start-up.
@@ -150,7 +155,6 @@ private:
     void verifierPolice();
     void creerApercu();
     void creerCommandes();
-    void creerImpression(QMenu &fichier);
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
     void placerNoms(int largeur);
@@ -202,6 +206,7 @@ private:
     QLabel *taille_ = nullptr;
     PanneauApercu *apercu_ = nullptr;
     CommandesImpression *impression_ = nullptr;
+    CommandeExportParties *exportParties_ = nullptr;
     CommandesBalises *balises_ = nullptr;
     CommandesOrthographe *orthographe_ = nullptr;
     CommandesRecherche *recherches_ = nullptr;

@@ -8,7 +8,7 @@
 #include "editor/apercu/panneauapercu.h"
 #include "editor/apercu/vueapercu.h"
 #include "editor/document/reglages.h"
-#include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/commandes/largeurecran.h"
 #include "editor/fenetre/zonetexte.h"
 
 #include <QAction>

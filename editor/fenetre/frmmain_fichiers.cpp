@@ -4,7 +4,7 @@
 
 #include "frmmain.h"
 
-#include "editor/fenetre/commandesrecuperation.h"
+#include "editor/fenetre/commandes/commandesrecuperation.h"
 
 #include <QCloseEvent>
 

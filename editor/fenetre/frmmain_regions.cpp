@@ -1,23 +1,26 @@
 // Building the main window's regions (tag toolbar, title-style buttons,
-// palette, file toolbar, name boxes, screen-width markers, text area, status
-// bar) and its menus, each entry wired to its command.
+// palette, file toolbar, name boxes, text area, status bar) and laying out
+// its menus and its file toolbar with the commands' entries.
 
 #include "frmmain.h"
 
 #include "bureau/twips.h"
 #include "editor/document/affichage.h"
-#include "editor/fenetre/annonceremplacements.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
-#include "editor/fenetre/commandesbalises.h"
-#include "editor/fenetre/commandesedition.h"
-#include "editor/fenetre/commandesimport.h"
-#include "editor/fenetre/commandesliaison.h"
-#include "editor/fenetre/commandesorthographe.h"
-#include "editor/fenetre/commandesrecherche.h"
-#include "editor/fenetre/commandeverification.h"
-#include "editor/fenetre/entreemenu.h"
-#include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/commandes/annonceremplacements.h"
+#include "editor/fenetre/commandes/commandeexportparties.h"
+#include "editor/fenetre/commandes/commandesbalises.h"
+#include "editor/fenetre/commandes/commandesedition.h"
+#include "editor/fenetre/commandes/commandesfichiers.h"
+#include "editor/fenetre/commandes/commandesimport.h"
+#include "editor/fenetre/commandes/commandesimpression.h"
+#include "editor/fenetre/commandes/commandesliaison.h"
+#include "editor/fenetre/commandes/commandesorthographe.h"
+#include "editor/fenetre/commandes/commandesrecherche.h"
+#include "editor/fenetre/commandes/commandeverification.h"
+#include "editor/fenetre/commandes/entreemenu.h"
+#include "editor/fenetre/commandes/largeurecran.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/placesfenetre.h"
 #include "editor/fenetre/zonetexte.h"
@@ -101,33 +104,13 @@ void FrmMain::creerRegions() {
     // Wide enough for the sixth column of buttons.
     palette_->setGeometry(rectTwips(150, 2520, 2340, 4560));
 
-    // The file toolbar.
+    // The file toolbar, which the menus fill (creerMenus).
     tlbFile_ = new QToolBar(centre);
     tlbFile_->setObjectName(QStringLiteral("tlbFile"));
     tlbFile_->setMovable(false);
     tlbFile_->setIconSize(QSize(16, 16));
     tlbFile_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
     tlbFile_->setGeometry(rectTwips(2520, 600, 1080, 390));
-    // The File menu's own entries: one command and one enable state for
-    // both. Their pictures show on the toolbar only; their tooltips are the
-    // toolbar's.
-    const struct {
-        QAction &action;
-        const char *cle;
-        const char *infobulle;
-        QStyle::StandardPixmap image;
-    } boutonsFichier[] = {
-        {fichiers_->actionNouveau(), "new", "nouveau", QStyle::SP_FileIcon},
-        {fichiers_->actionOuvrir(), "open", "ouvrir", QStyle::SP_DialogOpenButton},
-        {fichiers_->actionEnregistrer(), "save", "enregistrer", QStyle::SP_DialogSaveButton},
-    };
-    for (const auto &bouton : boutonsFichier) {
-        bouton.action.setIcon(style()->standardIcon(bouton.image));
-        bouton.action.setIconVisibleInMenu(false);
-        bouton.action.setData(QString::fromLatin1(bouton.cle));
-        bouton.action.setToolTip(QString::fromUtf8(bouton.infobulle));
-        tlbFile_->addAction(&bouton.action);
-    }
 
     // The two calculator name boxes, views of the record's names.
     txtPath_ = creerBoiteNom("txtPath", "nom de dossier", Document::Nom::Dossier);
@@ -150,11 +133,13 @@ void FrmMain::creerRegions() {
     txt_->setGeometry(rectTwips(GaucheTexte, HautTexte, 7320, 6495));
     txt_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(document_.get(), &Document::finsDeLigneChangees, this, [this](int nombre) {
-        annoncerFinsDeLigne(*statusBar(), std::size_t(nombre), QString());
+        statusBar()->showMessage(finsDeLigneChangees(std::size_t(nombre), QString()));
     });
     connect(document_.get(), &Document::caracteresRemplaces, this,
             [this](const charset::Substitutions &substitutions) {
-                annoncerRemplacements(substitutions, *statusBar(), dialogues_);
+                annoncerRemplacements(
+                    substitutions,
+                    [this](const QString &texte) { statusBar()->showMessage(texte); }, dialogues_);
             });
     txt_->installEventFilter(this);
     txt_->viewport()->installEventFilter(this);
@@ -169,11 +154,6 @@ void FrmMain::creerRegions() {
             statusBar()->showMessage(QStringLiteral("Trop long pour un fichier de calculatrice : "
                                                     "s'enregistre en texte brut."));
         tropLong_ = tropLong;
-    });
-    // The caption's mark follows the modified state (once a document is named).
-    connect(document_.get(), &Document::modifieChange, this, [this] {
-        if (windowTitle().startsWith(QStringLiteral("Quillet - [")))
-            afficherTitre();
     });
 
     // The status bar: credits, then the size on the calculator.
@@ -216,21 +196,16 @@ QLineEdit *FrmMain::creerBoiteNom(const char *nom, const char *infobulle, Docume
     return boite;
 }
 
+// The menus, and the file toolbar with the File menu's own entries.
 void FrmMain::creerMenus() {
-    auto entree = [this](QMenu *menu, const char *nom, const QString &texte,
-                         void (FrmMain::*commande)(), const QKeySequence &raccourci = {}) {
-        return entreeMenu(*menu, nom, texte, this, commande, raccourci);
-    };
-
     QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("mnuFile"));
     fichier->addActions({&fichiers_->actionNouveau(), &fichiers_->actionOuvrir(),
                          &fichiers_->actionEnregistrer(), &fichiers_->actionEnregistrerSous()});
     fichier->addAction(&importations_->actionImporter());
-    entree(fichier, "mnuFileExportparts", QStringLiteral("Exporter en plusieurs &parties..."),
-           &FrmMain::mnuFileExportparts_Click);
+    exportParties_->ajouterAuMenu(*fichier);
     fichier->addSeparator();
-    creerImpression(*fichier);
+    impression_->ajouterAuMenu(*fichier);
     fichier->addSeparator();
     fichier->addMenu(&fichiers_->menuRecents());
     fichier->addSeparator();
@@ -246,23 +221,44 @@ void FrmMain::creerMenus() {
     outils->setObjectName(QStringLiteral("mnuTools"));
     balises_->ajouterAuMenu(*outils);
     largeurEcran_->ajouterAuMenu(*outils);
-    mnuToolsApercu_ = entree(outils, "mnuToolsApercu", QStringLiteral("&Aperçu de l'écran"),
-                             &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
+    mnuToolsApercu_ = entreeMenu(*outils, "mnuToolsApercu", QStringLiteral("&Aperçu de l'écran"),
+                                 this, &FrmMain::mnuToolsApercu_Click, Qt::Key_F11);
     verification_->ajouterAuMenu(*outils);
     outils->addSeparator();
     orthographe_->ajouterAuMenu(*outils);
     outils->addSeparator();
     outils->addActions({&liaison_->actionEnvoyer(), &liaison_->actionRecevoir()});
     outils->addSeparator();
-    entree(outils, "mnuToolsOptions", QStringLiteral("&Options..."),
-           &FrmMain::mnuToolsOptions_Click);
+    entreeMenu(*outils, "mnuToolsOptions", QStringLiteral("&Options..."), this,
+               &FrmMain::mnuToolsOptions_Click);
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("?"));
     aide->setObjectName(QStringLiteral("mnuHelp"));
-    entree(aide, "mnuHelpContent", QStringLiteral("&Aide"), &FrmMain::mnuHelpContent_Click,
-           Qt::Key_F1);
-    entree(aide, "mnuHelpAbout", QStringLiteral("À &propos de Quillet"),
-           &FrmMain::mnuHelpAbout_Click);
+    entreeMenu(*aide, "mnuHelpContent", QStringLiteral("&Aide"), this,
+               &FrmMain::mnuHelpContent_Click, Qt::Key_F1);
+    entreeMenu(*aide, "mnuHelpAbout", QStringLiteral("À &propos de Quillet"), this,
+               &FrmMain::mnuHelpAbout_Click);
+
+    // The File menu's own entries: one command and one enable state for
+    // both. Their pictures show on the toolbar only; their tooltips are the
+    // toolbar's.
+    const struct {
+        QAction &action;
+        const char *cle;
+        const char *infobulle;
+        QStyle::StandardPixmap image;
+    } boutonsFichier[] = {
+        {fichiers_->actionNouveau(), "new", "nouveau", QStyle::SP_FileIcon},
+        {fichiers_->actionOuvrir(), "open", "ouvrir", QStyle::SP_DialogOpenButton},
+        {fichiers_->actionEnregistrer(), "save", "enregistrer", QStyle::SP_DialogSaveButton},
+    };
+    for (const auto &bouton : boutonsFichier) {
+        bouton.action.setIcon(style()->standardIcon(bouton.image));
+        bouton.action.setIconVisibleInMenu(false);
+        bouton.action.setData(QString::fromLatin1(bouton.cle));
+        bouton.action.setToolTip(QString::fromUtf8(bouton.infobulle));
+        tlbFile_->addAction(&bouton.action);
+    }
 }
 
 // The name boxes after the file toolbar, each with its caption, as wide as

@@ -220,9 +220,8 @@ TEST_F(Importation, ImporterWritesTheModelOfTheExtensionOrOfTheOption) {
         ASSERT_EQ(lancer(args), 0) << erreurs.str();
         EXPECT_EQ(lire(c.sortie).substr(0, 8), c.signature) << c.sortie;
         EXPECT_EQ(texte(c.sortie), "#W\r\n\f&L#3#UChapitre#U#2\r\n&,\x7F un\r\n&,\x7F deux ?");
-        EXPECT_EQ(erreurs.str(), "calctext : 1 caractère absent de la calculatrice remplacé par "
-                                 "« ? » : € (" +
-                                     chemin("c.md") + ")\n");
+        EXPECT_EQ(erreurs.str(),
+                  "calctext : 1 caractère remplacé : € → ? (1) (" + chemin("c.md") + ")\n");
     }
     EXPECT_EQ(lire("e.v2t").substr(18, 16), "TextObject file ");
 
@@ -237,6 +236,32 @@ TEST_F(Importation, ImporterWritesTheModelOfTheExtensionOrOfTheOption) {
     poser("p.html", "<p>caf\xC3\xA9</p><hr>");
     ASSERT_EQ(lancer({"importer", chemin("p.html"), chemin("p.txt")}), 0);
     EXPECT_EQ(lire("p.txt"), "#W\ncaf\xC3\xA9\n&-");
+}
+
+// A text through "calctext html" and back through "calctext importer" is the
+// same text, byte for byte, whatever it holds.
+TEST_F(Importation, HtmlExportComesBackThroughTheImporter) {
+    std::string tousLesCodes;
+    for (int c = 1; c < 256; ++c)
+        if (c != '\r' && c != '\n')
+            tousLesCodes += static_cast<char>(c);
+    const std::string textes[] = {
+        "\f&C#1petit#2\r\n\f\r\n&,\x7Fun\r\n&-x",
+        "#W\r\n\f&L#3#UTitre#U#2\r\n\f&,#U* Partie#U suite\r\n\r\n",
+        tousLesCodes,
+    };
+    for (const std::string &t : textes) {
+        SCOPED_TRACE(t);
+        const calcfile::Ecriture e =
+            calcfile::ecrireTI(calcfile::TypeFichier::TI89, {"main", "t", t});
+        ASSERT_TRUE(e.ok()) << e.erreur;
+        poser("t.89t", e.octets);
+        ASSERT_EQ(lancer({"html", chemin("t.89t"), chemin("t.html")}), 0) << erreurs.str();
+        ASSERT_EQ(lancer({"importer", chemin("t.html"), chemin("retour.89t")}), 0) << erreurs.str();
+        EXPECT_EQ(texte("retour.89t"), t);
+        fs::remove(chemin("retour.89t"));
+        fs::remove(chemin("t.html"));
+    }
 }
 
 TEST_F(Importation, ImporterRefusals) {
@@ -314,7 +339,8 @@ TEST_F(Importation, CodeImportsWithoutADisplay) {
         {{"importer", chemin("cours.md"), chemin("cours.89t")},
          0,
          "cours.89t",
-         "#W\r\nVoir f(x) et p\r\nretrait"},
+         // A <pre> ends the paragraph it is written in, as in a browser.
+         "#W\r\nVoir f(x) et\r\np\r\nretrait"},
         {{"verifier", chemin("page.html")}, 0, nullptr, {}},
         {{"decouper", chemin("page.html"), chemin("partie")}, 0, "partie1.89t", {}},
     };

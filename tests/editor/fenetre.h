@@ -1,22 +1,24 @@
 #pragma once
 // A fixture for the main window's tests: the real window with scripted modal
 // boxes, its settings in a temporary INI file, its state folder (the recovery
-// copies) in a temporary folder of its own, and a temporary folder for files.
+// copies) in a temporary folder of its own, and a temporary folder for files
+// (tests/editor/document/dossiertest.h).
 
 #include "dialoguesscript.h"
 #include "textezone.h"
+
+#include "tests/editor/document/dossiertest.h"
 
 #include "calcfile/codec.h"
 #include "editor/document/reglages.h"
 #include "editor/fenetre/barrebalises.h"
 #include "editor/fenetre/boutonsstyles.h"
-#include "editor/fenetre/commandesrecuperation.h"
+#include "editor/fenetre/commandes/commandesrecuperation.h"
 #include "editor/fenetre/frmmain.h"
 #include "editor/fenetre/palettecaracteres.h"
 #include "editor/fenetre/zonetexte.h"
 #include "editor/police.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
@@ -28,9 +30,8 @@
 
 namespace quillet::test {
 
-class FenetreTest : public ::testing::Test {
+class FenetreTest : public DossierTest {
 protected:
-    QTemporaryDir dossier;
     QString fichierReglages = dossier.filePath(QStringLiteral("reglages.ini"));
     Reglages reglages{fichierReglages};
     DialoguesScript dialogues;
@@ -73,31 +74,6 @@ protected:
     TexteColore txtColore() { return coloreDe(txt()); }
     const FichierCourant &fichier() { return fenetre->fichierCourant(); }
     bool modifie() { return fenetre->document().modifie(); }
-
-    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
-
-    static void ecrire(const QString &chemin, const std::string &octets) {
-        QFile fichier(chemin);
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        ASSERT_EQ(fichier.write(octets.data(), qint64(octets.size())), qint64(octets.size()));
-    }
-
-    static std::string lire(const QString &chemin) {
-        QFile fichier(chemin);
-        if (!fichier.open(QIODevice::ReadOnly))
-            return "<absent>";
-        const QByteArray octets = fichier.readAll();
-        return {octets.constData(), std::size_t(octets.size())};
-    }
-
-    // A calculator file as the foundation's writer makes it.
-    static std::string fichierTI(calcfile::TypeFichier type, const std::string &texte,
-                                 const std::string &dossierTI = "main",
-                                 const std::string &variable = "untitled") {
-        const auto ecriture = calcfile::ecrireTI(type, {dossierTI, variable, texte});
-        EXPECT_TRUE(ecriture.ok()) << ecriture.erreur;
-        return ecriture.octets;
-    }
 };
 
 } // namespace quillet::test

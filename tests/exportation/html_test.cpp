@@ -37,7 +37,47 @@ const struct {
     {"espaces", "a   b  c"},
     {"signes du HTML", "a < b && c > d # \"e\""},
     {"lignes vides", "a\r\n\r\n\r\nb"},
+    {"signet et balises de ligne", "\f&C#1petit#2\r\n\f&,marge\r\n\f"},
+    {"signets vides", "\f\r\n\fa\r\n\f\r\n"},
+    {"retour à la ligne", "#W\r\n\f&L#3#UTitre#U#2\r\ntexte"},
+    {"deux retours à la ligne", "#W\r\n#W\r\na"},
+    {"titre 2 suivi de texte", "\f&,#U* Partie#U et la suite"},
+    {"règle suivie de texte", "&-x\r\n&=\r\ny&-"},
+    {"marges et marques sans espace", "&,\x7Fun\r\n&;1.deux\r\n&.  trois"},
+    {"lignes de fin vides", "a\r\n\r\n"},
 };
+
+// Every code a text may hold, on lines of their own and together.
+std::string tousLesCodes() {
+    std::string t;
+    for (int c = 1; c < 256; ++c) {
+        if (c == '\r' || c == '\n')
+            continue;
+        t += static_cast<char>(c);
+        if (c % 16 == 0)
+            t += "\r\n";
+    }
+    return t;
+}
+
+TEST(Html, EveryTextComesBackByteForByteAsAFile) {
+    std::vector<std::string> textes{tousLesCodes()};
+    for (const auto &c : AllerRetour)
+        textes.push_back(c.texte);
+    for (const std::string &texte : textes) {
+        SCOPED_TRACE(texte);
+        const std::string p = page(texte);
+        // Read as a file: no word wrap line of its own, only the text's.
+        const importation::Resultat r = importation::depuisFichier(p, importation::Format::Html);
+        EXPECT_EQ(r.texte, texte) << p;
+        EXPECT_TRUE(r.notreExport);
+    }
+    // Any other page gets the word wrap line once.
+    const std::string autre = "<p>a</p>";
+    EXPECT_EQ(importation::depuisFichier(autre, importation::Format::Html).texte, "#W\r\na");
+    EXPECT_EQ(importation::depuisFichier("<p>#W</p><p>a</p>", importation::Format::Html).texte,
+              "#W\r\na");
+}
 
 TEST(Html, TheImporterReadsThePageBackIntoTheSameText) {
     for (const auto &c : AllerRetour) {

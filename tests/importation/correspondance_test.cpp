@@ -58,10 +58,13 @@ TEST(Correspondance, TitleStylesAreParameters) {
 TEST(Correspondance, WhatWasLeftOutIsSaid) {
     const Resultat r = depuisMarkdown(QString::fromUtf8("€ ☃ € 😀 ♥ ✓ ☂ ![a](a.png) ![b](b.png)"));
     EXPECT_EQ(r.remplaces.nombre, 6u); // ✓ has a code
-    EXPECT_EQ(resume(r, 3), "6 caractères absents de la calculatrice remplacés par « ? » : "
-                            "€ ☃ 😀… ; 2 images non chargées.");
-    EXPECT_EQ(resume(depuisMarkdown("€")),
-              "1 caractère absent de la calculatrice remplacé par « ? » : €.");
+    EXPECT_EQ(resume(r, 3), "6 caractères remplacés : € → ? (2), ☃ → ? (1), 😀 → ? (1), … ; "
+                            "2 images non chargées.");
+    EXPECT_EQ(resume(depuisMarkdown("€")), "1 caractère remplacé : € → ? (1).");
+    // Near characters are named too, as every way in names them.
+    EXPECT_EQ(resume(depuisHtml(QString::fromUtf8("<p>l’œuf&nbsp;— oui</p>"))),
+              "4 caractères remplacés : ’ → ' (1), œ → oe (1), espace insécable → espace (1), "
+              "— → - (1).");
     EXPECT_EQ(resume(depuisMarkdown("rien")), "");
 }
 

@@ -27,7 +27,8 @@ Resultat convertir(Format format, const std::string &source) {
 }
 
 const Cas Structures[] = {
-    {"balises non fermées", Format::Html, "<p>un<p>deux<li>trois", "un\r\ndeux\r\n&,\x7F trois"},
+    {"balises non fermées", Format::Html, "<p>un<p>deux<li>trois",
+     "un\r\n\r\ndeux\r\n&,\x7F trois"},
     {"tableau en soupe de balises", Format::Html,
      "<table><tr><td>a<td><b>b</i><tr><td>c</table>après", "a | #Ib#I\r\nc\r\napr\xE8s"},
     {"tableau imbriqué dans une cellule", Format::Html,
@@ -48,13 +49,13 @@ const Cas Structures[] = {
     {"blancs réduits", Format::Html, "<p>\n  un   <u> deux </u>\ttrois  </p>", "un #Udeux #Utrois"},
     {"blancs gardés par le style", Format::Html,
      "<p style=\"white-space:pre-wrap\">a   b  c</p><p style=\"white-space:pre-line\">d   e</p>",
-     "a   b  c\r\nd e"},
+     "a   b  c\r\n\r\nd e"},
     {"commentaire et chevron seul", Format::Html, "<p>a <!-- <b>x</b> --> b < c</p>", "a b < c"},
     {"liste numérotée HTML", Format::Html, "<ol start=3><li>c<li>d</ol><ol type=a><li>a</ol>",
      "&,3. c\r\n&,4. d\r\n&,a. a"},
     {"titre setext", Format::Markdown, "Grand\n=====\n\nMoyen\n-----",
      "\f&L#3#UGrand#U#2\r\n\f&,#U* Moyen#U"},
-    {"citation", Format::Markdown, "> cité\n> suite\n\nhors", "cit\xE9 suite\r\nhors"},
+    {"citation", Format::Markdown, "> cité\n> suite\n\nhors", "cit\xE9 suite\r\n\r\nhors"},
     {"listes Markdown imbriquées", Format::Markdown, "- a\n  - b\n    1. c\n- d",
      "&,\x7F a\r\n&;\x7F b\r\n&.1. c\r\n&,\x7F d"},
     {"code indenté", Format::Markdown, "texte\n\n    code  1\n    code 2",
@@ -68,7 +69,7 @@ const Cas Structures[] = {
     {"code en ligne garde ses étoiles", Format::Markdown, "`a*b*c` ``x`y``", "a*b*c x`y"},
     {"bloc HTML dans Markdown", Format::Markdown, "<div align=center>\n<b>x</b>\n</div>\n\nfin",
      "&C#Ix#I\r\nfin"},
-    {"tableau Markdown avec barre échappée", Format::Markdown, "a | b\n--|--\n1 \\| 2 | 3",
+    {"tableau Markdown avec barre échappée", Format::Markdown, "a | b\n---|---\n1 \\| 2 | 3",
      "a     | b\r\n1 | 2 | 3"},
     {"lien dont le texte a des crochets", Format::Markdown, "[a [b] c](http://x) [pas un lien]",
      "a [b] c [pas un lien]"},
@@ -110,7 +111,7 @@ TEST(Lecteurs, HostileShapes) {
         {"étoiles", Format::Markdown, repeter("*a", n), 0, n},
         {"apostrophes inverses", Format::Markdown, repeter("`a``", n), 0, n},
         {"chevrons Markdown", Format::Markdown, repeter("<a ", n), 0, n},
-        {"long tableau", Format::Markdown, "a|b\n-|-\n" + repeter("x|y\n", n), 0, 5 * n},
+        {"long tableau", Format::Markdown, "a|b\n---|---\n" + repeter("x|y\n", n), 0, 5 * n},
         {"long paragraphe", Format::Markdown, repeter("mot *et* [lien](u) ", n), 0, 10 * n},
     };
     for (const auto &c : cas) {

@@ -7,6 +7,7 @@
 #include "calcfile/raisons.h"
 #include "calcfile/textebrut.h"
 #include "charset/display.h"
+#include "charset/nomsfichiers.h"
 #include "importation.h"
 #include "markup/scan.h"
 #include "remplacements.h"
@@ -380,13 +381,6 @@ int decrire(const std::vector<std::string> &args, std::ostream &sortie, std::ost
 }
 
 #ifdef AVEC_APERCU
-bool finitPar(std::string_view nom, std::string_view extension) {
-    if (nom.size() < extension.size())
-        return false;
-    return std::equal(
-        extension.begin(), extension.end(), nom.end() - extension.size(),
-        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 // A calculator file, or a plain text, drawn as the calculator's screen strip.
 int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
@@ -424,7 +418,7 @@ int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
         return usage(erreurs, "apercu attend un fichier d'entrée et une image de sortie");
     const std::string &entree = fichiers[0];
     const std::string &sortie = fichiers[1];
-    if (!estStandard(sortie) && !finitPar(sortie, ".png"))
+    if (!estStandard(sortie) && !charset::finitPar(sortie, ".png"))
         return usage(erreurs, "l'image de sortie doit finir par .png : " + cheminLisible(sortie));
     const Refuse refuser{erreurs};
     if (std::string raison = verifierSortie(entree, sortie); !raison.empty())

@@ -6,6 +6,7 @@
 #include "calcfile/disque.h"
 #include "calcfile/format.h"
 #include "calcfile/raisons.h"
+#include "charset/nomsfichiers.h"
 #include "entrees.h"
 #include "exportation/html.h"
 #include "exportation/pages.h"
@@ -38,14 +39,6 @@ const char *const AideExportation =
     "          « document »), que l'importation relit.\n";
 
 namespace {
-
-bool finitPar(std::string_view nom, std::string_view extension) {
-    if (nom.size() < extension.size())
-        return false;
-    return std::equal(
-        extension.begin(), extension.end(), nom.end() - extension.size(),
-        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 // The input's text, once the output is known to be another file; nothing,
 // with the refusal said, when it cannot be read or holds more than a
@@ -165,7 +158,7 @@ int pdf(const std::vector<std::string> &args, std::ostream &, std::ostream &erre
     }
     const std::string &entree = lus.fichiers[0];
     const std::string &sortie = lus.fichiers[1];
-    if (!estStandard(sortie) && !finitPar(sortie, ".pdf"))
+    if (!estStandard(sortie) && !charset::finitPar(sortie, ".pdf"))
         return erreurUsage(erreurs, "le fichier de sortie doit finir par .pdf : " +
                                         calcfile::cheminLisible(sortie));
     const std::optional<Entree> lue = lireTexte(entree, sortie, erreurs);
@@ -192,7 +185,8 @@ int html(const std::vector<std::string> &args, std::ostream &, std::ostream &err
         return erreurUsage(erreurs, "html attend un fichier d'entrée et un fichier de sortie");
     const std::string &entree = lus.fichiers[0];
     const std::string &sortie = lus.fichiers[1];
-    if (!estStandard(sortie) && !finitPar(sortie, ".html") && !finitPar(sortie, ".htm"))
+    if (!estStandard(sortie) && !charset::finitPar(sortie, ".html") &&
+        !charset::finitPar(sortie, ".htm"))
         return erreurUsage(erreurs, "le fichier de sortie doit finir par .html : " +
                                         calcfile::cheminLisible(sortie));
     const std::optional<Entree> lue = lireTexte(entree, sortie, erreurs);

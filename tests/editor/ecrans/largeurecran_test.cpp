@@ -6,8 +6,8 @@
 #include "fenetre.h"
 
 #include "editor/apercu/panneauapercu.h"
-#include "editor/fenetre/commandeverification.h"
-#include "editor/fenetre/largeurecran.h"
+#include "editor/fenetre/commandes/commandeverification.h"
+#include "editor/fenetre/commandes/largeurecran.h"
 
 #include <QScreen>
 #include <QTest>

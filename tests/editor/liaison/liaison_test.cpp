@@ -12,7 +12,7 @@
 #include "editor/dialogues/frmenvoi.h"
 #include "editor/dialogues/frmreception.h"
 #include "editor/document/document.h"
-#include "editor/fenetre/commandesliaison.h"
+#include "editor/fenetre/commandes/commandesliaison.h"
 #include "lien/liaison.h"
 #include "lien/variable.h"
 
