@@ -199,7 +199,7 @@ bool repliSurPlace(int code) {
 } // namespace
 
 std::optional<std::string> lireFichier(const fs::path &chemin, std::size_t limite,
-                                       std::string *raison) {
+                                       std::string *raison, std::uint64_t *taille) {
     auto echec = [&](std::string_view pourquoi) -> std::optional<std::string> {
         if (raison)
             *raison = pourquoi;
@@ -239,6 +239,13 @@ std::optional<std::string> lireFichier(const fs::path &chemin, std::size_t limit
             break;
     }
     octets.resize(lus);
+    if (taille) {
+        // Read to its end, the file is what was read; stopped at the limit,
+        // it is as long as the system now says (it may have grown).
+        *taille = lus;
+        if (lus == limite && ::fstat(fd.get(), &info) == 0)
+            *taille = std::max<std::uint64_t>(lus, static_cast<std::uint64_t>(info.st_size));
+    }
     return octets;
 }
 

@@ -13,6 +13,7 @@
 // Plain C++ and POSIX: the command-line tool, built without Qt, uses it too.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -24,9 +25,12 @@ namespace calcfile {
 // At most the first `limite` bytes of a regular file; nothing when it is no
 // regular file or cannot be read, with the French reason in `raison` when
 // given. A pipe or a device is never opened for reading: it could block.
+// `taille`, when given, receives the file's whole size, beyond the limit
+// too, for the message that says a file is too large.
 std::optional<std::string> lireFichier(const std::filesystem::path &chemin,
                                        std::size_t limite = std::numeric_limits<std::size_t>::max(),
-                                       std::string *raison = nullptr);
+                                       std::string *raison = nullptr,
+                                       std::uint64_t *taille = nullptr);
 
 // Why ecrireFichier would refuse `chemin` before writing anything: the file
 // it names (links followed) is a folder, no regular file or read-only, or the

@@ -1,11 +1,19 @@
 #include "calcfile/raisons.h"
 
+#include "calcfile/format.h"
 #include "charset/utf8.h"
 
 #include <cerrno>
 #include <cstdio>
 
 namespace calcfile {
+
+std::string fichierTropVolumineux(std::string_view chemin, std::uint64_t taille,
+                                  std::uint64_t borne) {
+    return "Fichier trop volumineux : " + std::string(chemin) + " fait " +
+           nombre(static_cast<std::size_t>(taille)) + " octets, pour " +
+           nombre(static_cast<std::size_t>(borne)) + " au plus.";
+}
 
 std::string erreurFichier(OperationFichier operation, std::string_view chemin,
                           std::string_view raison) {

@@ -2,6 +2,7 @@
 // Why a file operation failed, in French words, for the messages of every
 // program: the system's error codes, and the refusals of the file layer.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ enum class OperationFichier { Ouverture, Lecture, Ecriture };
 // cheminLisible first.
 std::string erreurFichier(OperationFichier operation, std::string_view chemin,
                           std::string_view raison = {});
+
+// The sentence every program says of a file larger than it reads,
+// "Fichier trop volumineux : CHEMIN fait TAILLE octets, pour BORNE au plus.",
+// the numbers grouped by thousands. The path is written as given.
+std::string fichierTropVolumineux(std::string_view chemin, std::uint64_t taille,
+                                  std::uint64_t borne);
 
 // The French reason for an errno value ("Permission refusée", "Plus de place
 // sur le disque", ...); an unknown value gives "Erreur système n° N".

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace calcfile {
 
@@ -78,6 +79,7 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet, Port
     }
 
     std::size_t debut = 0;
+    bool finVue = false;
     while (debut < reste.size()) {
         const auto fin = std::min(reste.find_first_of("\r\n", debut), reste.size());
         const std::string_view ligne = reste.substr(debut, fin - debut);
@@ -92,7 +94,12 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet, Port
         if (fin < reste.size() || !entiere)
             lecture.texte += "\r\n";
         debut = fin + 1;
-        if (fin < reste.size() && reste[fin] == CR && debut < reste.size() && reste[debut] == LF)
+        const bool crLf =
+            fin < reste.size() && reste[fin] == CR && debut < reste.size() && reste[debut] == LF;
+        if (fin < reste.size() && !std::exchange(finVue, true))
+            lecture.fins =
+                crLf ? FinDeLigne::CrLf : (reste[fin] == CR ? FinDeLigne::Cr : FinDeLigne::Lf);
+        if (crLf)
             ++debut;
     }
     lecture.finsDeLigne = reglerFinsDeLigne(lecture.texte);
@@ -105,9 +112,9 @@ LectureTexteBrut lireTexteLong(std::string_view octets, bool octetParOctet) {
     return lireTexteBrut(octets, octetParOctet, Portee::Entiere);
 }
 
-std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme) {
-    if (forme == FormeTexte::Octets)
-        return std::string(editeur);
+std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme, FinDeLigne fins) {
+    const std::string_view finLigne =
+        fins == FinDeLigne::CrLf ? "\r\n" : (fins == FinDeLigne::Cr ? "\r" : "\n");
     std::string sortie;
     sortie.reserve(editeur.size() + editeur.size() / 4 + Bom.size());
     if (forme == FormeTexte::Utf8Bom)
@@ -115,9 +122,9 @@ std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme) {
     for (std::size_t i = 0; i < editeur.size(); ++i) {
         const auto code = static_cast<unsigned char>(editeur[i]);
         if (code == CR && i + 1 < editeur.size() && editeur[i + 1] == LF) {
-            sortie += "\r\n";
+            sortie += finLigne;
             ++i;
-        } else if (code >= 32 && code <= 126) {
+        } else if (forme == FormeTexte::Octets || (code >= 32 && code <= 126)) {
             sortie += static_cast<char>(code);
         } else {
             charset::ajouterUtf8(sortie, charset::versUnicode(code));

@@ -4,7 +4,8 @@
 // file that is valid UTF-8 and holds a multi-byte sequence, or starts with a
 // byte-order mark, is read as UTF-8; any other file byte for byte. A line ends
 // at CR LF, a lone CR or a lone LF; the editor text gets CR LF after every
-// line. A document is written back in the form it was read in.
+// line. A document is written back in the form it was read in, with the line
+// ends it had; a new one in UTF-8 with LF, as this platform writes text.
 
 #include "format.h"
 
@@ -21,6 +22,13 @@ enum class FormeTexte {
     Octets,  // one byte per code, as the calculator numbers them
     Utf8,    // UTF-8: ASCII as itself, other codes as their display character
     Utf8Bom, // the same, after a byte-order mark
+};
+
+// The line end a plain-text file is written with.
+enum class FinDeLigne {
+    Lf,   // this platform's, and a new file's
+    CrLf, // DOS and Windows
+    Cr,   // the classic Mac OS
 };
 
 // Longest plain-text file read for a calculator text: room for the largest
@@ -49,6 +57,7 @@ enum class Portee {
 struct LectureTexteBrut {
     std::string texte; // editor text, lines ended by CR LF
     FormeTexte forme = FormeTexte::Octets;
+    FinDeLigne fins = FinDeLigne::Lf;     // the file's first line end; LF when it has none
     std::size_t zerosOtes{};              // code-0 characters left out
     std::size_t finsDeLigne{};            // lone CR and LF (␍, ␊ in UTF-8) made line breaks
     charset::Substitutions substitutions; // UTF-8 characters no code shows
@@ -71,9 +80,10 @@ LectureTexteBrut lireTexteBrut(std::string_view octets, bool octetParOctet = fal
 // The same reading with no limit on the length: a text to be cut into parts.
 LectureTexteBrut lireTexteLong(std::string_view octets, bool octetParOctet = false);
 
-// The file for an editor text: in the byte-for-byte form the text as it
-// stands; in UTF-8 a CR LF pair and codes 32 to 126 as themselves, every other
-// code as its display character.
-std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme);
+// The file for an editor text: every CR LF pair of the text written as
+// `fins`; in the byte-for-byte form every other code as it stands; in UTF-8
+// codes 32 to 126 as themselves, every other code as its display character.
+std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme,
+                            FinDeLigne fins = FinDeLigne::Lf);
 
 } // namespace calcfile

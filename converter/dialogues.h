@@ -14,7 +14,8 @@ class Dialogues : public virtual bureau::Boites {
 public:
     enum class Reponse { Oui, Non };
 
-    // Yes and No, titled "Shuttle"; closing the box answers Non.
+    // Yes and No, titled "Shuttle"; Entrée, Échap and closing the box answer
+    // Non: a reflex never replaces a file.
     virtual Reponse questionOuiNon(const QString &texte) = 0;
 };
 

@@ -24,6 +24,10 @@ namespace {
 // The files the window takes when dropped on it.
 const QStringList ExtensionsDepot = {QStringLiteral(".9xt"), QStringLiteral(".v2t")};
 
+// The two kinds of file, named as the editor names the calculator's files.
+const QString FichierTI92 = QStringLiteral("Fichier texte TI-92 Plus (*.9xt)");
+const QString FichierV200 = QStringLiteral("Fichier texte Voyage 200 (*.v2t)");
+
 QPushButton *boutonPoints(const QString &nom, QWidget *parent) {
     auto *bouton = new QPushButton(QStringLiteral("..."), parent);
     bouton->setObjectName(nom);
@@ -72,9 +76,9 @@ FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
 
     Frame1 = new QGroupBox(QStringLiteral("Sens"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    optSens[0] = new QRadioButton(QStringLiteral("TI92+ -> Voyage 200"), Frame1);
+    optSens[0] = new QRadioButton(QStringLiteral("De TI-92 Plus vers Voyage 200"), Frame1);
     optSens[0]->setObjectName(QStringLiteral("optSens0"));
-    optSens[1] = new QRadioButton(QStringLiteral(" Voyage 200 -> TI92+"), Frame1);
+    optSens[1] = new QRadioButton(QStringLiteral("De Voyage 200 vers TI-92 Plus"), Frame1);
     optSens[1]->setObjectName(QStringLiteral("optSens1"));
     optSens[0]->setChecked(true);
     auto *sens = new QVBoxLayout(Frame1);
@@ -105,8 +109,8 @@ FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
     chemins->addWidget(cmdMoreCible, 1, 2);
     chemins->setColumnStretch(1, 1);
 
+    // The style's own margins around the window's edge.
     auto *fenetre = new QVBoxLayout(this);
-    fenetre->setContentsMargins(0, 0, px(45), px(15));
     fenetre->addWidget(Frame1);
     fenetre->addLayout(chemins);
     fenetre->addWidget(cmdConvert);
@@ -123,17 +127,16 @@ FormMain::FormMain(Dialogues &dialogues, Horloge horloge, QWidget *parent)
 }
 
 QStringList FormMain::filtreSource() {
-    return {QStringLiteral("Textes TI92+ et V200 (*.9xt *.v2t)"),
-            QStringLiteral("Fichier TI92+ (*.9xt)"), QStringLiteral("Fichier V200 (*.v2t)"),
-            QStringLiteral("Tous les fichiers (*)")};
+    return {QStringLiteral("Fichiers texte TI-92 Plus et Voyage 200 (*.9xt *.v2t)"), FichierTI92,
+            FichierV200, QStringLiteral("Tous les fichiers (*)")};
 }
 
 QStringList FormMain::filtreTI92() {
-    return {QStringLiteral("Fichier TI92+ (*.9xt)"), QStringLiteral("Tous les fichiers (*)")};
+    return {FichierTI92, QStringLiteral("Tous les fichiers (*)")};
 }
 
 QStringList FormMain::filtreV200() {
-    return {QStringLiteral("Fichier V200 (*.v2t)"), QStringLiteral("Tous les fichiers (*)")};
+    return {FichierV200, QStringLiteral("Tous les fichiers (*)")};
 }
 
 bool FormMain::versV200() const {

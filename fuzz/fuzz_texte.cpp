@@ -43,10 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
                 VERIFIER(texte.empty() || texte.ends_with("\r\n"));
             }
 
-            const std::string fichier = ecrireTexteBrut(texte, lecture.forme);
+            const std::string fichier = ecrireTexteBrut(texte, lecture.forme, lecture.fins);
             const auto relecture = lireTexteBrut(fichier, octetParOctet, portee);
             VERIFIER(relecture.ok());
             VERIFIER(relecture.texte == texte);
+            // The line ends it was written with, when it has any.
+            VERIFIER(relecture.fins == lecture.fins || texte.find('\n') == std::string::npos);
             VERIFIER(relecture.zerosOtes == 0);
             VERIFIER(relecture.finsDeLigne == 0);
             VERIFIER(relecture.substitutions.vide());

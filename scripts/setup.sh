@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool
   fontconfig fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils
-  dpkg-dev file appstream man-db
+  dpkg-dev file appstream man-db lintian
   poppler-utils qpdf
 )
 

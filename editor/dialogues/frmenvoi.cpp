@@ -40,7 +40,12 @@ FrmEnvoi::FrmEnvoi(Reglages &reglages, calcfile::TypeFichier type, calcfile::Var
     cmdEnvoyer_->setObjectName(QStringLiteral("cmdEnvoyer"));
     cmdEnvoyer_->setDefault(true);
     if (const std::string refus = lien::refusEnvoi(contenu_); !refus.empty()) {
-        lblEtat_->setText(QString::fromStdString(refus));
+        QString etat = QString::fromStdString(refus);
+        // A text too long for the link goes in parts.
+        if (!donnees.ok() && refus == donnees.erreur)
+            etat += QStringLiteral("\nFichier > Exporter en plusieurs parties... le coupe en "
+                                   "textes que la liaison transmet.");
+        lblEtat_->setText(etat);
         cmdEnvoyer_->setEnabled(false);
         cmdAnnuler_->setDefault(true);
     }

@@ -23,6 +23,9 @@ struct FichierCourant {
     // A plain text is written back in the form it was read in; any other
     // document as this platform writes plain text, in UTF-8.
     calcfile::FormeTexte forme = calcfile::FormeTexte::Utf8;
+    // And with the line ends it had; any other document with this
+    // platform's.
+    calcfile::FinDeLigne fins = calcfile::FinDeLigne::Lf;
     // The file as it was read or last written, to tell a change made by
     // another program.
     calcfile::Empreinte empreinte{};

@@ -9,7 +9,6 @@
 #include "calcfile/format.h"
 #include "calcfile/textebrut.h"
 
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -49,8 +48,9 @@ Ouverture lireFichier(const QString &chemin) {
         calcfile::TailleHorsTexte + calcfile::MaxTexteEcrit, calcfile::MaxOctetsTexteLong + 1);
     fichier.empreinte = calcfile::empreinte(octetsChemin);
     std::string raisonSysteme;
+    std::uint64_t taille = 0;
     const std::optional<std::string> lus =
-        calcfile::lireFichier(octetsChemin, LongueurLue, &raisonSysteme);
+        calcfile::lireFichier(octetsChemin, LongueurLue, &raisonSysteme, &taille);
     bool ok = lus.has_value();
     const std::string octets = lus.value_or(std::string());
     if (ok && type == TypeFichier::Inconnu)
@@ -65,9 +65,10 @@ Ouverture lireFichier(const QString &chemin) {
             ouverture.finsDeLigne = lecture.finsDeLigne;
             ouverture.substitutions = std::move(lecture.substitutions);
             fichier.forme = lecture.forme;
+            fichier.fins = lecture.fins;
             ouverture.texte = std::move(lecture.texte);
         } else if (lecture.tropVolumineux) {
-            ouverture.raisons << messageTropVolumineux(chemin, octets.size(),
+            ouverture.raisons << messageTropVolumineux(chemin, taille,
                                                        calcfile::MaxOctetsTexteLong);
         } else {
             ouverture.raisons << QString::fromStdString(lecture.erreur);
@@ -105,14 +106,14 @@ QString messageTropVolumineux(const QString &chemin, std::uint64_t octets, std::
 LectureImport lireImport(const QString &chemin, std::size_t limite) {
     LectureImport lecture;
     std::string raison;
+    std::uint64_t taille = 0;
     // One byte more than the limit shows a longer file.
     std::optional<std::string> octets =
-        calcfile::lireFichier(octetsDuChemin(chemin), limite + 1, &raison);
+        calcfile::lireFichier(octetsDuChemin(chemin), limite + 1, &raison, &taille);
     if (!octets) {
         lecture.raison = erreurFichier(calcfile::OperationFichier::Ouverture, chemin, raison);
     } else if (octets->size() > limite) {
-        lecture.raison = messageTropVolumineux(chemin, std::uint64_t(QFileInfo(chemin).size()),
-                                               std::uint64_t(limite));
+        lecture.raison = messageTropVolumineux(chemin, taille, std::uint64_t(limite));
     } else {
         lecture.octets = std::move(octets);
     }
@@ -139,7 +140,8 @@ QString ecrireFichier(const std::string &texte, const FichierCourant &fichier) {
             return QString::fromStdString(ecriture.erreur);
         return ecrireOctets(fichier.chemin, ecriture.octets);
     }
-    return ecrireOctets(fichier.chemin, calcfile::ecrireTexteBrut(texte, fichier.forme));
+    return ecrireOctets(fichier.chemin,
+                        calcfile::ecrireTexteBrut(texte, fichier.forme, fichier.fins));
 }
 
 calcfile::Empreinte empreinteSurDisque(const FichierCourant &fichier) {

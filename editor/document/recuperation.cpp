@@ -188,6 +188,7 @@ std::string formeCopie(const TexteRecupere &texte) {
     std::string octets(Signature);
     octets += ligne("type", std::to_string(int(f.typeFichier)));
     octets += ligne("forme", std::to_string(int(f.forme)));
+    octets += ligne("fins", std::to_string(int(f.fins)));
     const std::string chemin = octetsDuChemin(f.chemin);
     octets += ligne("chemin", encoder(QByteArray(chemin.data(), qsizetype(chemin.size()))));
     octets += ligne("titre", encoder(f.titre.toUtf8()));
@@ -228,6 +229,15 @@ std::optional<TexteRecupere> lireCopie(std::string_view octets, QString *raison)
         forme > int(calcfile::FormeTexte::Utf8Bom))
         return refus(abimee);
     f.forme = calcfile::FormeTexte(forme);
+    // Copies of earlier versions say nothing of the line ends: this
+    // platform's.
+    if (const auto champFins = lecteur.champ("fins")) {
+        int fins = 0;
+        if (!nombre(*champFins, fins) || fins < int(calcfile::FinDeLigne::Lf) ||
+            fins > int(calcfile::FinDeLigne::Cr))
+            return refus(abimee);
+        f.fins = calcfile::FinDeLigne(fins);
+    }
 
     const auto chemin = lecteur.octets("chemin");
     const auto titre = lecteur.octets("titre");

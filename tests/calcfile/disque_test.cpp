@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -405,6 +406,44 @@ TEST_F(Disque, AReadTakesTheWholeFileWhateverItSaysOfItsSize) {
     const std::optional<std::string> etat = lireFichier("/proc/self/status");
     ASSERT_TRUE(etat.has_value());
     EXPECT_NE(etat->find("Name:"), std::string::npos);
+}
+
+// A read stopped at its limit still says how large the file is, so that a
+// refusal can name the file's size and not the bytes read; a file read to its
+// end is what was read (a system file that says 0 bytes included).
+TEST_F(Disque, AReadSaysTheWholeSizeOfTheFilePastItsLimit) {
+    poser(dossier / "cent", std::string(100, 'a'));
+    // Twelve million bytes that take no room: a sparse file.
+    {
+        const int fd = ::open((dossier / "enorme").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, 12157895), 0);
+        ::close(fd);
+    }
+    const struct {
+        const char *nom;
+        std::size_t limite;
+        std::size_t lus;
+        std::uint64_t taille;
+    } cas[] = {
+        {"cent", 10, 10, 100},
+        {"cent", 100, 100, 100},
+        {"cent", 101, 100, 100},
+        {"enorme", (std::size_t{8} << 20) + 1, (std::size_t{8} << 20) + 1, 12157895},
+    };
+    for (const auto &c : cas) {
+        std::uint64_t taille = 0;
+        const std::optional<std::string> octets =
+            lireFichier(dossier / c.nom, c.limite, nullptr, &taille);
+        ASSERT_TRUE(octets.has_value()) << c.nom;
+        EXPECT_EQ(octets->size(), c.lus) << c.nom;
+        EXPECT_EQ(taille, c.taille) << c.nom << ' ' << c.limite;
+    }
+    std::uint64_t taille = 0;
+    const std::optional<std::string> etat =
+        lireFichier("/proc/self/status", 1 << 20, nullptr, &taille);
+    ASSERT_TRUE(etat.has_value());
+    EXPECT_EQ(taille, etat->size());
 }
 
 // The check before a write refuses exactly what the write refuses before

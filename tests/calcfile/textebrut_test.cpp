@@ -223,21 +223,58 @@ TEST(EcrireTexteBrut, AWholeTextReadsBackTheSame) {
                                              "a\r\n\r\n", tous + "\r\n", std::string(70000, 'z')};
     for (const std::string &texte : textes) {
         for (const FormeTexte forme : {FormeTexte::Octets, FormeTexte::Utf8, FormeTexte::Utf8Bom}) {
-            const std::string fichier = ecrireTexteBrut(texte, forme);
-            const auto lecture = lireTexteBrut(fichier, false, Portee::Entiere);
-            ASSERT_TRUE(lecture.ok()) << lecture.erreur;
-            EXPECT_EQ(lecture.texte, texte) << static_cast<int>(forme);
-            EXPECT_EQ(lecture.finsDeLigne, 0u);
+            for (const FinDeLigne fins : {FinDeLigne::Lf, FinDeLigne::CrLf, FinDeLigne::Cr}) {
+                const std::string fichier = ecrireTexteBrut(texte, forme, fins);
+                const auto lecture = lireTexteBrut(fichier, false, Portee::Entiere);
+                ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+                EXPECT_EQ(lecture.texte, texte)
+                    << static_cast<int>(forme) << ' ' << static_cast<int>(fins);
+                EXPECT_EQ(lecture.finsDeLigne, 0u);
+            }
         }
     }
 }
 
-TEST(EcrireTexteBrut, UTF8WritesPrintableAsciiAndCrLfAsThemselvesAndOtherCodesAsTheirCharacter) {
-    EXPECT_EQ(ecrireTexteBrut("\fTitre\r\n\x80\t\xE9\x7F", FormeTexte::Utf8), "␌Titre\r\nα␉é◆");
-    EXPECT_EQ(ecrireTexteBrut("a\rb\nc\r\n", FormeTexte::Utf8), "a␍b␊c\r\n");
-    EXPECT_EQ(ecrireTexteBrut("x\r\n", FormeTexte::Utf8Bom), "\xEF\xBB\xBFx\r\n");
-    EXPECT_EQ(ecrireTexteBrut("\xE9\r\n\f", FormeTexte::Octets), "\xE9\r\n\f");
+TEST(EcrireTexteBrut,
+     UTF8WritesPrintableAsciiAndLineEndsAsThemselvesAndOtherCodesAsTheirCharacter) {
+    // A new file: LF, as this platform writes text.
+    EXPECT_EQ(ecrireTexteBrut("\fTitre\r\n\x80\t\xE9\x7F", FormeTexte::Utf8), "␌Titre\nα␉é◆");
+    EXPECT_EQ(ecrireTexteBrut("a\rb\nc\r\n", FormeTexte::Utf8), "a␍b␊c\n");
+    EXPECT_EQ(ecrireTexteBrut("a\rb\nc\r\n", FormeTexte::Utf8, FinDeLigne::CrLf), "a␍b␊c\r\n");
+    EXPECT_EQ(ecrireTexteBrut("a\r\nb\r\n", FormeTexte::Utf8, FinDeLigne::Cr), "a\rb\r");
+    EXPECT_EQ(ecrireTexteBrut("x\r\n", FormeTexte::Utf8Bom), "\xEF\xBB\xBFx\n");
+    EXPECT_EQ(ecrireTexteBrut("\xE9\r\n\f", FormeTexte::Octets), "\xE9\n\f");
+    EXPECT_EQ(ecrireTexteBrut("\xE9\r\n\f\r", FormeTexte::Octets, FinDeLigne::CrLf),
+              "\xE9\r\n\f\r");
     EXPECT_EQ(ecrireTexteBrut("", FormeTexte::Utf8), "");
+}
+
+// A plain text is written back with the line ends it was read with (its
+// first line's, when it mixes them); a file without any gets this
+// platform's.
+TEST(EcrireTexteBrut, AFileKeepsItsLineEnds) {
+    const struct {
+        std::string fichier;
+        FinDeLigne fins;
+        std::string reecrit;
+    } cas[] = {
+        {"un\r\ndeux\r\n", FinDeLigne::CrLf, "un\r\ndeux\r\n"},
+        {"un\ndeux", FinDeLigne::Lf, "un\ndeux"},
+        {"un\rdeux\r", FinDeLigne::Cr, "un\rdeux\r"},
+        {"caf\xC3\xA9\r\n", FinDeLigne::CrLf, "caf\xC3\xA9\r\n"},
+        {"caf\xE9\r", FinDeLigne::Cr, "caf\xE9\r"},
+        {"seul", FinDeLigne::Lf, "seul"},
+        {"", FinDeLigne::Lf, ""},
+        {"\r\n\n\r", FinDeLigne::CrLf, "\r\n\r\n\r\n"},
+        {"a\nb\r\nc", FinDeLigne::Lf, "a\nb\nc"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c.fichier));
+        const auto lecture = lireTexteBrut(c.fichier, false, Portee::Entiere);
+        ASSERT_TRUE(lecture.ok()) << lecture.erreur;
+        EXPECT_EQ(lecture.fins, c.fins);
+        EXPECT_EQ(ecrireTexteBrut(lecture.texte, lecture.forme, lecture.fins), c.reecrit);
+    }
 }
 
 TEST(EcrireTexteBrut, EachFormReadsBackTheSame) {

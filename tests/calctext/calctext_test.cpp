@@ -107,7 +107,7 @@ TEST_F(Calctext, PackTakesEveryTextThatFitsACalculatorFile) {
     poser("juste.txt", std::string(65528, 'a') + "\r\n");
     poser("trop.txt", std::string(65529, 'a') + "\r\n");
     poser("long.txt", std::string(200000, 'a'));
-    poser("enorme.txt", std::string(calcfile::MaxOctetsTexteLong + 1, 'a'));
+    poser("enorme.txt", std::string(calcfile::MaxOctetsTexteLong + 1000, 'a'));
     EXPECT_EQ(lancer({"pack", chemin("juste.txt"), chemin("juste.9xt")}), calctext::Succes)
         << erreurs.str();
     // A longer text is read, and the calculator file refused with its length.
@@ -117,14 +117,16 @@ TEST_F(Calctext, PackTakesEveryTextThatFitsACalculatorFile) {
                                  chemin("trop.txt") + ")\n");
     EXPECT_EQ(lancer({"pack", chemin("long.txt"), chemin("long.9xt")}), calctext::Refus);
     EXPECT_NE(erreurs.str().find("200 001 octets"), std::string::npos) << erreurs.str();
-    // Past the plain-text reader's bound, the file is too large.
+    // Past the plain-text reader's bound, the file is too large: its own size
+    // is said (not what was read of it), and the bound.
     EXPECT_EQ(lancer({"pack", chemin("enorme.txt"), chemin("enorme.9xt")}), calctext::Refus);
-    EXPECT_NE(erreurs.str().find("Fichier trop volumineux."), std::string::npos);
+    EXPECT_EQ(erreurs.str(), "calctext : Fichier trop volumineux : " + chemin("enorme.txt") +
+                                 " fait 8 389 608 octets, pour 8 388 608 au plus.\n");
     seulement({"juste.txt", "trop.txt", "long.txt", "enorme.txt", "juste.9xt"});
     // The largest file packed unpacks and describes itself.
     ASSERT_EQ(lancer({"unpack", chemin("juste.9xt"), chemin("retour.txt")}), calctext::Succes)
         << erreurs.str();
-    EXPECT_EQ(lire("retour.txt"), std::string(65528, 'a') + "\r\n");
+    EXPECT_EQ(lire("retour.txt"), std::string(65528, 'a') + "\n");
     ASSERT_EQ(lancer({"info", chemin("juste.9xt")}), calctext::Succes);
     EXPECT_NE(sortie.str().find("Texte : 65 530 caractères (une fin de ligne en compte deux), "
                                 "65 531 octets sur la calculatrice\n"
@@ -133,7 +135,7 @@ TEST_F(Calctext, PackTakesEveryTextThatFitsACalculatorFile) {
         << sortie.str();
 }
 
-TEST_F(Calctext, AUtf8TextPacksToCalculatorCodesAndUnpacksBackWithCrLf) {
+TEST_F(Calctext, AUtf8TextPacksToCalculatorCodesAndUnpacksBackWithLf) {
     poser("cours.txt", "Théorème de Pythagore\na² + b² = c²");
     ASSERT_EQ(lancer({"pack", chemin("cours.txt"), chemin("cours.89t")}), calctext::Succes)
         << erreurs.str();
@@ -144,10 +146,10 @@ TEST_F(Calctext, AUtf8TextPacksToCalculatorCodesAndUnpacksBackWithCrLf) {
               " Th\xE9or\xE8me de Pythagore\r a\xB2 + b\xB2 = c\xB2");
     ASSERT_EQ(lancer({"unpack", chemin("cours.89t"), chemin("retour.txt")}), calctext::Succes)
         << erreurs.str();
-    EXPECT_EQ(lire("retour.txt"), "Théorème de Pythagore\r\na² + b² = c²");
+    EXPECT_EQ(lire("retour.txt"), "Théorème de Pythagore\na² + b² = c²");
     ASSERT_EQ(lancer({"unpack", "--bytes", chemin("cours.89t"), chemin("octets.txt")}),
               calctext::Succes);
-    EXPECT_EQ(lire("octets.txt"), "Th\xE9or\xE8me de Pythagore\r\na\xB2 + b\xB2 = c\xB2");
+    EXPECT_EQ(lire("octets.txt"), "Th\xE9or\xE8me de Pythagore\na\xB2 + b\xB2 = c\xB2");
     // --bytes on pack takes the UTF-8 sequences as two codes each.
     ASSERT_EQ(lancer({"pack", "--bytes", chemin("cours.txt"), chemin("brut.89t")}),
               calctext::Succes);
@@ -200,7 +202,7 @@ TEST_F(Calctext, LoneLineEndsBecomeLineBreaksThatUnpackAndPackKeep) {
     ASSERT_EQ(lancer({"unpack", chemin("dix.89t"), chemin("dix.txt")}), calctext::Succes);
     EXPECT_EQ(erreurs.str(),
               "calctext : 1 CR ou LF seul changé en fin de ligne (" + chemin("dix.89t") + ")\n");
-    EXPECT_EQ(lire("dix.txt"), "a\r\nb");
+    EXPECT_EQ(lire("dix.txt"), "a\nb");
     ASSERT_EQ(lancer({"info", chemin("dix.89t")}), calctext::Succes);
     EXPECT_NE(sortie.str().find("Code 10 dans une ligne, changé en fin de ligne : 1 fois"),
               std::string::npos)
@@ -239,10 +241,11 @@ TEST_F(Calctext, UnpackGivesThePackedTextBack) {
     ASSERT_EQ(lancer({"unpack", "--bytes", chemin("v.92t"), chemin("octets.txt")}),
               calctext::Succes)
         << erreurs.str();
-    EXPECT_EQ(lire("octets.txt"), texte);
+    EXPECT_EQ(calcfile::lireTexteBrut(lire("octets.txt"), true).texte, texte);
+    EXPECT_EQ(lire("octets.txt").find('\r'), std::string::npos); // LF line ends
     // The UTF-8 form packs back to the same codes.
     ASSERT_EQ(lancer({"unpack", chemin("v.92t"), chemin("utf8.txt")}), calctext::Succes);
-    EXPECT_TRUE(lire("utf8.txt").starts_with("␌Chapitre #Uun#U\r\n&Ctexte\r\n\r\nαβΓγ"));
+    EXPECT_TRUE(lire("utf8.txt").starts_with("␌Chapitre #Uun#U\n&Ctexte\n\nαβΓγ"));
     ASSERT_EQ(lancer({"pack", chemin("utf8.txt"), chemin("w.92t")}), calctext::Succes);
     EXPECT_EQ(lire("w.92t"), lire("v.92t"));
 }
@@ -282,7 +285,8 @@ TEST_F(Calctext, AFileOfFortyThousandTextBytesMadeByHandUnpacks) {
     poser("grand.89t", octets);
     ASSERT_EQ(lancer({"unpack", chemin("grand.89t"), chemin("grand.txt")}), calctext::Succes)
         << erreurs.str();
-    EXPECT_EQ(lire("grand.txt"), calcfile::versEditeur(texte));
+    EXPECT_EQ(calcfile::lireTexteBrut(lire("grand.txt"), false, calcfile::Portee::Entiere).texte,
+              calcfile::versEditeur(texte));
     ASSERT_EQ(lancer({"info", chemin("grand.89t")}), calctext::Succes);
     EXPECT_NE(sortie.str().find(", 40 000 octets sur la calculatrice\n"), std::string::npos)
         << sortie.str();
@@ -573,7 +577,7 @@ TEST_F(Calctext, AHugeInputIsHandledWithLittleMemory) {
     EXPECT_EQ(statut("info '" + chemin("enorme.89t") + "'"), calctext::Succes);
     EXPECT_EQ(statut("unpack '" + chemin("enorme.89t") + "' '" + chemin("retour.txt") + "'"),
               calctext::Succes);
-    EXPECT_EQ(lire("retour.txt"), "A\r\nB");
+    EXPECT_EQ(lire("retour.txt"), "A\nB");
     seulement({"enorme.txt", "enorme.89t", "retour.txt"});
 }
 

@@ -44,6 +44,14 @@ protected:
         return calctext::executer(arguments, sortie, erreurs);
     }
 
+    // The same, with `entree` as standard input.
+    int lancerAvecEntree(std::vector<std::string> arguments, const std::string &entree) {
+        sortie.str({});
+        erreurs.str({});
+        std::istringstream flux(entree);
+        return calctext::executer(arguments, flux, sortie, erreurs);
+    }
+
     // The names of the files in the folder.
     std::set<std::string> presents() const {
         std::set<std::string> noms;

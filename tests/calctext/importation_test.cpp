@@ -232,10 +232,10 @@ TEST_F(Importation, ImporterWritesTheModelOfTheExtensionOrOfTheOption) {
     EXPECT_EQ(l.contenu.dossier, "cours");
     EXPECT_EQ(l.contenu.variable, "intro");
 
-    // Plain text: UTF-8, CR LF.
+    // Plain text: UTF-8, LF.
     poser("p.html", "<p>caf\xC3\xA9</p><hr>");
     ASSERT_EQ(lancer({"importer", chemin("p.html"), chemin("p.txt")}), 0);
-    EXPECT_EQ(lire("p.txt"), "#W\r\ncaf\xC3\xA9\r\n&-");
+    EXPECT_EQ(lire("p.txt"), "#W\ncaf\xC3\xA9\n&-");
 }
 
 // A text through "calctext html" and back through "calctext importer" is the

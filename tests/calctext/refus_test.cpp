@@ -125,6 +125,7 @@ const std::string PageVide =
 
 TEST_F(CalctextRefus, EveryRefusalNamesItsReasonAndLeavesEveryFileAsItWas) {
     const std::string texte = "Bonjour\r\n";
+    const std::string extrait = "Bonjour\n"; // as unpack writes it
     const std::string calc =
         calcfile::ecrireTI(calcfile::TypeFichier::TI92Plus, {"main", "a", texte}).octets;
     std::string grand;
@@ -209,23 +210,23 @@ TEST_F(CalctextRefus, EveryRefusalNamesItsReasonAndLeavesEveryFileAsItWas) {
          "(Taille de fichier limite dépassée)",
          "",
          ""},
-        {"sortie gardee", {"unpack", "a.9xt", "garde.txt"}, {}, 0, "", "garde.txt", texte},
-        {"sortie par un lien", {"unpack", "a.9xt", "lien.txt"}, {}, 0, "", "vrai.txt", texte},
-        {"nom de 255 octets", {"unpack", "a.9xt", nomLong}, {}, 0, "", nomLong, texte},
+        {"sortie gardee", {"unpack", "a.9xt", "garde.txt"}, {}, 0, "", "garde.txt", extrait},
+        {"sortie par un lien", {"unpack", "a.9xt", "lien.txt"}, {}, 0, "", "vrai.txt", extrait},
+        {"nom de 255 octets", {"unpack", "a.9xt", nomLong}, {}, 0, "", nomLong, extrait},
         {"dossier sans droit",
          {"unpack", "a.9xt", "ancien.9xt"},
          {RLIM_INFINITY, true},
          0,
          "",
          "ancien.9xt",
-         texte},
+         extrait},
         {"-- avant un nom qui commence par -",
          {"unpack", "--", "-x.9xt", "-y.txt"},
          {},
          0,
          "",
          "-y.txt",
-         texte},
+         extrait},
         {"info et --", {"info", "--", "-x.9xt"}, {}, 0, "", "", ""},
         {"apercu sur lui-meme", {"apercu", "t.png", "t.png"}, {}, 1, "même fichier", "", ""},
         {"pdf sur l'entree", {"pdf", "a.9xt", "lienP.pdf"}, {}, 1, "même fichier", "", ""},

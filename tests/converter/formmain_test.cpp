@@ -59,8 +59,8 @@ protected:
 TEST_F(Fenetre, ShowsItsControlsWithTheirTexts) {
     EXPECT_EQ(fenetre.windowTitle(), "Conversion de textes TI-92 Plus / Voyage 200");
     EXPECT_EQ(controle<QGroupBox>("Frame1")->title(), "Sens");
-    EXPECT_EQ(controle<QRadioButton>("optSens0")->text(), "TI92+ -> Voyage 200");
-    EXPECT_EQ(controle<QRadioButton>("optSens1")->text(), " Voyage 200 -> TI92+");
+    EXPECT_EQ(controle<QRadioButton>("optSens0")->text(), "De TI-92 Plus vers Voyage 200");
+    EXPECT_EQ(controle<QRadioButton>("optSens1")->text(), "De Voyage 200 vers TI-92 Plus");
     EXPECT_TRUE(controle<QRadioButton>("optSens0")->isChecked());
     EXPECT_EQ(controle<QLabel>("Label1")->text(), "Source :");
     EXPECT_EQ(controle<QLabel>("Label2")->text(), "Cible :");
@@ -85,8 +85,9 @@ TEST_F(Fenetre, FileButtonsProposeTheSharedNameWithTheirExtension) {
     EXPECT_EQ(dialogues.boites[0].texte, "");
     // The source may be of either kind: its extension chooses the direction.
     EXPECT_EQ(dialogues.boites[0].filtres,
-              QStringList({"Textes TI92+ et V200 (*.9xt *.v2t)", "Fichier TI92+ (*.9xt)",
-                           "Fichier V200 (*.v2t)", "Tous les fichiers (*)"}));
+              QStringList({"Fichiers texte TI-92 Plus et Voyage 200 (*.9xt *.v2t)",
+                           "Fichier texte TI-92 Plus (*.9xt)", "Fichier texte Voyage 200 (*.v2t)",
+                           "Tous les fichiers (*)"}));
     EXPECT_EQ(dialogues.boites[2].genre, Genre::Enregistrer);
     EXPECT_EQ(dialogues.boites[2].texte, "/t/a.v2t");
     // The target is only proposed: the conversion asks before replacing a
@@ -94,7 +95,7 @@ TEST_F(Fenetre, FileButtonsProposeTheSharedNameWithTheirExtension) {
     EXPECT_FALSE(dialogues.boites[2].confirmerRemplacement);
     EXPECT_FALSE(dialogues.boites[2].completerExtension);
     EXPECT_EQ(dialogues.boites[2].filtres,
-              QStringList({"Fichier V200 (*.v2t)", "Tous les fichiers (*)"}));
+              QStringList({"Fichier texte Voyage 200 (*.v2t)", "Tous les fichiers (*)"}));
     EXPECT_EQ(txtFile()->text(), "/t/a.9xt");
     EXPECT_EQ(txtCible()->text(), "/t/a.v2t");
 }
@@ -110,7 +111,7 @@ TEST_F(Fenetre, ReverseDirectionSwapsTheProposedExtensions) {
     EXPECT_EQ(dialogues.boites[0].filtres, FormMain::filtreSource());
     EXPECT_EQ(dialogues.boites[1].texte, "/t/b.9xt");
     EXPECT_EQ(dialogues.boites[1].filtres,
-              QStringList({"Fichier TI92+ (*.9xt)", "Tous les fichiers (*)"}));
+              QStringList({"Fichier texte TI-92 Plus (*.9xt)", "Tous les fichiers (*)"}));
 }
 
 TEST_F(Fenetre, CancellingPutsTheProposedNameIntoTheField) {

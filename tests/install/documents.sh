@@ -16,6 +16,16 @@ for page in quillet shuttle calctext; do
     echec "man $page.1 failed"
   [ -z "$avertissements" ] || echec "$page.1: $avertissements"
   grep -q "^\.TH ${page^^} 1 " "$fichier" || echec "$page.1 has no .TH header for section 1"
+  # French words hyphenated by groff's English patterns come out wrong
+  # ("Voy-age"): no hyphenation.
+  grep -q '^\.nh$' "$fichier" || echec "$page.1 lets groff hyphenate"
+  # A closing mark, a colon or a semicolon never starts a line: the space
+  # before them, and after "«", does not break.
+  for largeur in 50 65 80 100; do
+    debuts=$(LC_ALL=C.UTF-8 MANWIDTH=$largeur man -E UTF-8 -l "$fichier" 2>/dev/null |
+      grep -E '^ *[»:;!?]' || true)
+    [ -z "$debuts" ] || echec "$page.1 at $largeur columns: a line starts with: $debuts"
+  done
 done
 
 ((echecs == 0))

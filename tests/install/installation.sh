@@ -20,8 +20,8 @@ cmake --install "$build" --prefix "$prefixe" >/dev/null
 attendu=(
   bin/calctext bin/quillet bin/shuttle
   share/applications/quillet.desktop share/applications/shuttle.desktop
-  share/doc/quillet/LICENSE-DejaVu.txt share/doc/quillet/copyright
-  share/man/man1/calctext.1 share/man/man1/quillet.1 share/man/man1/shuttle.1
+  share/doc/quillet/LICENSE-DejaVu.txt share/doc/quillet/changelog.gz share/doc/quillet/copyright
+  share/man/man1/calctext.1.gz share/man/man1/quillet.1.gz share/man/man1/shuttle.1.gz
   share/metainfo/fr.quillet.quillet.metainfo.xml
   share/icons/hicolor/scalable/apps/quillet.svg
   share/icons/hicolor/scalable/apps/shuttle.svg
@@ -38,6 +38,9 @@ diff <(printf '%s\n' "${attendu[@]}" | sort) <(cd "$prefixe" && find . -type f |
   echec "the installed files are not the expected ones"
 for programme in calctext quillet shuttle; do
   [ -x "$prefixe/bin/$programme" ] || echec "bin/$programme is not executable"
+  # The compressed manual page, as man reads it.
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefixe/share/man/man1/$programme.1.gz" 2>/dev/null |
+    grep -q "^NOM" || echec "man $programme.1.gz shows no page"
 done
 if grep -v "^$prefixe/" "$build/install_manifest.txt"; then
   echec "files installed outside the prefix"

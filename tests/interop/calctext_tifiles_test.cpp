@@ -90,11 +90,12 @@ TEST_F(CalctextTifiles, PackedFilesAreAcceptedAndUnpackedBack) {
         tifiles_content_delete_regular(contenu);
 
         // What pack reads from the plain text is what comes back, lone CR
-        // and LF made line breaks as they were read.
+        // and LF made line breaks as they were read, written with LF.
         const std::string lu =
             calcfile::lireTexteBrut(texte, false, calcfile::Portee::Entiere).texte;
         ASSERT_EQ(calctext({"unpack", "--bytes", fichier, retour}), 0);
-        EXPECT_EQ(calcfile::lireFichier(retour).value_or(""), lu);
+        EXPECT_EQ(calcfile::lireFichier(retour).value_or(""),
+                  calcfile::ecrireTexteBrut(lu, calcfile::FormeTexte::Octets));
     }
 }
 

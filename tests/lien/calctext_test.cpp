@@ -66,7 +66,7 @@ TEST_F(CalctextLiaison, SendsEveryFileAndExitsZeroOnlyWhenAllWereAcknowledged) {
     EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", fa, fb}), calctext::Refus);
     EXPECT_EQ(erreurs.str(), "calctext : La calculatrice a refusé le texte « cours\\chap1 » : sa "
                              "mémoire est pleine. (" +
-                                 fa + ")\ncalctext : non envoyés : " + fb + "\n");
+                                 fa + ")\ncalctext : non envoyés : " + fa + ", " + fb + "\n");
     EXPECT_FALSE(fs::exists(chemin("recus")));
 }
 
@@ -106,6 +106,12 @@ TEST_F(CalctextLiaison, FilesThatCannotGoAreRefusedBeforeAnythingIsSent) {
               calctext::Refus);
     EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", grand}), calctext::Refus);
     EXPECT_NE(erreurs.str().find("Texte trop long pour la liaison : 65 526 octets"),
+              std::string::npos)
+        << erreurs.str();
+    // The way out is named.
+    EXPECT_NE(erreurs.str().find(" (" + grand +
+                                 ")\ncalctext : « calctext decouper » le coupe en textes que la "
+                                 "liaison transmet.\n"),
               std::string::npos)
         << erreurs.str();
     EXPECT_TRUE(calc.journal().empty()) << calc.journal();
@@ -181,20 +187,36 @@ TEST_F(CalctextLiaison, EveryTextIsCheckedBeforeAnyGoesAndEachRefusalIsNamedOnce
     EXPECT_FALSE(fs::exists(chemin("recus")));
 }
 
-// A refusal in the middle of a sending names each text that did not go once:
-// a group's texts together after its name.
+// A refusal or a cut link in the middle of a sending names each text that
+// did not arrive whole once, the one under way included: a group's texts
+// together after its name.
 TEST_F(CalctextLiaison, TheTextsNotSentAreNamedOnceEach) {
     std::vector<calcfile::VariableTexte> textes = {
         {"main", "t1", "AAAA"}, {"main", "t2", "BBBB"}, {"main", "t3", "CCCC"}};
     poser("g.89g", calcfile::ecrireGroupe(TypeFichier::TI89, textes).octets);
     const std::string seul = poser("s.89t", TypeFichier::TI89, {"main", "seul", "x"});
-    lien::test::Doublure calc(double_({"--refuser", "3"}));
-    ASSERT_TRUE(calc.pret());
-    EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", chemin("g.89g"), seul}), calctext::Refus);
-    EXPECT_EQ(erreurs.str(), "calctext : La calculatrice a refusé le texte « main\\t1 » : sa "
-                             "mémoire est pleine. (" +
-                                 chemin("g.89g") + ")\ncalctext : non envoyés : " +
-                                 chemin("g.89g") + " (main\\t2, main\\t3), " + seul + "\n");
+    const struct {
+        const char *option;
+        std::string raison;
+    } cas[] = {
+        {"--refuser", "La calculatrice a refusé le texte « main\\t1 » : sa mémoire est pleine."},
+        {"--couper", "La calculatrice ne répond plus : "},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.option);
+        std::vector<std::string> options = {c.option};
+        if (c.option == std::string("--refuser"))
+            options.push_back("3");
+        lien::test::Doublure calc(double_(options));
+        ASSERT_TRUE(calc.pret());
+        EXPECT_EQ(lancer({"envoyer", "--cable", "virtuel", chemin("g.89g"), seul}),
+                  calctext::Refus);
+        EXPECT_EQ(erreurs.str().rfind("calctext : " + c.raison, 0), 0u) << erreurs.str();
+        EXPECT_TRUE(erreurs.str().ends_with("\ncalctext : non envoyés : " + chemin("g.89g") +
+                                            " (main\\t1, main\\t2, main\\t3), " + seul + "\n"))
+            << erreurs.str();
+        EXPECT_EQ(sortie.str(), "");
+    }
 }
 
 TEST_F(CalctextLiaison, ReceivesIntoACalculatorFileOrPlainTextAndLists) {
@@ -217,7 +239,10 @@ TEST_F(CalctextLiaison, ReceivesIntoACalculatorFileOrPlainTextAndLists) {
     }
     ASSERT_EQ(lancer({"recevoir", "--cable", "virtuel", "cours\\chap1", chemin("r.txt")}),
               calctext::Succes);
-    EXPECT_EQ(lire("r.txt"), "Café\r\n#Ugras#U\r\n");
+    EXPECT_EQ(lire("r.txt"), "Café\n#Ugras#U\n"); // a new plain text: LF line ends
+    // On standard output, the text alone.
+    ASSERT_EQ(lancer({"recevoir", "--cable", "virtuel", "cours\\chap1", "-"}), calctext::Succes);
+    EXPECT_EQ(sortie.str(), "Café\n#Ugras#U\n");
 
     // Nothing is written when the text is not there.
     EXPECT_EQ(lancer({"recevoir", "--cable", "virtuel", "cours\\autre", chemin("x.89t")}),

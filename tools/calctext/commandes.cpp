@@ -11,6 +11,7 @@
 #include "importation.h"
 #include "markup/scan.h"
 #include "remplacements.h"
+#include "standard.h"
 
 #ifdef AVEC_APERCU
 #include "apercu.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string_view>
 
@@ -63,7 +65,7 @@ constexpr std::string_view TexteAide =
     "         devient une fin de ligne, et cela est signalé. Dossier main et variable\n"
     "         untitled par défaut.\n"
     "extraire écrit le texte du fichier de calculatrice ENTRÉE dans le texte brut SORTIE,\n"
-    "         en UTF-8, lignes finies par CR LF.\n"
+    "         en UTF-8, lignes finies par LF.\n"
     "decrire  décrit un fichier de calculatrice.\n"
     "apercu   dessine le texte d'ENTRÉE (fichier de calculatrice ou texte brut) comme\n"
     "         l'écran de la calculatrice (--modele 89 ou 92, --echelle 1 à 4).\n"
@@ -74,6 +76,8 @@ constexpr std::string_view TexteAide =
     "--variable VARIABLE  nom de la variable sur la calculatrice (1 à 8 caractères)\n"
     "--                   fin des options : les arguments suivants sont des fichiers\n"
     "\n"
+    "Un fichier nommé - est l'entrée standard, lue, ou la sortie standard, écrite\n"
+    "(calctext extraire cours.89t - écrit le texte au terminal).\n"
     "Un texte tient dans un fichier de calculatrice s'il y fait au plus 65 531 octets ;\n"
     "un texte brut est lu jusqu'à 8 Mio. L'entrée et la sortie doivent être deux\n"
     "fichiers différents ; la sortie, si elle existe, doit être un fichier ordinaire\n"
@@ -140,18 +144,20 @@ int usage(std::ostream &erreurs, std::string_view raison) {
 }
 
 int ecrire(const std::string &chemin, std::string_view octets, const Refuse &refuser) {
-    std::string raison = calcfile::ecrireFichier(chemin, octets);
+    std::string raison = ecrireChemin(chemin, octets);
     if (!raison.empty())
         return refuser(calcfile::erreurFichier(calcfile::OperationFichier::Ecriture,
                                                cheminLisible(chemin), raison));
     return Succes;
 }
 
-// An input file, at most as much as the readers need; nothing, with the
-// message said, when it cannot be read.
-std::optional<std::string> lire(const std::string &chemin, std::string &message) {
+// An input file, at most as much as the readers need, and the file's whole
+// size in `taille` when given; nothing, with the message said, when it cannot
+// be read.
+std::optional<std::string> lire(const std::string &chemin, std::string &message,
+                                std::uint64_t *taille = nullptr) {
     std::string raison;
-    std::optional<std::string> octets = calcfile::lireFichier(chemin, LongueurLue, &raison);
+    std::optional<std::string> octets = lireChemin(chemin, LongueurLue, &raison, taille);
     if (!octets)
         message = calcfile::erreurFichier(calcfile::OperationFichier::Ouverture,
                                           cheminLisible(chemin), raison);
@@ -161,7 +167,7 @@ std::optional<std::string> lire(const std::string &chemin, std::string &message)
 // "" when the output may be written from the input, else why not: writing a
 // file over itself would lose it.
 std::string verifierSortie(const std::string &entree, const std::string &sortie) {
-    if (calcfile::memeFichier(entree, sortie))
+    if (!estStandard(entree) && !estStandard(sortie) && calcfile::memeFichier(entree, sortie))
         return "L'entrée et la sortie sont le même fichier : " + cheminLisible(sortie);
     return {};
 }
@@ -169,6 +175,15 @@ std::string verifierSortie(const std::string &entree, const std::string &sortie)
 // A reader's reason about a file, with the file named.
 std::string surFichier(const std::string &raison, const std::string &chemin) {
     return raison + " (" + cheminLisible(chemin) + ")";
+}
+
+// The plain-text reader's refusal of the file at `chemin`, `taille` bytes
+// long: a file too large says its size and the bound.
+std::string refusTexteBrut(const calcfile::LectureTexteBrut &lecture, const std::string &chemin,
+                           std::uint64_t taille) {
+    if (lecture.tropVolumineux)
+        return tropVolumineux(cheminLisible(chemin), taille, calcfile::MaxOctetsTexteLong);
+    return surFichier(lecture.erreur, chemin);
 }
 
 struct Options {
@@ -256,13 +271,14 @@ int creer(const std::vector<std::string> &args, std::ostream &erreurs) {
         return refuser(raison);
 
     std::string message;
-    std::optional<std::string> octets = lire(entree, message);
+    std::uint64_t taille = 0;
+    std::optional<std::string> octets = lire(entree, message, &taille);
     if (!octets)
         return refuser(message);
     calcfile::LectureTexteBrut texte =
         calcfile::lireTexteBrut(*octets, options.octets, calcfile::Portee::Entiere);
     if (!texte.ok())
-        return refuser(surFichier(texte.erreur, entree));
+        return refuser(refusTexteBrut(texte, entree, taille));
     signalerZeros(erreurs, texte.zerosOtes, entree);
     signalerFinsDeLigne(erreurs, texte.finsDeLigne, entree);
     signalerRemplacements(erreurs, texte.substitutions, entree);
@@ -402,13 +418,14 @@ int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
         return usage(erreurs, "apercu attend un fichier d'entrée et une image de sortie");
     const std::string &entree = fichiers[0];
     const std::string &sortie = fichiers[1];
-    if (!charset::finitPar(sortie, ".png"))
+    if (!estStandard(sortie) && !charset::finitPar(sortie, ".png"))
         return usage(erreurs, "l'image de sortie doit finir par .png : " + cheminLisible(sortie));
     const Refuse refuser{erreurs};
     if (std::string raison = verifierSortie(entree, sortie); !raison.empty())
         return refuser(raison);
     std::string message;
-    std::optional<std::string> octets = lire(entree, message);
+    std::uint64_t taille = 0;
+    std::optional<std::string> octets = lire(entree, message, &taille);
     if (!octets)
         return refuser(message);
     std::string texte;
@@ -424,7 +441,7 @@ int apercu(const std::vector<std::string> &args, std::ostream &erreurs) {
         calcfile::LectureTexteBrut lecture =
             calcfile::lireTexteBrut(*octets, false, calcfile::Portee::Entiere);
         if (!lecture.ok())
-            return refuser(surFichier(lecture.erreur, entree));
+            return refuser(refusTexteBrut(lecture, entree, taille));
         signalerRemplacements(erreurs, lecture.substitutions, entree);
         texte = std::move(lecture.texte);
     }
@@ -451,6 +468,12 @@ int apercu(const std::vector<std::string> &, std::ostream &erreurs) {
 } // namespace
 
 int executer(const std::vector<std::string> &appel, std::ostream &sortie, std::ostream &erreurs) {
+    return executer(appel, std::cin, sortie, erreurs);
+}
+
+int executer(const std::vector<std::string> &appel, std::istream &entree, std::ostream &sortie,
+             std::ostream &erreurs) {
+    const FluxStandards standards(entree, sortie);
     if (appel.empty())
         return usage(erreurs, "commande manquante");
     const std::vector<std::string> arguments = enFrancais(appel);

@@ -7,6 +7,7 @@
 #include "calcfile/raisons.h"
 #include "calcfile/textebrut.h"
 #include "remplacements.h"
+#include "standard.h"
 
 #ifdef AVEC_IMPORTATION
 #include "importation/correspondance.h"
@@ -99,14 +100,14 @@ bool ecran89(const Modele &modele) {
 std::optional<Entree> lireEntree(const std::string &chemin, std::ostream &erreurs,
                                  std::string &raison) {
     std::string systeme;
-    std::optional<std::string> octets =
-        calcfile::lireFichier(chemin, MaxOctetsEntree + 1, &systeme);
+    std::uint64_t taille = 0;
+    std::optional<std::string> octets = lireChemin(chemin, MaxOctetsEntree + 1, &systeme, &taille);
     if (!octets) {
         raison = calcfile::erreurFichier(calcfile::OperationFichier::Ouverture, chemin, systeme);
         return std::nullopt;
     }
     if (octets->size() > MaxOctetsEntree) {
-        raison = std::string(calcfile::TropVolumineux) + " (" + chemin + ")";
+        raison = tropVolumineux(chemin, taille, MaxOctetsEntree);
         return std::nullopt;
     }
     Entree entree{{}, std::nullopt, std::string(calcfile::DossierParDefaut)};

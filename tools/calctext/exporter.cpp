@@ -11,6 +11,7 @@
 #include "exportation/html.h"
 #include "exportation/pages.h"
 #include "exportation/texte.h"
+#include "standard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ namespace {
 // calculator does.
 std::optional<Entree> lireTexte(const std::string &entree, const std::string &sortie,
                                 std::ostream &erreurs) {
-    if (calcfile::memeFichier(entree, sortie)) {
+    if (!estStandard(entree) && !estStandard(sortie) && calcfile::memeFichier(entree, sortie)) {
         refuser(erreurs,
                 "L'entrée et la sortie sont le même fichier : " + calcfile::cheminLisible(sortie));
         return std::nullopt;
@@ -72,7 +73,7 @@ QString titreDe(const std::string &chemin) {
 }
 
 int ecrire(const std::string &chemin, const QByteArray &octets, std::ostream &erreurs) {
-    const std::string raison = calcfile::ecrireFichier(
+    const std::string raison = ecrireChemin(
         chemin, std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
     if (!raison.empty())
         return refuser(erreurs, calcfile::erreurFichier(calcfile::OperationFichier::Ecriture,
@@ -157,7 +158,7 @@ int pdf(const std::vector<std::string> &args, std::ostream &, std::ostream &erre
     }
     const std::string &entree = lus.fichiers[0];
     const std::string &sortie = lus.fichiers[1];
-    if (!charset::finitPar(sortie, ".pdf"))
+    if (!estStandard(sortie) && !charset::finitPar(sortie, ".pdf"))
         return erreurUsage(erreurs, "le fichier de sortie doit finir par .pdf : " +
                                         calcfile::cheminLisible(sortie));
     const std::optional<Entree> lue = lireTexte(entree, sortie, erreurs);
@@ -184,7 +185,8 @@ int html(const std::vector<std::string> &args, std::ostream &, std::ostream &err
         return erreurUsage(erreurs, "html attend un fichier d'entrée et un fichier de sortie");
     const std::string &entree = lus.fichiers[0];
     const std::string &sortie = lus.fichiers[1];
-    if (!charset::finitPar(sortie, ".html") && !charset::finitPar(sortie, ".htm"))
+    if (!estStandard(sortie) && !charset::finitPar(sortie, ".html") &&
+        !charset::finitPar(sortie, ".htm"))
         return erreurUsage(erreurs, "le fichier de sortie doit finir par .html : " +
                                         calcfile::cheminLisible(sortie));
     const std::optional<Entree> lue = lireTexte(entree, sortie, erreurs);

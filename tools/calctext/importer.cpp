@@ -8,6 +8,7 @@
 #include "charset/display.h"
 #include "entrees.h"
 #include "importation/correspondance.h"
+#include "standard.h"
 #include "verification/verification.h"
 
 #include <algorithm>
@@ -57,7 +58,9 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
                                entree);
 
     std::optional<Modele> modele = modeleParExtension(sortie);
-    const bool texteBrut = !modele && estTexteBrut(sortie);
+    // Standard output takes plain text, or the file of the model asked for.
+    const bool texteBrut = !modele && (estTexteBrut(sortie) ||
+                                       (estStandard(sortie) && !lus.options.count("--modele")));
     if (auto it = lus.options.find("--modele"); it != lus.options.end()) {
         const std::optional<Modele> demande = modeleParNom(it->second);
         if (!demande)
@@ -88,7 +91,7 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
         return refuser(erreurs, plainte);
 
     // Writing over the input, through a link or a hard link, would lose it.
-    if (calcfile::memeFichier(entree, sortie))
+    if (!estStandard(sortie) && calcfile::memeFichier(entree, sortie))
         return refuser(erreurs, "L'entrée et la sortie sont le même fichier : " +
                                     calcfile::cheminLisible(sortie));
 
@@ -111,7 +114,7 @@ int importer(const std::vector<std::string> &args, std::ostream &, std::ostream 
             return refuser(erreurs, raison + " calctext decouper le coupe en parties.");
         octets = std::move(*fichier);
     }
-    if (std::string r = calcfile::ecrireFichier(sortie, octets); !r.empty())
+    if (std::string r = ecrireChemin(sortie, octets); !r.empty())
         return refuser(erreurs,
                        calcfile::erreurFichier(calcfile::OperationFichier::Ecriture, sortie, r));
     return 0;

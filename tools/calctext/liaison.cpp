@@ -11,6 +11,7 @@
 #include "commandes.h"
 #include "lien/liaison.h"
 #include "lien/variable.h"
+#include "standard.h"
 
 #include <unistd.h>
 
@@ -191,8 +192,14 @@ void ajouterTexte(AEnvoyer texte, bool sommeCorrecte, std::vector<AEnvoyer> &fic
                   std::vector<std::string> &refus) {
     const std::string raison =
         sommeCorrecte ? lien::refusEnvoi(texte.contenu) : std::string(SommeIncorrecte);
-    if (!raison.empty())
-        refus.push_back(raison + " (" + libelle(texte) + ")");
+    if (!raison.empty()) {
+        std::string ligne = raison + " (" + libelle(texte) + ")";
+        // A text too long for the link goes in parts.
+        if (sommeCorrecte && raison == lien::donneesTexte(texte.contenu.texte).erreur)
+            ligne += "\ncalctext : « calctext decouper » le coupe en textes que la liaison "
+                     "transmet.";
+        refus.push_back(std::move(ligne));
+    }
     fichiers.push_back(std::move(texte));
 }
 
@@ -201,7 +208,7 @@ void ajouterTexte(AEnvoyer texte, bool sommeCorrecte, std::vector<AEnvoyer> &fic
 void lireAEnvoyer(const std::string &chemin, std::vector<AEnvoyer> &fichiers,
                   std::vector<std::string> &refus) {
     std::string raison;
-    std::optional<std::string> octets = calcfile::lireFichier(chemin, MaxOctetsGroupe, &raison);
+    std::optional<std::string> octets = lireChemin(chemin, MaxOctetsGroupe, &raison);
     if (!octets) {
         refus.push_back(
             calcfile::erreurFichier(calcfile::OperationFichier::Ouverture, chemin, raison));
@@ -267,9 +274,11 @@ int envoyer(const std::vector<std::string> &args, std::ostream &sortie, std::ost
             liaison.surProgression({});
         }
         if (!resultat.ok()) {
+            // The text under way did not arrive whole: it is among those not
+            // sent, with every one after it.
             std::string message = resultat.erreur + " (" + f.chemin + ")";
-            if (i + 1 < fichiers.size())
-                message += "\ncalctext : non envoyés : " + nonEnvoyes(fichiers, i + 1);
+            if (fichiers.size() > 1)
+                message += "\ncalctext : non envoyés : " + nonEnvoyes(fichiers, i);
             return refus(erreurs, message);
         }
         sortie << "Envoyé : " << f.chemin << " -> " << nom << '\n';
@@ -327,10 +336,12 @@ int recevoir(const std::vector<std::string> &args, std::ostream &sortie, std::os
     } else {
         octets = calcfile::ecrireTexteBrut(reception.contenu.texte, calcfile::FormeTexte::Utf8);
     }
-    if (std::string raison = calcfile::ecrireFichier(chemin, octets); !raison.empty())
+    if (std::string raison = ecrireChemin(chemin, octets); !raison.empty())
         return refus(erreurs,
                      calcfile::erreurFichier(calcfile::OperationFichier::Ecriture, chemin, raison));
-    sortie << "Reçu : " << nom << " -> " << chemin << '\n';
+    // On standard output the text alone: a script reads it as it is.
+    if (!estStandard(chemin))
+        sortie << "Reçu : " << nom << " -> " << chemin << '\n';
     return Succes;
 }
 

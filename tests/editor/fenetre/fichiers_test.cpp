@@ -80,9 +80,10 @@ TEST_P(EnregistrerSousTest, NewDocumentAsksForTheVariableName) {
         EXPECT_EQ(fichier().nomVariable, QStringLiteral("essai"));
         EXPECT_EQ(lire(cible), fichierTI(cas.type, texte, "main", "essai"));
     } else {
-        // A new plain text is UTF-8, the bookmark marker its display character.
+        // A new plain text is UTF-8 with LF line ends, the bookmark marker
+        // its display character.
         EXPECT_EQ(dialogues.nombre(Genre::Saisie), 0);
-        EXPECT_EQ(lire(cible), "␌&LTitre\r\n#Uab#U");
+        EXPECT_EQ(lire(cible), "␌&LTitre\n#Uab#U");
     }
     EXPECT_EQ(fichier().typeFichier, cas.type);
     EXPECT_EQ(fichier().chemin, cible);
@@ -327,14 +328,14 @@ TEST_P(OuvertureRateeTest, PreviousDocumentComesBack) {
     dialogues.fichiers.push_back({mauvais, 0});
     fenetre->fichiers().ouvrir();
 
-    // In a message "%1" stands for the file's path, "%2" and "%3" for the
-    // size of the largest plain text plus one and its own, as the locale
-    // writes them.
+    // In a message "%1" stands for the file's path, "%2" for the file's size
+    // and "%3" for the size of the largest plain text, as the locale writes
+    // them.
     const QStringList attendus =
         QStringList(cas.messagesAvant)
             .replaceInStrings(QStringLiteral("%1"), mauvais)
             .replaceInStrings(QStringLiteral("%2"),
-                              QLocale().toString(qulonglong(calcfile::MaxOctetsTexteLong + 1)))
+                              QLocale().toString(qulonglong(cas.octets.size())))
             .replaceInStrings(QStringLiteral("%3"),
                               QLocale().toString(qulonglong(calcfile::MaxOctetsTexteLong)));
     EXPECT_EQ(dialogues.textes(Genre::Message),
@@ -407,7 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasOuvertureRatee{"sauvegarde", "sauvegarde.92b", change(72, 0x1D), {PasUnTexte}},
         CasOuvertureRatee{"texteTropVolumineux",
                           "gros.txt",
-                          std::string(calcfile::MaxOctetsTexteLong + 1, 'a'),
+                          // Far longer than what is read of it: its own size is said.
+                          std::string(calcfile::MaxOctetsTexteLong + 3'000'000, 'a'),
                           {QStringLiteral("Fichier trop volumineux : %1 fait %2 octets, pour "
                                           "%3 au plus.")}}),
     [](const auto &info) { return std::string(info.param.nom); });
@@ -460,6 +462,39 @@ TEST_F(FichiersTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     fenetre->fichiers().enregistrer();
     EXPECT_EQ(lire(notes), fichierTI(TypeFichier::TI89, std::string(2000, 'x')));
     EXPECT_FALSE(modifie());
+}
+
+// A plain text keeps the line ends and the form it was read with, through
+// Save and Save As; a calculator file saved as plain text is a new plain
+// text, with LF.
+TEST_F(FichiersTest, APlainTextKeepsItsLineEnds) {
+    const struct {
+        const char *nom;
+        std::string octets;
+        std::string enregistre; // once its text is "un", "deux \xE9"
+    } cas[] = {
+        {"windows.txt", "\xC3\xA9t\xC3\xA9\r\n", "un\r\ndeux \xC3\xA9"},
+        {"linux.txt", "\xC3\xA9t\xC3\xA9\nencore\n", "un\ndeux \xC3\xA9"},
+        {"mac.txt", "\xC3\xA9t\xC3\xA9\rencore", "un\rdeux \xC3\xA9"},
+        {"octets.txt", "\xE9t\xE9\r\n", "un\r\ndeux \xE9"},
+        {"sans-fin.txt", "\xC3\xA9t\xC3\xA9", "un\ndeux \xC3\xA9"},
+        {"cours.89t", fichierTI(TypeFichier::TI89, "avant\r\nencore"), "un\ndeux \xC3\xA9"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString fichier =
+            ouvrirPuisChanger(QString::fromLatin1(c.nom), c.octets, "un\r\ndeux \xE9");
+        const QString copie =
+            chemin(QStringLiteral("copie-") + QString::fromLatin1(c.nom) + QStringLiteral(".txt"));
+        if (fichier.endsWith(QStringLiteral(".txt"))) {
+            fenetre->fichiers().enregistrer();
+            EXPECT_EQ(lire(fichier), c.enregistre);
+        }
+        dialogues.fichiers.push_back({copie, 3});
+        fenetre->fichiers().enregistrerSous();
+        EXPECT_EQ(lire(copie), c.enregistre);
+        EXPECT_TRUE(dialogues.toutRepondu());
+    }
 }
 
 TEST_F(FichiersTest, FailedPlainTextSaveInPlaceOfADirectory) {

@@ -35,7 +35,10 @@ TEST_F(TextesTest, APlainTextIsSavedBackInTheFormItWasReadIn) {
         {"UTF-8", "Théorème de Pythagore\r\na² + b² = c²\r\n",
          "Th\xE9or\xE8me de Pythagore\r\na\xB2 + b\xB2 = c\xB2\r\n",
          "Théorème de Pythagore\r\na² + b² = c²\r\n", FormeTexte::Utf8},
-        {"UTF-8, fins de ligne LF", "α\n\n≠\n", "\x80\r\n\r\n\x9D\r\n", "α\r\n\r\n≠\r\n",
+        // Each with the line ends it had.
+        {"UTF-8, fins de ligne LF", "α\n\n≠\n", "\x80\r\n\r\n\x9D\r\n", "α\n\n≠\n",
+         FormeTexte::Utf8},
+        {"UTF-8, fins de ligne CR", "α\r\r≠\r", "\x80\r\n\r\n\x9D\r\n", "α\r\r≠\r",
          FormeTexte::Utf8},
         {"marque d'ordre",
          "\xEF\xBB\xBF"
@@ -71,10 +74,11 @@ TEST_F(TextesTest, APlainTextIsSavedBackInTheFormItWasReadIn) {
 }
 
 // A new plain text, or a calculator text saved as plain text, is UTF-8:
-// codes 32 to 126 as themselves, the others as their display character.
+// codes 32 to 126 as themselves, the others as their display character, with
+// this platform's LF line ends.
 TEST_F(TextesTest, ANewPlainTextIsWrittenInUtf8) {
     const std::string texte = "\f#UTitre#U\r\n\x80 \x8C \x9C\t\xE9\r\n";
-    const std::string utf8 = "␌#UTitre#U\r\nα π ≤␉é\r\n";
+    const std::string utf8 = "␌#UTitre#U\nα π ≤␉é\n";
     demarrer();
     txtRemplacer(texte);
     const QString notes = chemin(QStringLiteral("notes.txt"));

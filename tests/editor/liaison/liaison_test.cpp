@@ -295,13 +295,14 @@ TEST_F(LiaisonFenetre, ATextThatCannotGoIsSaidBeforeAnythingIsSent) {
         std::string texte;
         QString dossier, variable;
         QString message;
+        bool enParties; // the way out named: the export in parts
     } cas[] = {
         {"trop long", long_, QStringLiteral("main"), QStringLiteral("untitled"),
-         QStringLiteral("Texte trop long pour la liaison : 65 526 octets")},
+         QStringLiteral("Texte trop long pour la liaison : 65 526 octets"), true},
         {"nom de variable", "Texte", QStringLiteral("main"), QStringLiteral("3x"),
-         QStringLiteral("Le premier caractère du nom de variable n'est pas correct.")},
-        {"nom de dossier", "Texte", QStringLiteral("1main"), QStringLiteral("x"),
-         QStringLiteral("Le premier caractère du nom de répertoire n'est pas correct.")},
+         QStringLiteral("Le premier caractère du nom de variable n'est pas correct."), false},
+        {"nom de dossier et trop long", long_, QStringLiteral("1main"), QStringLiteral("x"),
+         QStringLiteral("Le premier caractère du nom de répertoire n'est pas correct."), false},
     };
     ouvrir();
     for (const auto &c : cas) {
@@ -318,6 +319,10 @@ TEST_F(LiaisonFenetre, ATextThatCannotGoIsSaidBeforeAnythingIsSent) {
                                d->reject();
                            });
         EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
+        EXPECT_EQ(message.endsWith(QStringLiteral("\nFichier > Exporter en plusieurs parties... le "
+                                                  "coupe en textes que la liaison transmet.")),
+                  c.enParties)
+            << message.toStdString();
         EXPECT_FALSE(envoyable);
     }
 }
