@@ -135,9 +135,9 @@ Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
 
 Rendu document(Surface &s, std::string_view texte, const Options &o) {
     const std::vector<Bloc> blocs = structure(texte, o.titres);
-    DocumentTexte d = documentTexte(blocs, s.appareil());
+    DocumentTexte d = documentTexte(blocs);
     QTextDocument &doc = *d.document;
-    const double echelle = s.echelle();
+    const double echelle = d.pixelsParPoint;
     const double hauteur = std::max(1.0, (s.zone().height() - PiedDePage) * echelle);
     doc.setPageSize(QSizeF(s.zone().width() * echelle, hauteur));
     Rendu rendu;
@@ -165,7 +165,8 @@ Rendu document(Surface &s, std::string_view texte, const Options &o) {
     for (int page = 0; page < rendu.pages; ++page) {
         if (page > 0)
             s.appareil().newPage();
-        s.enPixels();
+        s.enPoints();
+        peintre.scale(1 / echelle, 1 / echelle);
         peintre.translate(0, -page * hauteur);
         QAbstractTextDocumentLayout::PaintContext contexte;
         contexte.clip = QRectF(0, page * hauteur, doc.pageSize().width(), hauteur);

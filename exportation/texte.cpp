@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
-#include <QPaintDevice>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -122,9 +121,7 @@ private:
     double echelle_;
 };
 
-// The layout takes margins and indents in pixels of the resolution that Qt
-// gives fonts by default (the primary screen's), and scales them to the
-// device's own.
+// The resolution that Qt gives fonts by default, that of the layout.
 double resolutionLogique() {
     if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
         return 96;
@@ -139,22 +136,28 @@ QStringList policesTexte() {
     return {QStringLiteral("DejaVu Sans"), QString::fromLatin1(PoliceCalculatrice)};
 }
 
-DocumentTexte documentTexte(const std::vector<Bloc> &blocs, QPaintDevice &appareil) {
+DocumentTexte documentTexte(const std::vector<Bloc> &blocs) {
     DocumentTexte d;
     d.document = std::make_unique<QTextDocument>();
     QTextDocument &document = *d.document;
-    document.documentLayout()->setPaintDevice(&appareil);
     document.setUndoRedoEnabled(false);
+    document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
     const double echelle = resolutionLogique() / 72.0;
+    d.pixelsParPoint = echelle;
     document.setIndentWidth(RetraitMarge * echelle);
     Constructeur constructeur(document, echelle);
     d.numeros.reserve(blocs.size());
+    // One edit for the whole text: the layout runs once at its end, where
+    // each insertion would lay its paragraph out again from the start.
+    QTextCursor edition(&document);
+    edition.beginEditBlock();
     bool premier = true;
     for (const Bloc &b : blocs) {
         d.numeros.push_back(constructeur.bloc(b, premier));
         premier = false;
     }
+    edition.endEditBlock();
     return d;
 }
 
