@@ -77,7 +77,8 @@ Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
     apercu::MiseEnPage page;
     page.composer(texte, o.modele);
     const apercu::Ecran e = page.ecran();
-    const int nombre = std::max(1, (page.hauteur() + e.hauteur - 1) / e.hauteur);
+    const std::vector<int> debuts = debutsEcrans(page);
+    const int nombre = std::max(1, static_cast<int>(debuts.size()));
     const GrilleEcrans g = grilleEcrans(s.zone(), o.modele);
     const int parPage = static_cast<int>(g.places.size());
     const double p = g.pixel;
@@ -91,7 +92,10 @@ Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
             lignes.begin(), lignes.end(), signet.position,
             [](std::size_t position, const apercu::Ligne &l) { return position < l.position; });
         const int y = apres == lignes.begin() ? 0 : std::prev(apres)->y;
-        const int ecran = std::min(y / e.hauteur, nombre - 1);
+        const int ecran =
+            std::max(0, static_cast<int>(std::upper_bound(debuts.begin(), debuts.end(), y) -
+                                         debuts.begin()) -
+                            1);
         const QPointF &place = g.places[static_cast<std::size_t>(ecran % parPage)];
         rendu.sommaire.push_back(
             {titreSignet(signet), ecran / parPage, place.y() - GrilleEcrans::Bord * p});
@@ -112,7 +116,12 @@ Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
                     QStringLiteral("Page %1 / %2").arg(k / parPage + 1).arg(rendu.pages), 10);
         }
         const QPointF coin = g.places[static_cast<std::size_t>(rang)] - origine;
-        const QImage image = apercu::dessiner(page, k * e.hauteur, e.hauteur);
+        // Only the rows that end on this screen; the next one starts there.
+        const int debut = debuts.empty() ? 0 : debuts[static_cast<std::size_t>(k)];
+        const int fin = static_cast<std::size_t>(k + 1) < debuts.size()
+                            ? debuts[static_cast<std::size_t>(k + 1)]
+                            : debut + e.hauteur;
+        const QImage image = apercu::dessiner(page, debut, std::min(fin - debut, e.hauteur));
         carres.clear();
         for (const QRect &r : encre(image, apercu::Gouttiere, e.largeur))
             carres.emplace_back(coin.x() + r.x() * p, coin.y() + r.y() * p, r.width() * p,

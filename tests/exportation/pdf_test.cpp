@@ -120,12 +120,12 @@ TEST_F(Pdf, ThePaperAndThePagesAreTheOnesAsked) {
         {Disposition::Document, QPageSize::A4, apercu::Modele::TI89, sections(12, 60), 17,
          "595 x 842"},
         {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, "", 1, "595 x 842"},
-        // 100 lines of 8 rows (the last one empty): 8 TI-89 screens (100 rows),
-        // 7 TI-92 ones (128); 6 screens on a page of Letter.
-        {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, sections(1, 98), 1, "595 x 842"},
-        {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, sections(1, 100), 2,
-         "595 x 842"},
-        {Disposition::Ecrans, QPageSize::Letter, apercu::Modele::TI89, sections(1, 98), 2,
+        // Lines of 8 rows (the last one empty), 12 whole ones a TI-89 screen
+        // (100 rows), 16 a TI-92 one (128): 96 lines are 8 TI-89 screens, 97
+        // are 9, 100 are 7 TI-92 ones; 6 screens on a page of Letter.
+        {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, sections(1, 94), 1, "595 x 842"},
+        {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, sections(1, 95), 2, "595 x 842"},
+        {Disposition::Ecrans, QPageSize::Letter, apercu::Modele::TI89, sections(1, 94), 2,
          "612 x 792"},
         {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI92, sections(1, 98), 1, "595 x 842"},
     };
@@ -189,9 +189,9 @@ TEST_F(Pdf, TheOutlineIsTheBookmarksOnTheirPages) {
             }
         }
         if (d == Disposition::Ecrans) {
-            // 61 rows of 8 pixels a section: 12 x 488 rows, 100 a screen, 8 screens a page.
+            // 61 lines of 8 rows a section, 12 whole lines a screen, 8 screens a page.
             for (std::size_t k = 0; k < entrees.size(); ++k)
-                EXPECT_EQ(entrees[k].second, int(k) * 488 / 100 / 8 + 1) << k;
+                EXPECT_EQ(entrees[k].second, int(k) * 61 / 12 / 8 + 1) << k;
         }
     }
     // A text without bookmarks has no outline.
@@ -222,17 +222,23 @@ TEST_F(Pdf, TheScreensAreThePreviewsDrawingPixelForPixel) {
         apercu::MiseEnPage page;
         page.composer(texte, modele);
         const apercu::Ecran e = page.ecran();
-        const int ecrans =
-            std::min<int>(int(g.places.size()), (page.hauteur() + e.hauteur - 1) / e.hauteur);
+        const std::vector<int> debuts = debutsEcrans(page);
+        const int ecrans = std::min<int>(int(g.places.size()), int(debuts.size()) - 1);
         ASSERT_GE(ecrans, 3);
         for (int k = 0; k < ecrans; ++k) {
-            const QImage dessin = apercu::dessiner(page, k * e.hauteur, e.hauteur);
+            // The rows that end on the screen, then paper down to its edge.
+            const int debut = debuts[std::size_t(k)];
+            const int fin = debuts[std::size_t(k) + 1];
+            ASSERT_GT(fin, debut);
+            ASSERT_LE(fin - debut, e.hauteur);
+            const QImage dessin = apercu::dessiner(page, debut, fin - debut);
             const int x0 = qRound(g.places[std::size_t(k)].x() * resolution / 72);
             const int y0 = qRound(g.places[std::size_t(k)].y() * resolution / 72);
             int differences = 0;
             for (int y = 0; y < e.hauteur; ++y) {
                 for (int x = 0; x < e.largeur; ++x) {
-                    const bool encre = dessin.pixelIndex(apercu::Gouttiere + x, y) == apercu::Encre;
+                    const bool encre = y < fin - debut &&
+                                       dessin.pixelIndex(apercu::Gouttiere + x, y) == apercu::Encre;
                     for (int dy = 0; dy < 2; ++dy)
                         for (int dx = 0; dx < 2; ++dx)
                             if ((qGray(rendu.pixel(x0 + 2 * x + dx, y0 + 2 * y + dy)) < 128) !=
