@@ -170,6 +170,8 @@ Rendu document(Surface &s, std::string_view texte, const Options &o) {
             {titreSignet(signet), page, s.zone().top() + (y - page * hauteur) / echelle});
     }
 
+    const std::vector<Regle> traits = regles(doc);
+    auto regle = traits.begin();
     QPainter &peintre = s.peintre();
     for (int page = 0; page < rendu.pages; ++page) {
         if (page > 0)
@@ -182,6 +184,16 @@ Rendu document(Surface &s, std::string_view texte, const Options &o) {
         contexte.palette.setColor(QPalette::Text, Qt::black);
         peintre.setClipRect(contexte.clip);
         mise.draw(&peintre, contexte);
+        peintre.setPen(QPen(Qt::black, EpaisseurRegle * echelle, Qt::SolidLine, Qt::FlatCap));
+        for (; regle != traits.end() && regle->place.top() < (page + 1) * hauteur; ++regle) {
+            const double milieu = regle->place.center().y();
+            const double ecart = regle->traits == 2 ? EpaisseurRegle * echelle : 0;
+            for (const double y : {milieu - ecart, milieu + ecart}) {
+                peintre.drawLine(QPointF(regle->place.left(), y), QPointF(regle->place.right(), y));
+                if (ecart == 0)
+                    break;
+            }
+        }
         peintre.setClipping(false);
         s.enPoints();
         s.texte(QRectF(0, s.zone().height() - PiedDePage + 8, s.zone().width(), PiedDePage - 8),

@@ -16,6 +16,7 @@ namespace {
 constexpr double PointsTexte = 11;
 constexpr double PointsTailles[] = {9, PointsTexte, 14}; // "#1", "#2", "#3"
 constexpr double PointsTitres[] = {18, 15, 12.5};
+constexpr double PointsRegle = 6;
 constexpr double RetraitMarge = 18; // points of each "&," margin step and list level
 // A list item's bullet: the calculator's diamond.
 constexpr QChar Puce(0x25C6);
@@ -43,8 +44,9 @@ public:
             break;
         }
         case Genre::Regle:
-            format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                               QTextLength(QTextLength::PercentageLength, 100));
+            // An empty line of small type, that the pages draw the rule over.
+            format.setProperty(ProprieteTraits, b.regleDouble ? 2 : 1);
+            police.setFontPointSize(PointsRegle);
             break;
         case Genre::Paragraphe:
             format.setLeftMargin(px(RetraitMarge * b.marge));
@@ -69,12 +71,6 @@ public:
                 continue;
             }
             curseur_.insertText(s.texte, format_(police, s));
-        }
-        if (b.genre == Genre::Regle && b.regleDouble) {
-            // A second rule right under the first.
-            QTextBlockFormat seconde = format;
-            seconde.setTopMargin(0);
-            curseur_.insertBlock(seconde, police);
         }
         return curseur_.block().blockNumber();
     }
@@ -131,6 +127,17 @@ double resolutionLogique() {
 }
 
 } // namespace
+
+std::vector<Regle> regles(const QTextDocument &document) {
+    std::vector<Regle> liste;
+    const QAbstractTextDocumentLayout &mise = *document.documentLayout();
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const int traits = b.blockFormat().intProperty(ProprieteTraits);
+        if (traits > 0)
+            liste.push_back({mise.blockBoundingRect(b), traits});
+    }
+    return liste;
+}
 
 QStringList policesTexte() {
     return {QStringLiteral("DejaVu Sans"), QString::fromLatin1(PoliceCalculatrice)};

@@ -5,8 +5,10 @@
 
 #include "structure.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTextFormat>
 
 #include <memory>
 #include <vector>
@@ -35,5 +37,17 @@ struct DocumentTexte {
 };
 
 DocumentTexte documentTexte(const std::vector<Bloc> &blocs);
+
+// The rules of a laid-out document, which the pages draw themselves: a
+// printer keeps a line of EpaisseurRegle points where it may drop the
+// hairline that the layout would draw. A double rule is two such lines,
+// EpaisseurRegle apart.
+inline constexpr double EpaisseurRegle = 0.75;
+inline constexpr int ProprieteTraits = QTextFormat::UserProperty + 0x100;
+struct Regle {
+    QRectF place; // its block, in the layout's pixels
+    int traits = 1;
+};
+std::vector<Regle> regles(const QTextDocument &document);
 
 } // namespace exportation

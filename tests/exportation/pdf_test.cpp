@@ -198,6 +198,45 @@ TEST_F(Pdf, TheOutlineIsTheBookmarksOnTheirPages) {
     EXPECT_TRUE(sommaire(fichier("sans signet", options(Disposition::Document))).empty());
 }
 
+// The runs of dark pixels down column x of an image: their heights.
+std::vector<int> traitsEnColonne(const QImage &image, int x) {
+    std::vector<int> traits;
+    int suite = 0;
+    for (int y = 0; y <= image.height(); ++y) {
+        if (y < image.height() && qGray(image.pixel(x, y)) < 128) {
+            ++suite;
+        } else if (suite > 0) {
+            traits.push_back(suite);
+            suite = 0;
+        }
+    }
+    return traits;
+}
+
+TEST_F(Pdf, RulesAreLinesThatAPrinterKeeps) {
+    const struct {
+        std::string texte;
+        std::size_t traits;
+    } cas[] = {{"&-", 1}, {"&=", 2}, {"Avant\r\n&-\r\nApr\xE8s", 1}};
+    int n = 0;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(n++);
+        const std::string chemin = fichier(c.texte, options(Disposition::Document));
+        // Four pixels a point: a line of 0.75 point is three of them.
+        const QString base = QString::fromStdString(chemin) + QStringLiteral("-regle");
+        ASSERT_TRUE(executer("pdftoppm -f 1 -l 1 -r 288 -gray -png '" + chemin + "' '" +
+                             base.toStdString() + "'")
+                        .reussie);
+        const QImage rendu(base + QStringLiteral("-1.png"));
+        ASSERT_FALSE(rendu.isNull());
+        // Down the middle of the page's right half, where no text reaches.
+        const std::vector<int> traits = traitsEnColonne(rendu, rendu.width() * 3 / 4);
+        ASSERT_EQ(traits.size(), c.traits);
+        for (const int hauteur : traits)
+            EXPECT_GE(hauteur, 3);
+    }
+}
+
 TEST_F(Pdf, TheScreensAreThePreviewsDrawingPixelForPixel) {
     const std::string texte = Cours + "\r\n" + sections(2, 20) + "#I#3Grand#2#I &E1+2 &Pimg";
     for (const apercu::Modele modele : {apercu::Modele::TI89, apercu::Modele::TI92}) {
