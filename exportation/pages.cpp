@@ -70,7 +70,7 @@ private:
 };
 
 QString titreSignet(const markup::EntreeSignet &e) {
-    return QString::fromStdString(charset::versUtf8(e.titre));
+    return QString::fromStdString(charset::versUtf8Echange(e.titre));
 }
 
 Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
