@@ -53,8 +53,17 @@ exportation::Options CommandesImpression::options(const ChoixImpression &choix) 
     return o;
 }
 
+ChoixImpression CommandesImpression::choixPropose() const {
+    ChoixImpression choix = lireChoixImpression(reglages_);
+    if (source_.modele) {
+        if (const auto modele = source_.modele())
+            choix.modele = *modele;
+    }
+    return choix;
+}
+
 std::optional<ChoixImpression> CommandesImpression::demanderChoix(const QString &titre) {
-    FrmImpression boite(titre, lireChoixImpression(reglages_), fenetre_);
+    FrmImpression boite(titre, choixPropose(), fenetre_);
     if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
     const ChoixImpression choix = boite.panneau().choix();
@@ -73,7 +82,7 @@ void CommandesImpression::preparer(QPrinter &imprimante, const ChoixImpression &
 
 void CommandesImpression::mnuFilePrint_Click() {
     const std::string texte = source_.texte();
-    ChoixImpression choix = lireChoixImpression(reglages_);
+    ChoixImpression choix = choixPropose();
     QPrinter imprimante(QPrinter::HighResolution);
     preparer(imprimante, choix);
     QPrintDialog dialogue(&imprimante, fenetre_);
@@ -84,6 +93,21 @@ void CommandesImpression::mnuFilePrint_Click() {
         return;
     choix = panneau->choix();
     ecrireChoixImpression(reglages_, choix);
+    if (imprimante.outputFormat() == QPrinter::PdfFormat &&
+        !imprimante.outputFileName().isEmpty()) {
+        // "Imprimer dans un fichier": the same file as Exporter en PDF, its
+        // outline included, through the safe writer; the dialog's paper.
+        ChoixImpression fichier = choix;
+        fichier.papier = imprimante.pageLayout().pageSize().id();
+        if (fichier.papier == QPageSize::Custom)
+            fichier.papier = choix.papier;
+        const QByteArray octets = exportation::pdf(texte, options(fichier));
+        if (octets.isEmpty())
+            dialogues_.message(QStringLiteral("Le document PDF n'a pas pu être fait."));
+        else
+            ecrire(imprimante.outputFileName(), octets);
+        return;
+    }
     const exportation::Rendu rendu = exportation::dessinerPages(imprimante, texte, options(choix));
     if (rendu.pages == 0) {
         dialogues_.message(QStringLiteral("L'impression n'a pas pu commencer."));
@@ -111,11 +135,15 @@ void CommandesImpression::mnuFilePreview_Click() {
 }
 
 QString CommandesImpression::demanderFichier(const QString &filtre, const QString &extension) {
+    // The document's file name with the export's extension; the variable's
+    // name for a text that has no file yet.
     const QString variable = source_.variable();
+    const QString document = QFileInfo(source_.fichier()).completeBaseName();
+    const QString nom = !document.isEmpty()   ? document
+                        : !variable.isEmpty() ? variable
+                                              : QStringLiteral("texte");
     const auto choix = dialogues_.enregistrerFichier(
-        {.dossier = source_.dossier(),
-         .nom = (variable.isEmpty() ? QStringLiteral("texte") : variable) + u'.' + extension,
-         .filtres = {filtre}});
+        {.dossier = source_.dossier(), .nom = nom + u'.' + extension, .filtres = {filtre}});
     if (choix.chemin.isEmpty())
         return {};
     const QString fichier = source_.fichier();

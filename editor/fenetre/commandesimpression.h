@@ -32,6 +32,9 @@ struct SourceImpression {
     std::function<QString()> variable;  // the variable's name
     std::function<QString()> fichier;   // the document's file; empty when it has none
     std::function<QString()> dossier;   // where the file dialogs open
+    // The screens of the document's model; none for a plain text, which
+    // keeps the last choice.
+    std::function<std::optional<apercu::Modele>()> modele;
 };
 
 class CommandesImpression : public QObject {
@@ -53,6 +56,9 @@ public:
     // The options of the pages for `choix`, with the window's names and
     // title styles.
     exportation::Options options(const ChoixImpression &choix) const;
+
+    // The choices proposed: the last ones, on the document's model's screens.
+    ChoixImpression choixPropose() const;
 
 signals:
     // A line for the status bar.

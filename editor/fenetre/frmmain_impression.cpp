@@ -9,13 +9,39 @@
 
 namespace quillet {
 
+namespace {
+
+// The screens of a calculator file's model: the TI-89's, or the TI-92's
+// for the TI-92, the TI-92 Plus and the Voyage 200.
+std::optional<apercu::Modele> modeleDuType(calcfile::TypeFichier type) {
+    switch (type) {
+    case calcfile::TypeFichier::TI89:
+        return apercu::Modele::TI89;
+    case calcfile::TypeFichier::TI92:
+    case calcfile::TypeFichier::TI92Plus:
+    case calcfile::TypeFichier::V200:
+        return apercu::Modele::TI92;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<::apercu::Modele> FrmMain::modeleImpression() const {
+    if (document_->fichier().chemin.isEmpty())
+        return std::nullopt; // a new text keeps the last choice
+    return modeleDuType(document_->fichier().typeFichier);
+}
+
 void FrmMain::creerImpression(QMenu &fichier) {
     impression_ =
         new CommandesImpression(dialogues_, reglages_,
                                 {.texte = [this] { return document_->codes(); },
                                  .variable = [this] { return document_->fichier().nomVariable; },
                                  .fichier = [this] { return document_->fichier().chemin; },
-                                 .dossier = [this] { return fichiers_->dossierDialogue(); }},
+                                 .dossier = [this] { return fichiers_->dossierDialogue(); },
+                                 .modele = [this] { return modeleImpression(); }},
                                 this);
     impression_->ajouterAuMenu(fichier);
     connect(impression_, &CommandesImpression::annonce, this,

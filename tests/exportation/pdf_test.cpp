@@ -2,6 +2,7 @@
 // and pdftoppm, and qpdf (scripts/setup.sh installs them).
 
 #include "exportation/ecrans.h"
+#include "exportation/html.h"
 #include "exportation/pages.h"
 #include "outils.h"
 
@@ -15,10 +16,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 namespace exportation::test {
@@ -235,6 +238,62 @@ TEST_F(Pdf, RulesAreLinesThatAPrinterKeeps) {
         for (const int hauteur : traits)
             EXPECT_GE(hauteur, 3);
     }
+}
+
+// A line per code 1 to 255: its number, a space, the code, " |".
+std::string tousLesCodes() {
+    std::string t;
+    for (int code = 1; code <= 255; ++code)
+        t += std::to_string(code) + ' ' + char(code) + " |\r\n";
+    return t;
+}
+
+// What other programs read for each code, by the lines of tousLesCodes():
+// the characters between the number and "|" (pdftotext may leave out the
+// spaces around a character of the calculator's font).
+std::map<int, QString> lus(const QString &texte) {
+    std::map<int, QString> codes;
+    static const QRegularExpression ligne(QStringLiteral("^(\\d+) ?(.+?) ?\\|$"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = ligne.globalMatch(texte); it.hasNext();) {
+        const auto m = it.next();
+        codes.emplace(m.captured(1).toInt(), m.captured(2));
+    }
+    return codes;
+}
+
+// Each code is characters that Unicode assigns (no private-use point, which
+// only this program's font draws) and that read back to the same code.
+void verifierEchange(const std::map<int, QString> &codes, const char *ou) {
+    for (int code = 1; code <= 255; ++code) {
+        SCOPED_TRACE(std::string(ou) + ", code " + std::to_string(code));
+        if (code == ' ' || code == 10 || code == 13)
+            continue; // a space and the line-end pictures: the line's own shape
+        const auto it = codes.find(code);
+        ASSERT_NE(it, codes.end());
+        for (const QChar c : it->second) {
+            EXPECT_NE(c.category(), QChar::Other_PrivateUse) << std::hex << int(c.unicode());
+            EXPECT_NE(c.category(), QChar::Other_NotAssigned) << std::hex << int(c.unicode());
+        }
+        EXPECT_EQ(charset::depuisUtf8(it->second.toStdString()), std::string(1, char(code)))
+            << it->second.toStdString();
+    }
+}
+
+TEST_F(Pdf, EveryCodeLeavesAsCharactersThatOtherProgramsReadBack) {
+    const std::string texte = tousLesCodes();
+    const std::string chemin = fichier(texte, options(Disposition::Document));
+    const Sortie s = executer("pdftotext -enc UTF-8 -layout '" + chemin + "' -");
+    ASSERT_TRUE(s.reussie);
+    verifierEchange(lus(QString::fromUtf8(s.texte)), "pdftotext");
+    // The web page: its text, entities read.
+    QString page = html(structure(texte), QStringLiteral("codes"));
+    page.replace(QStringLiteral("<p style=\"white-space:pre-wrap\">"), QStringLiteral("\n"))
+        .replace(QStringLiteral("</p>"), QStringLiteral("\n"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    verifierEchange(lus(page), "HTML");
 }
 
 TEST_F(Pdf, TheScreensAreThePreviewsDrawingPixelForPixel) {
