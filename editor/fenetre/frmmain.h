@@ -151,8 +151,6 @@ private:
     void creerApercu();
     void creerCommandes();
     void creerImpression(QMenu &fichier);
-    // The screens that the pages of the document propose (its model's).
-    std::optional<::apercu::Modele> modeleImpression() const;
     void ecrireReglagesApercu();
     void appliquerRegleTaille();
     void placerNoms(int largeur);

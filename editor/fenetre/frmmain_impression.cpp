@@ -28,12 +28,6 @@ std::optional<apercu::Modele> modeleDuType(calcfile::TypeFichier type) {
 
 } // namespace
 
-std::optional<::apercu::Modele> FrmMain::modeleImpression() const {
-    if (document_->fichier().chemin.isEmpty())
-        return std::nullopt; // a new text keeps the last choice
-    return modeleDuType(document_->fichier().typeFichier);
-}
-
 void FrmMain::creerImpression(QMenu &fichier) {
     impression_ =
         new CommandesImpression(dialogues_, reglages_,
@@ -41,7 +35,12 @@ void FrmMain::creerImpression(QMenu &fichier) {
                                  .variable = [this] { return document_->fichier().nomVariable; },
                                  .fichier = [this] { return document_->fichier().chemin; },
                                  .dossier = [this] { return fichiers_->dossierDialogue(); },
-                                 .modele = [this] { return modeleImpression(); }},
+                                 .modele = [this]() -> std::optional<::apercu::Modele> {
+                                     // A new text keeps the last choice.
+                                     if (document_->fichier().chemin.isEmpty())
+                                         return std::nullopt;
+                                     return modeleDuType(document_->fichier().typeFichier);
+                                 }},
                                 this);
     impression_->ajouterAuMenu(fichier);
     connect(impression_, &CommandesImpression::annonce, this,
