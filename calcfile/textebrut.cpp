@@ -127,7 +127,8 @@ std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme, FinDeLig
         } else if (forme == FormeTexte::Octets || (code >= 32 && code <= 126)) {
             sortie += static_cast<char>(code);
         } else {
-            charset::ajouterUtf8(sortie, charset::versUnicode(code));
+            for (const char16_t c : charset::versEchange(code))
+                charset::ajouterUtf8(sortie, c);
         }
     }
     return sortie;

@@ -20,7 +20,7 @@ namespace calcfile {
 // How a plain-text file holds the calculator's codes.
 enum class FormeTexte {
     Octets,  // one byte per code, as the calculator numbers them
-    Utf8,    // UTF-8: ASCII as itself, other codes as their display character
+    Utf8,    // UTF-8: ASCII as itself, other codes as charset::versEchange writes them
     Utf8Bom, // the same, after a byte-order mark
 };
 
@@ -82,7 +82,8 @@ LectureTexteBrut lireTexteLong(std::string_view octets, bool octetParOctet = fal
 
 // The file for an editor text: every CR LF pair of the text written as
 // `fins`; in the byte-for-byte form every other code as it stands; in UTF-8
-// codes 32 to 126 as themselves, every other code as its display character.
+// codes 32 to 126 as themselves, every other code as the characters that
+// stand for it in other programs (charset::versEchange).
 std::string ecrireTexteBrut(std::string_view editeur, FormeTexte forme,
                             FinDeLigne fins = FinDeLigne::Lf);
 

@@ -49,6 +49,10 @@ constexpr std::array<char16_t, 256> Affichage = {
 };
 // clang-format on
 
+// The mean signs: x̄, which has no Unicode character of its own, and ȳ.
+constexpr unsigned char XBarre = 154;
+constexpr unsigned char YBarre = 155;
+
 // Printable ASCII characters are their own codes (depuisUnicode's shortcut).
 static_assert([] {
     for (char16_t c = 0x20; c <= 0x7E; ++c)
@@ -99,6 +103,30 @@ std::string versUtf8(std::string_view codes) {
     return sortie;
 }
 
+std::u16string_view versEchange(unsigned char code) {
+    if (code == XBarre)
+        return u"x\u0304";
+    return {&Affichage[code], 1};
+}
+
+std::string versUtf8Echange(std::string_view codes) {
+    std::string sortie;
+    sortie.reserve(codes.size() * 3);
+    for (const char code : codes) {
+        for (const char16_t c : versEchange(static_cast<unsigned char>(code)))
+            ajouterUtf8(sortie, c);
+    }
+    return sortie;
+}
+
+std::optional<unsigned char> avecMacron(unsigned char lettre) {
+    if (lettre == 'x')
+        return XBarre;
+    if (lettre == 'y')
+        return YBarre;
+    return std::nullopt;
+}
+
 std::optional<std::string> depuisUtf8(std::string_view utf8) {
     std::string codes;
     codes.reserve(utf8.size());
@@ -108,6 +136,12 @@ std::optional<std::string> depuisUtf8(std::string_view utf8) {
         // Characters beyond the BMP are shown by no code.
         if (!c || *c > 0xFFFF)
             return std::nullopt;
+        if (*c == Macron && !codes.empty()) {
+            if (const auto barre = avecMacron(static_cast<unsigned char>(codes.back()))) {
+                codes.back() = static_cast<char>(*barre);
+                continue;
+            }
+        }
         const auto code = depuisUnicode(static_cast<char16_t>(*c));
         if (!code)
             return std::nullopt;

@@ -135,6 +135,13 @@ std::string_view voisin(char32_t c) {
 }
 
 void ajouterCaractere(std::string &codes, char32_t c, Substitutions &substitutions) {
+    // "x" and a combining macron, as other programs write x̄.
+    if (c == Macron && !codes.empty()) {
+        if (const auto barre = avecMacron(static_cast<unsigned char>(codes.back()))) {
+            codes.back() = static_cast<char>(*barre);
+            return;
+        }
+    }
     if (c <= 0xFFFF) {
         if (const auto code = depuisUnicode(static_cast<char16_t>(c)); code && *code != 0) {
             codes += static_cast<char>(*code);

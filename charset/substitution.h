@@ -45,7 +45,8 @@ std::string_view voisin(char32_t c);
 
 // Appends the codes of `c` to `codes`: its own code when the display table
 // has one (code 0 aside, which no text holds), else its neighbour, noted in
-// `substitutions`.
+// `substitutions`. A combining macron after "x" or "y" makes it x̄ or ȳ
+// (avecMacron).
 void ajouterCaractere(std::string &codes, char32_t c, Substitutions &substitutions);
 
 // A character as the report names it (UTF-8): itself when it shows, else its

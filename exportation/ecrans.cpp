@@ -66,6 +66,30 @@ GrilleEcrans grilleEcrans(const QRectF &zone, apercu::Modele modele) {
     return g;
 }
 
+std::vector<int> debutsEcrans(const apercu::MiseEnPage &page) {
+    // The tops of the rows, and of lines without any (a rule): a screen may
+    // start at any of them.
+    std::vector<int> hauts;
+    hauts.reserve(page.rangees().size() + page.lignes().size());
+    for (const apercu::Ligne &l : page.lignes())
+        hauts.push_back(l.y);
+    for (const apercu::Rangee &r : page.rangees())
+        hauts.push_back(r.y);
+    std::sort(hauts.begin(), hauts.end());
+    const int fin = page.hauteur();
+    const int hauteur = page.ecran().hauteur;
+    std::vector<int> debuts;
+    for (int debut = 0; debut < fin;) {
+        debuts.push_back(debut);
+        // The last row top that the screen reaches: every row above it ends
+        // on this screen.
+        const auto apres = std::upper_bound(hauts.begin(), hauts.end(), debut + hauteur);
+        const int suivant = apres == hauts.begin() ? debut : *std::prev(apres);
+        debut = suivant > debut && debut + hauteur < fin ? suivant : debut + hauteur;
+    }
+    return debuts;
+}
+
 std::vector<QRect> encre(const QImage &image, int x, int largeur) {
     struct Trait {
         int debut, fin; // columns [debut, fin)

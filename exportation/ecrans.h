@@ -4,6 +4,7 @@
 // the screens stay crisp whatever the printer's resolution; squares of ink
 // that touch are joined into rectangles, row by row and then down the rows.
 
+#include "apercu/miseenpage.h"
 #include "apercu/modele.h"
 
 #include <QImage>
@@ -34,6 +35,12 @@ struct GrilleEcrans {
 // two columns of the largest pixel that lets them fit, else one; as many rows
 // as fit, at least one.
 GrilleEcrans grilleEcrans(const QRectF &zone, apercu::Modele modele);
+
+// The strip rows where the screens of a laid-out text start, in reading
+// order, as the calculator pages: each screen starts at the top of a text
+// row and ends before the first row that it would cut, which starts the
+// next; only a row taller than a screen is cut, where the screen ends.
+std::vector<int> debutsEcrans(const apercu::MiseEnPage &page);
 
 // The ink of a screen drawn by the preview (an image of apercu::Couleur
 // values): columns [x, x + largeur) of `image`, as rectangles of calculator

@@ -70,14 +70,15 @@ private:
 };
 
 QString titreSignet(const markup::EntreeSignet &e) {
-    return QString::fromStdString(charset::versUtf8(e.titre));
+    return QString::fromStdString(charset::versUtf8Echange(e.titre));
 }
 
 Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
     apercu::MiseEnPage page;
     page.composer(texte, o.modele);
     const apercu::Ecran e = page.ecran();
-    const int nombre = std::max(1, (page.hauteur() + e.hauteur - 1) / e.hauteur);
+    const std::vector<int> debuts = debutsEcrans(page);
+    const int nombre = std::max(1, static_cast<int>(debuts.size()));
     const GrilleEcrans g = grilleEcrans(s.zone(), o.modele);
     const int parPage = static_cast<int>(g.places.size());
     const double p = g.pixel;
@@ -91,7 +92,10 @@ Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
             lignes.begin(), lignes.end(), signet.position,
             [](std::size_t position, const apercu::Ligne &l) { return position < l.position; });
         const int y = apres == lignes.begin() ? 0 : std::prev(apres)->y;
-        const int ecran = std::min(y / e.hauteur, nombre - 1);
+        const int ecran =
+            std::max(0, static_cast<int>(std::upper_bound(debuts.begin(), debuts.end(), y) -
+                                         debuts.begin()) -
+                            1);
         const QPointF &place = g.places[static_cast<std::size_t>(ecran % parPage)];
         rendu.sommaire.push_back(
             {titreSignet(signet), ecran / parPage, place.y() - GrilleEcrans::Bord * p});
@@ -112,7 +116,12 @@ Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
                     QStringLiteral("Page %1 / %2").arg(k / parPage + 1).arg(rendu.pages), 10);
         }
         const QPointF coin = g.places[static_cast<std::size_t>(rang)] - origine;
-        const QImage image = apercu::dessiner(page, k * e.hauteur, e.hauteur);
+        // Only the rows that end on this screen; the next one starts there.
+        const int debut = debuts.empty() ? 0 : debuts[static_cast<std::size_t>(k)];
+        const int fin = static_cast<std::size_t>(k + 1) < debuts.size()
+                            ? debuts[static_cast<std::size_t>(k + 1)]
+                            : debut + e.hauteur;
+        const QImage image = apercu::dessiner(page, debut, std::min(fin - debut, e.hauteur));
         carres.clear();
         for (const QRect &r : encre(image, apercu::Gouttiere, e.largeur))
             carres.emplace_back(coin.x() + r.x() * p, coin.y() + r.y() * p, r.width() * p,
@@ -135,9 +144,9 @@ Rendu ecrans(Surface &s, std::string_view texte, const Options &o) {
 
 Rendu document(Surface &s, std::string_view texte, const Options &o) {
     const std::vector<Bloc> blocs = structure(texte, o.titres);
-    DocumentTexte d = documentTexte(blocs, s.appareil());
+    DocumentTexte d = documentTexte(blocs);
     QTextDocument &doc = *d.document;
-    const double echelle = s.echelle();
+    const double echelle = d.pixelsParPoint;
     const double hauteur = std::max(1.0, (s.zone().height() - PiedDePage) * echelle);
     doc.setPageSize(QSizeF(s.zone().width() * echelle, hauteur));
     Rendu rendu;
@@ -161,17 +170,30 @@ Rendu document(Surface &s, std::string_view texte, const Options &o) {
             {titreSignet(signet), page, s.zone().top() + (y - page * hauteur) / echelle});
     }
 
+    const std::vector<Regle> traits = regles(doc);
+    auto regle = traits.begin();
     QPainter &peintre = s.peintre();
     for (int page = 0; page < rendu.pages; ++page) {
         if (page > 0)
             s.appareil().newPage();
-        s.enPixels();
+        s.enPoints();
+        peintre.scale(1 / echelle, 1 / echelle);
         peintre.translate(0, -page * hauteur);
         QAbstractTextDocumentLayout::PaintContext contexte;
         contexte.clip = QRectF(0, page * hauteur, doc.pageSize().width(), hauteur);
         contexte.palette.setColor(QPalette::Text, Qt::black);
         peintre.setClipRect(contexte.clip);
         mise.draw(&peintre, contexte);
+        peintre.setPen(QPen(Qt::black, EpaisseurRegle * echelle, Qt::SolidLine, Qt::FlatCap));
+        for (; regle != traits.end() && regle->place.top() < (page + 1) * hauteur; ++regle) {
+            const double milieu = regle->place.center().y();
+            const double ecart = regle->traits == 2 ? EpaisseurRegle * echelle : 0;
+            for (const double y : {milieu - ecart, milieu + ecart}) {
+                peintre.drawLine(QPointF(regle->place.left(), y), QPointF(regle->place.right(), y));
+                if (ecart == 0)
+                    break;
+            }
+        }
         peintre.setClipping(false);
         s.enPoints();
         s.texte(QRectF(0, s.zone().height() - PiedDePage + 8, s.zone().width(), PiedDePage - 8),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
 
 namespace exportation {
 
@@ -41,20 +42,40 @@ QByteArray reel(double v) {
     return QByteArray::number(v, 'f', 2);
 }
 
-// The body of object `numero` (between "obj" and "endobj"), or nothing.
-std::optional<QByteArray> objet(const QByteArray &pdf, long long numero) {
-    const QByteArray marque = QByteArray::number(numero) + " 0 obj";
-    for (qsizetype i = pdf.indexOf(marque); i >= 0; i = pdf.indexOf(marque, i + 1)) {
-        if (i > 0 && pdf[i - 1] != '\n' && pdf[i - 1] != '\r')
-            continue;
-        const qsizetype corps = i + marque.size();
-        const qsizetype fin = pdf.indexOf("endobj", corps);
+// Where each object of the file starts ("N 0 obj" at a line start), found in
+// one pass: looking each one up from the start would read the file again
+// for every page.
+class Objets {
+public:
+    explicit Objets(const QByteArray &pdf) : pdf_(pdf) {
+        const QByteArray marque(" 0 obj");
+        for (qsizetype i = pdf.indexOf(marque); i >= 0; i = pdf.indexOf(marque, i + 1)) {
+            qsizetype debut = i;
+            while (debut > 0 && pdf[debut - 1] >= '0' && pdf[debut - 1] <= '9' && i - debut < 12)
+                --debut;
+            if (debut == i || (debut > 0 && pdf[debut - 1] != '\n' && pdf[debut - 1] != '\r'))
+                continue;
+            const long long numero = pdf.mid(debut, i - debut).toLongLong();
+            // The first definition, as the reading from the start found it.
+            places_.try_emplace(numero, i + marque.size());
+        }
+    }
+
+    // The body of object `numero` (between "obj" and "endobj"), or nothing.
+    std::optional<QByteArray> corps(long long numero) const {
+        const auto place = places_.find(numero);
+        if (place == places_.end())
+            return std::nullopt;
+        const qsizetype fin = pdf_.indexOf("endobj", place->second);
         if (fin < 0)
             return std::nullopt;
-        return pdf.mid(corps, fin - corps).trimmed();
+        return pdf_.mid(place->second, fin - place->second).trimmed();
     }
-    return std::nullopt;
-}
+
+private:
+    const QByteArray &pdf_;
+    std::unordered_map<long long, qsizetype> places_;
+};
 
 // The numbers of the objects "N 0 R" in `texte`.
 std::vector<long long> references(const QByteArray &texte) {
@@ -92,12 +113,13 @@ QByteArray ajouterSommaire(const QByteArray &pdf, const std::vector<EntreeSommai
         return pdf;
 
     // The catalogue, its page tree, the pages in order.
-    const auto catalogue = objet(pdf, *racine);
+    const Objets objets(pdf);
+    const auto catalogue = objets.corps(*racine);
     if (!catalogue || !catalogue->startsWith("<<") || !catalogue->endsWith(">>") ||
         catalogue->contains("/Outlines"))
         return pdf;
     const auto arbre = nombreApres(*catalogue, "/Pages");
-    const auto noeud = arbre ? objet(pdf, *arbre) : std::nullopt;
+    const auto noeud = arbre ? objets.corps(*arbre) : std::nullopt;
     if (!noeud)
         return pdf;
     const qsizetype kids = noeud->indexOf("/Kids");
@@ -108,7 +130,7 @@ QByteArray ajouterSommaire(const QByteArray &pdf, const std::vector<EntreeSommai
     const std::vector<long long> pages = references(noeud->mid(ouvrant + 1, fermant - ouvrant - 1));
     std::vector<double> hauteurs;
     for (const long long page : pages) {
-        const auto corps = objet(pdf, page);
+        const auto corps = objets.corps(page);
         if (!corps || corps->contains("/Kids"))
             return pdf; // a nested page tree: not the writer's
         const qsizetype boite = corps->indexOf("/MediaBox");

@@ -153,7 +153,9 @@ private:
         if (sortie_.empty() || sortie_.back().saut || sortie_.back().styles != styles ||
             sortie_.back().taille != taille)
             sortie_.push_back({QString(), styles, taille, false});
-        sortie_.back().texte += QChar(charset::versUnicode(code));
+        const std::u16string_view caracteres = charset::versEchange(code);
+        sortie_.back().texte +=
+            QStringView(caracteres.data(), static_cast<qsizetype>(caracteres.size()));
     }
 
     std::vector<Segment> &sortie_;

@@ -43,7 +43,8 @@ using enum apercu::Style;
 // Sizes 0, 1, 2 are "#1", "#2" (the default), "#3".
 constexpr std::uint8_t TailleNormale = 1;
 
-// Characters of the same styles and size, shown through the display table;
+// Characters of the same styles and size, as other programs read them
+// (charset::versEchange);
 // or a line break inside a list item.
 struct Segment {
     QString texte;

@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
-#include <QPaintDevice>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,6 +16,7 @@ namespace {
 constexpr double PointsTexte = 11;
 constexpr double PointsTailles[] = {9, PointsTexte, 14}; // "#1", "#2", "#3"
 constexpr double PointsTitres[] = {18, 15, 12.5};
+constexpr double PointsRegle = 6;
 constexpr double RetraitMarge = 18; // points of each "&," margin step and list level
 // A list item's bullet: the calculator's diamond.
 constexpr QChar Puce(0x25C6);
@@ -44,8 +44,9 @@ public:
             break;
         }
         case Genre::Regle:
-            format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                               QTextLength(QTextLength::PercentageLength, 100));
+            // An empty line of small type, that the pages draw the rule over.
+            format.setProperty(ProprieteTraits, b.regleDouble ? 2 : 1);
+            police.setFontPointSize(PointsRegle);
             break;
         case Genre::Paragraphe:
             format.setLeftMargin(px(RetraitMarge * b.marge));
@@ -70,12 +71,6 @@ public:
                 continue;
             }
             curseur_.insertText(s.texte, format_(police, s));
-        }
-        if (b.genre == Genre::Regle && b.regleDouble) {
-            // A second rule right under the first.
-            QTextBlockFormat seconde = format;
-            seconde.setTopMargin(0);
-            curseur_.insertBlock(seconde, police);
         }
         return curseur_.block().blockNumber();
     }
@@ -122,9 +117,7 @@ private:
     double echelle_;
 };
 
-// The layout takes margins and indents in pixels of the resolution that Qt
-// gives fonts by default (the primary screen's), and scales them to the
-// device's own.
+// The resolution that Qt gives fonts by default, that of the layout.
 double resolutionLogique() {
     if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
         return 96;
@@ -135,26 +128,43 @@ double resolutionLogique() {
 
 } // namespace
 
+std::vector<Regle> regles(const QTextDocument &document) {
+    std::vector<Regle> liste;
+    const QAbstractTextDocumentLayout &mise = *document.documentLayout();
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const int traits = b.blockFormat().intProperty(ProprieteTraits);
+        if (traits > 0)
+            liste.push_back({mise.blockBoundingRect(b), traits});
+    }
+    return liste;
+}
+
 QStringList policesTexte() {
     return {QStringLiteral("DejaVu Sans"), QString::fromLatin1(PoliceCalculatrice)};
 }
 
-DocumentTexte documentTexte(const std::vector<Bloc> &blocs, QPaintDevice &appareil) {
+DocumentTexte documentTexte(const std::vector<Bloc> &blocs) {
     DocumentTexte d;
     d.document = std::make_unique<QTextDocument>();
     QTextDocument &document = *d.document;
-    document.documentLayout()->setPaintDevice(&appareil);
     document.setUndoRedoEnabled(false);
+    document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
     const double echelle = resolutionLogique() / 72.0;
+    d.pixelsParPoint = echelle;
     document.setIndentWidth(RetraitMarge * echelle);
     Constructeur constructeur(document, echelle);
     d.numeros.reserve(blocs.size());
+    // One edit for the whole text: the layout runs once at its end, where
+    // each insertion would lay its paragraph out again from the start.
+    QTextCursor edition(&document);
+    edition.beginEditBlock();
     bool premier = true;
     for (const Bloc &b : blocs) {
         d.numeros.push_back(constructeur.bloc(b, premier));
         premier = false;
     }
+    edition.endEditBlock();
     return d;
 }
 

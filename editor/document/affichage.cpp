@@ -15,6 +15,16 @@ QString versAffichage(std::string_view codes) {
     return texte;
 }
 
+QString versEchange(std::string_view codes) {
+    QString texte;
+    texte.reserve(static_cast<qsizetype>(codes.size()));
+    for (char c : codes) {
+        const std::u16string_view caracteres = charset::versEchange(static_cast<unsigned char>(c));
+        texte.append(QStringView(caracteres.data(), static_cast<qsizetype>(caracteres.size())));
+    }
+    return texte;
+}
+
 std::string versCodes(const QString &texte) {
     std::string codes;
     codes.reserve(static_cast<std::size_t>(texte.size()));

@@ -12,6 +12,10 @@ namespace quillet {
 // The characters that show `codes`.
 QString versAffichage(std::string_view codes);
 
+// The characters that stand for `codes` in text for other programs: the
+// display characters, x̄ as "x" and a combining macron (charset::versEchange).
+QString versEchange(std::string_view codes);
+
 // The codes that `texte` shows; a character that no code shows becomes "?",
 // which no calculator name accepts.
 std::string versCodes(const QString &texte);

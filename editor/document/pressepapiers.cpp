@@ -29,11 +29,11 @@ QString texteBrut(std::string_view codes) {
     std::size_t debut = 0;
     for (std::size_t saut = codes.find("\r\n"); saut != std::string_view::npos;
          saut = codes.find("\r\n", debut)) {
-        texte += versAffichage(codes.substr(debut, saut - debut));
+        texte += versEchange(codes.substr(debut, saut - debut));
         texte += FinDeLigne;
         debut = saut + 2;
     }
-    texte += versAffichage(codes.substr(debut));
+    texte += versEchange(codes.substr(debut));
     return texte;
 }
 

@@ -17,8 +17,8 @@ namespace quillet {
 
 inline constexpr char TypeMimeQuillet[] = "application/x-quillet-texte";
 
-// The plain text of `codes`: each code as its display character, a CR LF pair
-// as the platform's line end.
+// The plain text of `codes`: each code as the characters that stand for it in
+// other programs (versEchange), a CR LF pair as the platform's line end.
 QString texteBrut(std::string_view codes);
 
 // Both forms of `texte`; the caller owns the result.

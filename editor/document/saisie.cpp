@@ -2,6 +2,8 @@
 
 #include "editor/document/affichage.h"
 
+#include "charset/display.h"
+
 #include <string>
 
 namespace quillet {
@@ -38,6 +40,16 @@ Saisie filtrerSaisie(QStringView texte, bool sautsDeLigne) {
                 ++saisie.seules;
             saisie.garde += Saut;
             continue;
+        }
+        // "x" and a combining macron, as other programs write x̄.
+        if (c == QChar(charset::Macron) && !saisie.garde.isEmpty()) {
+            const int lettre = codeDe(saisie.garde.back());
+            if (const auto barre = lettre > 0
+                                       ? charset::avecMacron(static_cast<unsigned char>(lettre))
+                                       : std::nullopt) {
+                saisie.garde.back() = glyphe(static_cast<char>(*barre));
+                continue;
+            }
         }
         // Code 0 ends a calculator text, so no text can hold it.
         if (codeDe(c) > 0) {

@@ -160,6 +160,37 @@ TEST_F(Calctext, AUtf8TextPacksToCalculatorCodesAndUnpacksBackWithLf) {
     EXPECT_EQ(lire("encore.89t"), octets);
 }
 
+// A plain text longer than a calculator holds goes to the web and to paper
+// whole, as the editor exports it.
+TEST_F(Calctext, AnOverlongPlainTextIsExportedWhole) {
+    std::string texte;
+    for (int k = 0; k < 9000; ++k)
+        texte += "Ligne " + std::to_string(k) + " du long cours\n";
+    ASSERT_GT(texte.size(), 65531u);
+    poser("long.txt", texte);
+    ASSERT_EQ(lancer({"html", chemin("long.txt"), chemin("long.html")}), calctext::Succes)
+        << erreurs.str();
+    EXPECT_NE(lire("long.html").find("Ligne 8999 du long cours"), std::string::npos);
+#ifdef AVEC_APERCU
+    ASSERT_EQ(lancer({"pdf", chemin("long.txt"), chemin("long.pdf")}), calctext::Succes)
+        << erreurs.str();
+    EXPECT_TRUE(lire("long.pdf").starts_with("%PDF-"));
+#endif
+}
+
+// x̄ (code 154) leaves as "x" and a combining macron, which every program
+// reads, and comes back as code 154; so does the private-use point that
+// earlier versions wrote.
+TEST_F(Calctext, TheMeanSignLeavesAsXAndAMacronAndComesBack) {
+    poser("moyenne.txt", "x\u0304 = \uE09A, y\u0304 et \u0233");
+    ASSERT_EQ(lancer({"pack", chemin("moyenne.txt"), chemin("moyenne.89t")}), calctext::Succes)
+        << erreurs.str();
+    EXPECT_EQ(erreurs.str(), "");
+    EXPECT_EQ(calcfile::lireTI(lire("moyenne.89t")).contenu.texte, "\x9A = \x9A, \x9B et \x9B");
+    ASSERT_EQ(lancer({"unpack", chemin("moyenne.89t"), chemin("retour.txt")}), calctext::Succes);
+    EXPECT_EQ(lire("retour.txt"), "x\u0304 = x\u0304, \u0233 et \u0233");
+}
+
 // A character that no code shows no longer refuses the text: it is replaced
 // through the table every way in shares, and each change is said.
 TEST_F(Calctext, PackReplacesACharacterThatNoCodeShowsAndSaysIt) {

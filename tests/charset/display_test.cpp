@@ -56,3 +56,24 @@ TEST(Affichage, Utf8RefuseCeQuiNeCorrespondAAucunCode) {
         EXPECT_EQ(depuisUtf8(texte), std::nullopt) << testing::PrintToString(std::string(texte));
     }
 }
+
+// What leaves for other programs: no private-use point, which only this
+// program's font draws, and the same code when it comes back.
+TEST(Affichage, EchangeSansPointPriveEtAllerRetour) {
+    for (int code = 1; code < 256; ++code) {
+        const auto c = static_cast<unsigned char>(code);
+        for (const char16_t u : versEchange(c))
+            EXPECT_FALSE(u >= 0xE000 && u <= 0xF8FF) << "code " << code << ": " << int(u);
+        EXPECT_EQ(depuisUtf8(versUtf8Echange(std::string(1, char(c)))), std::string(1, char(c)))
+            << "code " << code;
+    }
+    EXPECT_EQ(versUtf8Echange("\x9A = \x9B"), "x\u0304 = \u0233");
+}
+
+TEST(Affichage, UneLettreEtUnMacronSontLaMoyenne) {
+    EXPECT_EQ(depuisUtf8("x\u0304 y\u0304 \uE09A"), "\x9A \x9B \x9A");
+    EXPECT_EQ(depuisUtf8("\u0304"), std::nullopt); // nothing to put it over
+    EXPECT_EQ(depuisUtf8("a\u0304"), std::nullopt);
+    EXPECT_EQ(avecMacron('x'), 154);
+    EXPECT_EQ(avecMacron('X'), std::nullopt);
+}

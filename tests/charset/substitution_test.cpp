@@ -36,6 +36,9 @@ TEST(Substitution, EachCharacterBecomesItsCodeOrItsNearestOnes) {
         {"sans voisin", U"€😀", "??", 2},
         {"figure du code 0", U"\u2400", "?", 1},
         {"substitut isolé", U"\xD800", "?", 1},
+        {"x et macron : la moyenne", U"x\u0304 = y\u0304", "\x9A = \x9B", 0},
+        {"point privé de la police", U"\uE09A", "\x9A", 0},
+        {"macron sans lettre", U"\u0304a\u0304", "?a?", 2},
     };
     for (const auto &c : cas) {
         Substitutions substitutions;

@@ -1,6 +1,7 @@
 #include "exportation/ecrans.h"
 
 #include "apercu/dessin.h"
+#include "apercu/miseenpage.h"
 
 #include <QPageLayout>
 #include <QRandomGenerator>
@@ -89,6 +90,53 @@ TEST(Ecrans, TwoColumnsOfFourScreensOnA4ForTheTi89) {
     const GrilleEcrans petite = grilleEcrans(QRectF(0, 0, 60, 300), apercu::Modele::TI89);
     EXPECT_EQ(petite.colonnes, 1);
     EXPECT_GE(petite.rangees, 1);
+}
+
+// Texts whose rows do not divide a screen: sizes mixed, long lines wrapped,
+// rules, a line of big letters.
+TEST(Ecrans, EveryScreenStartsAtARowAndCutsNone) {
+    std::string long_;
+    for (int k = 0; k < 30; ++k)
+        long_ += "Ligne " + std::to_string(k) +
+                 " #3Grand#2 #1petit#2 poly\xE8"
+                 "dres\r\n";
+    const std::string textes[] = {
+        long_,
+        "#W" + std::string(3000, 'a') + "\r\n" + long_,
+        "&-\r\n&=\r\n" + long_ + "#3" + long_,
+    };
+    for (const apercu::Modele m : {apercu::Modele::TI89, apercu::Modele::TI92}) {
+        for (const std::string &texte : textes) {
+            apercu::MiseEnPage page;
+            page.composer(texte, m);
+            const int hauteur = page.ecran().hauteur;
+            const std::vector<int> debuts = debutsEcrans(page);
+            ASSERT_FALSE(debuts.empty());
+            EXPECT_EQ(debuts.front(), 0);
+            for (std::size_t k = 0; k < debuts.size(); ++k) {
+                const int debut = debuts[k];
+                const int fin = k + 1 < debuts.size() ? debuts[k + 1] : page.hauteur();
+                ASSERT_LT(debut, fin);
+                EXPECT_LE(fin - debut, hauteur) << "écran " << k + 1;
+                // No row crosses the screen's ends.
+                for (const apercu::Rangee &r : page.rangees()) {
+                    const bool coupee = (r.y < debut && r.y + r.hauteur > debut) ||
+                                        (r.y < fin && r.y + r.hauteur > fin);
+                    EXPECT_FALSE(coupee && r.hauteur <= hauteur)
+                        << "écran " << k + 1 << ", rangée en " << r.y;
+                }
+                // A screen leaves out only what the next one starts with.
+                if (k + 1 < debuts.size() && fin - debut < hauteur) {
+                    const auto suivante =
+                        std::find_if(page.rangees().begin(), page.rangees().end(),
+                                     [&](const apercu::Rangee &r) { return r.y == fin; });
+                    ASSERT_NE(suivante, page.rangees().end());
+                    EXPECT_GT(suivante->y + suivante->hauteur, debut + hauteur);
+                }
+            }
+            EXPECT_GE(debuts.size(), 2u);
+        }
+    }
 }
 
 } // namespace

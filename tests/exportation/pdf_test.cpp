@@ -2,6 +2,7 @@
 // and pdftoppm, and qpdf (scripts/setup.sh installs them).
 
 #include "exportation/ecrans.h"
+#include "exportation/html.h"
 #include "exportation/pages.h"
 #include "outils.h"
 
@@ -15,10 +16,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 namespace exportation::test {
@@ -120,12 +123,12 @@ TEST_F(Pdf, ThePaperAndThePagesAreTheOnesAsked) {
         {Disposition::Document, QPageSize::A4, apercu::Modele::TI89, sections(12, 60), 17,
          "595 x 842"},
         {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, "", 1, "595 x 842"},
-        // 100 lines of 8 rows (the last one empty): 8 TI-89 screens (100 rows),
-        // 7 TI-92 ones (128); 6 screens on a page of Letter.
-        {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, sections(1, 98), 1, "595 x 842"},
-        {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, sections(1, 100), 2,
-         "595 x 842"},
-        {Disposition::Ecrans, QPageSize::Letter, apercu::Modele::TI89, sections(1, 98), 2,
+        // Lines of 8 rows (the last one empty), 12 whole ones a TI-89 screen
+        // (100 rows), 16 a TI-92 one (128): 96 lines are 8 TI-89 screens, 97
+        // are 9, 100 are 7 TI-92 ones; 6 screens on a page of Letter.
+        {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, sections(1, 94), 1, "595 x 842"},
+        {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI89, sections(1, 95), 2, "595 x 842"},
+        {Disposition::Ecrans, QPageSize::Letter, apercu::Modele::TI89, sections(1, 94), 2,
          "612 x 792"},
         {Disposition::Ecrans, QPageSize::A4, apercu::Modele::TI92, sections(1, 98), 1, "595 x 842"},
     };
@@ -189,13 +192,108 @@ TEST_F(Pdf, TheOutlineIsTheBookmarksOnTheirPages) {
             }
         }
         if (d == Disposition::Ecrans) {
-            // 61 rows of 8 pixels a section: 12 x 488 rows, 100 a screen, 8 screens a page.
+            // 61 lines of 8 rows a section, 12 whole lines a screen, 8 screens a page.
             for (std::size_t k = 0; k < entrees.size(); ++k)
-                EXPECT_EQ(entrees[k].second, int(k) * 488 / 100 / 8 + 1) << k;
+                EXPECT_EQ(entrees[k].second, int(k) * 61 / 12 / 8 + 1) << k;
         }
     }
     // A text without bookmarks has no outline.
     EXPECT_TRUE(sommaire(fichier("sans signet", options(Disposition::Document))).empty());
+}
+
+// The runs of dark pixels down column x of an image: their heights.
+std::vector<int> traitsEnColonne(const QImage &image, int x) {
+    std::vector<int> traits;
+    int suite = 0;
+    for (int y = 0; y <= image.height(); ++y) {
+        if (y < image.height() && qGray(image.pixel(x, y)) < 128) {
+            ++suite;
+        } else if (suite > 0) {
+            traits.push_back(suite);
+            suite = 0;
+        }
+    }
+    return traits;
+}
+
+TEST_F(Pdf, RulesAreLinesThatAPrinterKeeps) {
+    const struct {
+        std::string texte;
+        std::size_t traits;
+    } cas[] = {{"&-", 1}, {"&=", 2}, {"Avant\r\n&-\r\nApr\xE8s", 1}};
+    int n = 0;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(n++);
+        const std::string chemin = fichier(c.texte, options(Disposition::Document));
+        // Four pixels a point: a line of 0.75 point is three of them.
+        const QString base = QString::fromStdString(chemin) + QStringLiteral("-regle");
+        ASSERT_TRUE(executer("pdftoppm -f 1 -l 1 -r 288 -gray -png '" + chemin + "' '" +
+                             base.toStdString() + "'")
+                        .reussie);
+        const QImage rendu(base + QStringLiteral("-1.png"));
+        ASSERT_FALSE(rendu.isNull());
+        // Down the middle of the page's right half, where no text reaches.
+        const std::vector<int> traits = traitsEnColonne(rendu, rendu.width() * 3 / 4);
+        ASSERT_EQ(traits.size(), c.traits);
+        for (const int hauteur : traits)
+            EXPECT_GE(hauteur, 3);
+    }
+}
+
+// A line per code 1 to 255: its number, a space, the code, " |".
+std::string tousLesCodes() {
+    std::string t;
+    for (int code = 1; code <= 255; ++code)
+        t += std::to_string(code) + ' ' + char(code) + " |\r\n";
+    return t;
+}
+
+// What other programs read for each code, by the lines of tousLesCodes():
+// the characters between the number and "|" (pdftotext may leave out the
+// spaces around a character of the calculator's font).
+std::map<int, QString> lus(const QString &texte) {
+    std::map<int, QString> codes;
+    static const QRegularExpression ligne(QStringLiteral("^(\\d+) ?(.+?) ?\\|$"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = ligne.globalMatch(texte); it.hasNext();) {
+        const auto m = it.next();
+        codes.emplace(m.captured(1).toInt(), m.captured(2));
+    }
+    return codes;
+}
+
+// Each code is characters that Unicode assigns (no private-use point, which
+// only this program's font draws) and that read back to the same code.
+void verifierEchange(const std::map<int, QString> &codes, const char *ou) {
+    for (int code = 1; code <= 255; ++code) {
+        SCOPED_TRACE(std::string(ou) + ", code " + std::to_string(code));
+        if (code == ' ' || code == 10 || code == 13)
+            continue; // a space and the line-end pictures: the line's own shape
+        const auto it = codes.find(code);
+        ASSERT_NE(it, codes.end());
+        for (const QChar c : it->second) {
+            EXPECT_NE(c.category(), QChar::Other_PrivateUse) << std::hex << int(c.unicode());
+            EXPECT_NE(c.category(), QChar::Other_NotAssigned) << std::hex << int(c.unicode());
+        }
+        EXPECT_EQ(charset::depuisUtf8(it->second.toStdString()), std::string(1, char(code)))
+            << it->second.toStdString();
+    }
+}
+
+TEST_F(Pdf, EveryCodeLeavesAsCharactersThatOtherProgramsReadBack) {
+    const std::string texte = tousLesCodes();
+    const std::string chemin = fichier(texte, options(Disposition::Document));
+    const Sortie s = executer("pdftotext -enc UTF-8 -layout '" + chemin + "' -");
+    ASSERT_TRUE(s.reussie);
+    verifierEchange(lus(QString::fromUtf8(s.texte)), "pdftotext");
+    // The web page: its text, entities read.
+    QString page = html(structure(texte), QStringLiteral("codes"));
+    page.replace(QStringLiteral("<p style=\"white-space:pre-wrap\">"), QStringLiteral("\n"))
+        .replace(QStringLiteral("</p>"), QStringLiteral("\n"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    verifierEchange(lus(page), "HTML");
 }
 
 TEST_F(Pdf, TheScreensAreThePreviewsDrawingPixelForPixel) {
@@ -222,17 +320,23 @@ TEST_F(Pdf, TheScreensAreThePreviewsDrawingPixelForPixel) {
         apercu::MiseEnPage page;
         page.composer(texte, modele);
         const apercu::Ecran e = page.ecran();
-        const int ecrans =
-            std::min<int>(int(g.places.size()), (page.hauteur() + e.hauteur - 1) / e.hauteur);
+        const std::vector<int> debuts = debutsEcrans(page);
+        const int ecrans = std::min<int>(int(g.places.size()), int(debuts.size()) - 1);
         ASSERT_GE(ecrans, 3);
         for (int k = 0; k < ecrans; ++k) {
-            const QImage dessin = apercu::dessiner(page, k * e.hauteur, e.hauteur);
+            // The rows that end on the screen, then paper down to its edge.
+            const int debut = debuts[std::size_t(k)];
+            const int fin = debuts[std::size_t(k) + 1];
+            ASSERT_GT(fin, debut);
+            ASSERT_LE(fin - debut, e.hauteur);
+            const QImage dessin = apercu::dessiner(page, debut, fin - debut);
             const int x0 = qRound(g.places[std::size_t(k)].x() * resolution / 72);
             const int y0 = qRound(g.places[std::size_t(k)].y() * resolution / 72);
             int differences = 0;
             for (int y = 0; y < e.hauteur; ++y) {
                 for (int x = 0; x < e.largeur; ++x) {
-                    const bool encre = dessin.pixelIndex(apercu::Gouttiere + x, y) == apercu::Encre;
+                    const bool encre = y < fin - debut &&
+                                       dessin.pixelIndex(apercu::Gouttiere + x, y) == apercu::Encre;
                     for (int dy = 0; dy < 2; ++dy)
                         for (int dx = 0; dx < 2; ++dx)
                             if ((qGray(rendu.pixel(x0 + 2 * x + dx, y0 + 2 * y + dy)) < 128) !=

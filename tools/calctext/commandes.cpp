@@ -357,8 +357,8 @@ int decrire(const std::vector<std::string> &args, std::ostream &sortie, std::ost
         return Refuse{erreurs}(raison);
     const calcfile::VariableTexte &contenu = lu->contenu;
     sortie << "Modèle : " << nomModele(lu->type) << '\n'
-           << "Dossier : " << charset::versUtf8(contenu.dossier) << '\n'
-           << "Variable : " << charset::versUtf8(contenu.variable) << '\n'
+           << "Dossier : " << charset::versUtf8Echange(contenu.dossier) << '\n'
+           << "Variable : " << charset::versUtf8Echange(contenu.variable) << '\n'
            << "Texte : " << calcfile::nombre(contenu.texte.size())
            << " caractères (une fin de ligne en compte deux), "
            << calcfile::nombre(calcfile::tailleCalculatrice(contenu.texte))
@@ -376,7 +376,7 @@ int decrire(const std::vector<std::string> &args, std::ostream &sortie, std::ost
     std::vector<markup::EntreeSignet> signets = markup::signets(contenu.texte);
     sortie << "Signets : " << signets.size() << '\n';
     for (const markup::EntreeSignet &signet : signets)
-        sortie << "  " << charset::versUtf8(signet.titre) << '\n';
+        sortie << "  " << charset::versUtf8Echange(signet.titre) << '\n';
     return Succes;
 }
 

@@ -41,8 +41,9 @@ const char *const AideExportation =
 namespace {
 
 // The input's text, once the output is known to be another file; nothing,
-// with the refusal said, when it cannot be read or holds more than a
-// calculator does.
+// with the refusal said, when it cannot be read. A plain text longer than a
+// calculator holds goes on paper and on the web whole, as the editor
+// exports it.
 std::optional<Entree> lireTexte(const std::string &entree, const std::string &sortie,
                                 std::ostream &erreurs) {
     if (!estStandard(entree) && !estStandard(sortie) && calcfile::memeFichier(entree, sortie)) {
@@ -52,17 +53,8 @@ std::optional<Entree> lireTexte(const std::string &entree, const std::string &so
     }
     std::string raison;
     std::optional<Entree> lue = lireEntree(entree, erreurs, raison);
-    if (!lue) {
+    if (!lue)
         refuser(erreurs, calcfile::cheminLisible(raison));
-        return std::nullopt;
-    }
-    if (const std::size_t longueur = calcfile::tailleCalculatrice(lue->texte);
-        longueur > calcfile::MaxTexteEcrit) {
-        refuser(erreurs, "Texte trop long pour la calculatrice : " + calcfile::nombre(longueur) +
-                             " octets (" + calcfile::nombre(calcfile::MaxTexteEcrit) +
-                             " au plus). (" + calcfile::cheminLisible(entree) + ")");
-        return std::nullopt;
-    }
     return lue;
 }
 

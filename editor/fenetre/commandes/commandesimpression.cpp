@@ -48,8 +48,37 @@ exportation::Options CommandesImpression::options(const ChoixImpression &choix) 
     return o;
 }
 
+namespace {
+
+// The screens of a calculator file's model: the TI-89's, or the TI-92's
+// for the TI-92, the TI-92 Plus and the Voyage 200.
+std::optional<apercu::Modele> modeleDuType(calcfile::TypeFichier type) {
+    switch (type) {
+    case calcfile::TypeFichier::TI89:
+        return apercu::Modele::TI89;
+    case calcfile::TypeFichier::TI92:
+    case calcfile::TypeFichier::TI92Plus:
+    case calcfile::TypeFichier::V200:
+        return apercu::Modele::TI92;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ChoixImpression CommandesImpression::choixPropose() const {
+    ChoixImpression choix = lireChoixImpression(reglages_);
+    // A text with no file (a new one) keeps the last choice.
+    if (!document_.fichier().chemin.isEmpty()) {
+        if (const auto modele = modeleDuType(document_.fichier().typeFichier))
+            choix.modele = *modele;
+    }
+    return choix;
+}
+
 std::optional<ChoixImpression> CommandesImpression::demanderChoix(const QString &titre) {
-    FrmImpression boite(titre, lireChoixImpression(reglages_), fenetre_);
+    FrmImpression boite(titre, choixPropose(), fenetre_);
     if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
     const ChoixImpression choix = boite.panneau().choix();
@@ -68,7 +97,7 @@ void CommandesImpression::preparer(QPrinter &imprimante, const ChoixImpression &
 
 void CommandesImpression::mnuFilePrint_Click() {
     const std::string texte = document_.codes();
-    ChoixImpression choix = lireChoixImpression(reglages_);
+    ChoixImpression choix = choixPropose();
     QPrinter imprimante(QPrinter::HighResolution);
     preparer(imprimante, choix);
     QPrintDialog dialogue(&imprimante, fenetre_);
@@ -79,6 +108,21 @@ void CommandesImpression::mnuFilePrint_Click() {
         return;
     choix = panneau->choix();
     ecrireChoixImpression(reglages_, choix);
+    if (imprimante.outputFormat() == QPrinter::PdfFormat &&
+        !imprimante.outputFileName().isEmpty()) {
+        // "Imprimer dans un fichier": the same file as Exporter en PDF, its
+        // outline included, through the safe writer; the dialog's paper.
+        ChoixImpression fichier = choix;
+        fichier.papier = imprimante.pageLayout().pageSize().id();
+        if (fichier.papier == QPageSize::Custom)
+            fichier.papier = choix.papier;
+        const QByteArray octets = exportation::pdf(texte, options(fichier));
+        if (octets.isEmpty())
+            dialogues_.message(QStringLiteral("Le document PDF n'a pas pu être fait."));
+        else
+            ecrire(imprimante.outputFileName(), octets);
+        return;
+    }
     const exportation::Rendu rendu = exportation::dessinerPages(imprimante, texte, options(choix));
     if (rendu.pages == 0) {
         dialogues_.message(QStringLiteral("L'impression n'a pas pu commencer."));
@@ -107,12 +151,17 @@ void CommandesImpression::mnuFilePreview_Click() {
 
 QString CommandesImpression::demanderFichier(const QString &titre, const QString &filtre,
                                              const QString &extension) {
+    // The document's file name with the export's extension; the variable's
+    // name for a text that has no file yet.
     const QString variable = document_.fichier().nomVariable;
-    const auto choix = dialogues_.enregistrerFichier(
-        {.dossier = fichiers_.dossierDialogue(),
-         .nom = (variable.isEmpty() ? QStringLiteral("texte") : variable) + u'.' + extension,
-         .filtres = {filtre},
-         .titre = titre});
+    const QString document = QFileInfo(document_.fichier().chemin).completeBaseName();
+    const QString nom = !document.isEmpty()   ? document
+                        : !variable.isEmpty() ? variable
+                                              : QStringLiteral("texte");
+    const auto choix = dialogues_.enregistrerFichier({.dossier = fichiers_.dossierDialogue(),
+                                                      .nom = nom + u'.' + extension,
+                                                      .filtres = {filtre},
+                                                      .titre = titre});
     if (choix.chemin.isEmpty())
         return {};
     const QString fichier = document_.fichier().chemin;

@@ -49,6 +49,9 @@ public:
     // title styles.
     exportation::Options options(const ChoixImpression &choix) const;
 
+    // The choices proposed: the last ones, on the document's model's screens.
+    ChoixImpression choixPropose() const;
+
 private:
     // The options box; nothing when cancelled. The choices made are kept.
     std::optional<ChoixImpression> demanderChoix(const QString &titre);

@@ -179,6 +179,35 @@ TEST_F(EditionTest, PlainTextIsUnicode) {
     EXPECT_EQ(versCodes(texte.left(5)), std::string("\xE9t\xE9 \x80"));
 }
 
+// Every code goes out as characters that other programs know (x̄ as "x" and
+// a combining macron, no private-use point) and comes back as itself.
+TEST_F(EditionTest, EveryCodeLeavesAsUnicodeAndComesBack) {
+    demarrer();
+    std::string codes;
+    for (int code = 1; code <= 255; ++code)
+        if (code != 10 && code != 13) // lone ones: the line-end rule
+            codes += char(code);
+    txtRemplacer(codes);
+    fenetre->edition().mnuEditSelectall_Click();
+    fenetre->edition().mnuEditCopy_Click();
+    const QString texte = QGuiApplication::clipboard()->text();
+    for (const QChar c : texte) {
+        EXPECT_NE(c.category(), QChar::Other_PrivateUse) << std::hex << int(c.unicode());
+        EXPECT_NE(c.category(), QChar::Other_NotAssigned) << std::hex << int(c.unicode());
+    }
+    EXPECT_TRUE(texte.contains(QStringLiteral("x\u0304")));
+    // Pasted as another program's text.
+    txtRemplacer("");
+    QGuiApplication::clipboard()->setText(texte);
+    fenetre->edition().mnuEditPaste_Click();
+    EXPECT_EQ(txtCodes(), codes);
+    // As other programs write x̄, and as earlier versions did.
+    txtRemplacer("");
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\u0304 y\u0304 \uE09A a\u0304"));
+    fenetre->edition().mnuEditPaste_Click();
+    EXPECT_EQ(txtCodes(), "\x9A \x9B \x9A a?");
+}
+
 // Text from another program: its line ends become line breaks, characters no
 // code shows are left out; Paste replaces the selection.
 TEST_F(EditionTest, PasteFromElsewhere) {

@@ -9,6 +9,8 @@
 #include "importation/correspondance.h"
 #include "tests/bureau/modale.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QRadioButton>
@@ -46,6 +48,42 @@ TEST_F(Impression, TheHtmlExportWritesAPageThatImportsIntoTheSameText) {
     // Nothing was saved: the document keeps its changes.
     EXPECT_TRUE(modifie());
     EXPECT_TRUE(fichier().chemin.isEmpty());
+}
+
+// The pages follow the document: a TI-92 Plus text proposes TI-92 screens,
+// a TI-89 one TI-89 screens, and the exports the document's own name.
+TEST_F(Impression, TheChoicesAndTheNamesFollowTheDocument) {
+    const struct {
+        const char *nom;
+        calcfile::TypeFichier type;
+        apercu::Modele modele;
+    } cas[] = {
+        {"cours.9xt", calcfile::TypeFichier::TI92Plus, apercu::Modele::TI92},
+        {"suite.92t", calcfile::TypeFichier::TI92, apercu::Modele::TI92},
+        {"notes.89t", calcfile::TypeFichier::TI89, apercu::Modele::TI89},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        dialogues.oublier();
+        const QString nom = QString::fromLatin1(c.nom);
+        ouvrirPuisChanger(nom, fichierTI(c.type, Texte, "main", "variable"), Texte);
+        EXPECT_EQ(commandes().choixPropose().modele, c.modele);
+        quandModale<FrmImpression>([&c](FrmImpression *boite) {
+            EXPECT_EQ(boite->panneau().choix().modele, c.modele);
+            boite->accept();
+        });
+        dialogues.fichiers.push_back({chemin(QStringLiteral("sortie.pdf")), 0});
+        commandes().mnuFileExportpdf_Click();
+        dialogues.fichiers.push_back({chemin(QStringLiteral("sortie.html")), 0});
+        commandes().mnuFileExporthtml_Click();
+        QStringList propositions;
+        for (const auto &boite : dialogues.boites)
+            if (boite.genre == DialoguesScript::Genre::Enregistrer)
+                propositions << boite.proposition;
+        const QString base = nom.left(nom.indexOf(u'.'));
+        EXPECT_EQ(propositions,
+                  QStringList({base + QStringLiteral(".pdf"), base + QStringLiteral(".html")}));
+    }
 }
 
 TEST_F(Impression, ThePdfExportAsksItsOptionsAndRemembersThem) {
@@ -102,6 +140,31 @@ TEST_F(Impression, ThePrintDialogOpensWithTheLayoutTabAndCloses) {
     EXPECT_TRUE(vu);
     EXPECT_EQ(commandes().mnuFilePrint().shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_TRUE(modifie());
+}
+
+// "Imprimer dans un fichier" (the dialog's PDF printer) writes the same file
+// as Exporter en PDF: its outline included.
+TEST_F(Impression, PrintingToAFileMakesThePdfOfTheExport) {
+    const QString pdf = chemin(QStringLiteral("imprime.pdf"));
+    bool choisi = false;
+    quandModale<QPrintDialog>([&](QPrintDialog *dialogue) {
+        auto *imprimantes = dialogue->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *fichier = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (imprimantes && fichier) {
+            for (int i = 0; i < imprimantes->count(); ++i)
+                if (imprimantes->itemText(i).contains(QStringLiteral("PDF")))
+                    imprimantes->setCurrentIndex(i);
+            fichier->setText(pdf);
+            choisi = true;
+        }
+        dialogue->accept();
+    });
+    commandes().mnuFilePrint_Click();
+    ASSERT_TRUE(choisi) << "the print dialog has no PDF printer";
+    const std::string octets = lire(pdf);
+    ASSERT_TRUE(octets.starts_with("%PDF-"));
+    EXPECT_NE(octets.find("/Outlines"), std::string::npos);
+    EXPECT_EQ(dialogues.nombre(DialoguesScript::Genre::Message), 0);
 }
 
 TEST_F(Impression, ThePreviewShowsThePagesAndCloses) {
