@@ -55,6 +55,7 @@ class DialoguesMuets : public Dialogues {
 public:
     void message(const QString &, Icone, const QString &) override {}
     Reponse questionOuiNonAnnuler(const QString &, Reponse) override { return Reponse::Non; }
+    void messageListe(const QString &, const QStringList &, Icone) override {}
     QString saisie(const QString &, const QString &) override { return {}; }
     ChoixFichier ouvrirFichier(const DemandeFichier &) override { return {}; }
     ChoixFichier enregistrerFichier(const DemandeFichier &) override { return {}; }
