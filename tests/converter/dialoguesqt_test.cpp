@@ -41,7 +41,10 @@ TEST(DialoguesQt, QuestionShowsThePathAsItStandsAndOnlyOuiReplaces) {
         quandModale<QMessageBox>([&](QMessageBox *question) {
             EXPECT_EQ(question->windowTitle(), "Shuttle");
             EXPECT_EQ(question->textFormat(), Qt::PlainText);
-            EXPECT_EQ(question->text(), texte);
+            // The text as it stands, but for the word joiner that keeps
+            // "a.v2t" on one line.
+            EXPECT_EQ(question->text(),
+                      QString(texte).replace(QStringLiteral(".v2t"), QStringLiteral(".\u2060v2t")));
             EXPECT_EQ(question->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
             c.faire(question);

@@ -69,18 +69,24 @@ void examiner() {
         terminer(1);
     }
     if (aideDemandee) {
-        if (modale == nullptr) {
+        // The manual opens beside the editor, as a window of its own.
+        QWidget *aide = nullptr;
+        for (QWidget *fenetre : QApplication::topLevelWidgets()) {
+            if (fenetre->isVisible() && fenetre->windowTitle() == QStringLiteral("Aide de Quillet"))
+                aide = fenetre;
+        }
+        if (aide == nullptr) {
+            if (modale != nullptr) {
+                ecrire(QStringLiteral("FENETRE ") + modale->windowTitle());
+                terminer(1);
+            }
             if (++attenteAide > 40) { // two seconds
                 ecrire(QStringLiteral("AIDE-ABSENTE"));
                 terminer(0);
             }
             return;
         }
-        if (modale->windowTitle() != QStringLiteral("Aide de Quillet")) {
-            ecrire(QStringLiteral("FENETRE ") + modale->windowTitle());
-            terminer(1);
-        }
-        ecrire(QStringLiteral("AIDE ") + texteDe(modale));
+        ecrire(QStringLiteral("AIDE ") + texteDe(aide));
         terminer(0);
     }
     // The start is over once the caption names the document.
